@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+// What one frame shows, flattened in draw order. The interface layer fills it from the active
+// objects of the loaded scenes; a back end (the SDL one, or none when headless) turns it into
+// pixels. Coordinates are screen pixels with the origin at the top left, y down, as windows use.
+struct DrawCommand {
+    enum class Kind { Box, Image, Text };
+    Kind kind = Kind::Box;
+    Rect rect;               // x, y = top-left corner in pixels
+    Color color;             // tint (image), fill (box), or text colour; channels clamped to 0..1
+    std::string sprite;      // Image: sprite name ("atlas/name" or a plain name); empty draws a box
+    enum class Fill { None, Horizontal, Vertical, Radial };
+    Fill fill = Fill::None;
+    float fillAmount = 1;    // 0..1 of the image shown, for filled images
+    std::string text;        // Text: UTF-8, '\n' breaks lines
+    float fontSize = 32;     // pixels
+    std::string font;        // font asset name; empty = the default font
+    enum class Align { Left, Center, Right };
+    Align align = Align::Center;
+    enum class VAlign { Top, Middle, Bottom };
+    VAlign valign = VAlign::Middle;
+    bool clip = false;       // draw only inside clipRect (scroll views, masks)
+    Rect clipRect;
+};
+
+struct DrawList {
+    int width = 0;
+    int height = 0;
+    Color clear{0.08f, 0.12f, 0.18f, 1};
+    std::vector<DrawCommand> commands;
+};
+
+}  // namespace engine
