@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/base/Dispatcher.h"
+#include "engine/base/Settings.h"
+#include "platform/Analytics.h"
+#include "platform/Attribution.h"
+#include "platform/BackendClient.h"
+#include "platform/Device.h"
+#include "platform/GamesService.h"
+#include "platform/Notifications.h"
+#include "platform/OfferWall.h"
+#include "platform/RewardedAds.h"
+#include "platform/Vibration.h"
+
+namespace platform {
+
+// One of each outside service the game talks to.
+struct Platform {
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<Attribution> attribution;
+    std::unique_ptr<GamesService> games;
+    std::unique_ptr<Vibration> vibration;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<BackendClient> backend;
+    std::unique_ptr<RewardedAds> ads;
+    std::unique_ptr<OfferWall> offerWall;
+    std::unique_ptr<Notifications> notifications;
+
+    Platform() = default;
+    Platform(Platform&&) = default;
+    Platform& operator=(Platform&&) = default;
+    ~Platform();
+
+    // The stand-ins of this machine, keeping their files in dataFolder. The dispatcher must
+    // outlive the platform. Throws std::runtime_error if the folder cannot be used.
+    static Platform MakeLocal(const std::string& dataFolder, engine::Dispatcher& dispatcher,
+                              const engine::Settings& settings);
+
+    // The platform the game uses (not owned); also makes its backend the shared client.
+    // Current() throws std::logic_error when none is set. A platform clears itself on
+    // destruction; set it again after moving it.
+    static Platform& Current();
+    static void SetCurrent(Platform* platform);
+    static bool HasCurrent();
+};
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/RecordingAds.h"
+
+#include <algorithm>
+
+#include "platform/PostAfterDrains.h"
+
+namespace platform {
+
+RecordingAds::RecordingAds(engine::Dispatcher& dispatcher) : dispatcher_(dispatcher) {}
+
+RecordingAds::~RecordingAds() { JoinThreads(); }
+
+bool RecordingAds::IsReady() const {
+    std::lock_guard lock(mutex_);
+    return ready_;
+}
+
+bool RecordingAds::IsInterstitialLoaded() const {
+    std::lock_guard lock(mutex_);
+    return interstitialLoaded_;
+}
+
+void RecordingAds::ShowRewarded(const std::string& sourceTag, ResultCallback cb) {
+    Result result = Result::NotReady;
+    {
+        std::lock_guard lock(mutex_);
+        if (ready_) {
+            shown_.push_back(sourceTag);
+            if (!queued_.empty()) {
+                result = queued_.front();
+                queued_.pop_front();
+            } else {
+                result = Result::Watched;
+            }
+        }
+    }
+    Answer(std::move(cb), result);
+}
+
+void RecordingAds::ShowInterstitial(ResultCallback cb) {
+    Result result = Result::NotReady;
+    {
+        std::lock_guard lock(mutex_);
+        if (interstitialLoaded_) {
+            ++interstitialsShown_;
+            result = Result::Watched;
+        }
+    }
+    Answer(std::move(cb), result);
+}
+
+void RecordingAds::Answer(ResultCallback cb, Result result) {
+    int delay = 0;
+    bool otherThread = false;
+    {
+        std::lock_guard lock(mutex_);
+        delay = delay_;
+        otherThread = otherThread_;
+    }
+    auto task = [cb = std::move(cb), result] {
+        if (cb) cb(result);
+    };
+    if (!otherThread) {
+        PostAfterDrains(dispatcher_, delay, std::move(task));
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    threads_.emplace_back([this, delay, task = std::move(task)]() mutable {
+        PostAfterDrains(dispatcher_, delay, std::move(task));
+    });
+}
+
+void RecordingAds::JoinThreads() {
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(mutex_);
+        threads.swap(threads_);
+    }
+    for (auto& t : threads) t.join();
+}
+
+void RecordingAds::QueueResult(Result result) {
+    std::lock_guard lock(mutex_);
+    queued_.push_back(result);
+}
+
+void RecordingAds::SetReady(bool ready) {
+    std::lock_guard lock(mutex_);
+    ready_ = ready;
+}
+
+void RecordingAds::SetInterstitialLoaded(bool loaded) {
+    std::lock_guard lock(mutex_);
+    interstitialLoaded_ = loaded;
+}
+
+void RecordingAds::SetAnswerDelay(int drains) {
+    std::lock_guard lock(mutex_);
+    delay_ = std::max(0, drains);
+}
+
+void RecordingAds::SetAnswerFromOtherThread(bool on) {
+    std::lock_guard lock(mutex_);
+    otherThread_ = on;
+}
+
+std::vector<std::string> RecordingAds::shownSources() const {
+    std::lock_guard lock(mutex_);
+    return shown_;
+}
+
+int RecordingAds::interstitialsShown() const {
+    std::lock_guard lock(mutex_);
+    return interstitialsShown_;
+}
+
+}  // namespace platform

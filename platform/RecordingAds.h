@@ -1,0 +1,54 @@
+#pragma once
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Dispatcher.h"
+#include "platform/RewardedAds.h"
+
+namespace platform {
+
+// Ads fake: every video is watched at once unless results were queued; can answer from another
+// thread, as real networks do, to prove the answer is carried over to the main thread.
+class RecordingAds : public RewardedAds {
+public:
+    explicit RecordingAds(engine::Dispatcher& dispatcher);
+    ~RecordingAds() override;
+    RecordingAds(const RecordingAds&) = delete;
+    RecordingAds& operator=(const RecordingAds&) = delete;
+
+    bool IsReady() const override;
+    void ShowRewarded(const std::string& sourceTag, ResultCallback cb) override;
+    bool IsInterstitialLoaded() const override;
+    void ShowInterstitial(ResultCallback cb) override;
+
+    // Results of the next videos, in order; then Watched again.
+    void QueueResult(Result result);
+    void SetReady(bool ready);
+    void SetInterstitialLoaded(bool loaded);
+    void SetAnswerDelay(int drains);
+    void SetAnswerFromOtherThread(bool on);
+    // Waits for answers still being posted from other threads.
+    void JoinThreads();
+
+    std::vector<std::string> shownSources() const;
+    int interstitialsShown() const;
+
+private:
+    void Answer(ResultCallback cb, Result result);
+
+    engine::Dispatcher& dispatcher_;
+    mutable std::mutex mutex_;
+    std::deque<Result> queued_;
+    bool ready_ = true;
+    bool interstitialLoaded_ = true;
+    int delay_ = 0;
+    bool otherThread_ = false;
+    std::vector<std::string> shown_;
+    int interstitialsShown_ = 0;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace platform

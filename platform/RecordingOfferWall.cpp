@@ -1,0 +1,101 @@
+#include "platform/RecordingOfferWall.h"
+
+namespace platform {
+
+RecordingOfferWall::RecordingOfferWall(engine::Dispatcher& dispatcher) : dispatcher_(dispatcher) {}
+
+template <class F>
+void RecordingOfferWall::Notify(F f) {
+    std::weak_ptr<int> alive = alive_;
+    dispatcher_.Post([this, alive, f = std::move(f)] {
+        if (!alive.expired()) f(listener_);
+    });
+}
+
+void RecordingOfferWall::Connect() {
+    const bool fails = connectFails_;
+    if (!fails) connected_ = true;
+    Notify([fails](const Listener& l) {
+        if (fails) {
+            if (l.onConnectFailed) l.onConnectFailed("offer wall unreachable");
+        } else if (l.onConnected) {
+            l.onConnected();
+        }
+    });
+}
+
+bool RecordingOfferWall::CreatePlacement(const std::string& name) {
+    if (!connected_ || name.empty()) return false;
+    placements_.insert(name);
+    return true;
+}
+
+void RecordingOfferWall::RequestContent(const std::string& placement) {
+    ++contentRequests_;
+    if (!connected_ || !placements_.count(placement) || !contentAvailable_) return;
+    ready_.insert(placement);
+    Notify([placement](const Listener& l) {
+        if (l.onContentReady) l.onContentReady(placement);
+    });
+}
+
+bool RecordingOfferWall::IsContentReady(const std::string& placement) const {
+    return ready_.count(placement) > 0;
+}
+
+bool RecordingOfferWall::ShowContent(const std::string& placement) {
+    if (!ready_.erase(placement)) return false;
+    shown_.push_back(placement);
+    return true;
+}
+
+void RecordingOfferWall::CompleteRewardRequest(const std::string& requestId) {
+    completed_.push_back(requestId);
+}
+
+void RecordingOfferWall::GetCurrencyBalance() {
+    if (balanceFails_ || !connected_) {
+        Notify([](const Listener& l) {
+            if (l.onCurrencyBalanceFailed) l.onCurrencyBalanceFailed("balance unavailable");
+        });
+        return;
+    }
+    // One notice per currency the player holds; none before the first credit.
+    for (const auto& [currency, amount] : balances_) {
+        Notify([currency, amount](const Listener& l) {
+            if (l.onCurrencyBalance) l.onCurrencyBalance(currency, amount);
+        });
+    }
+}
+
+void RecordingOfferWall::SetUserVariable(const std::string& name, UserValue value) {
+    userVariables_[name] = std::move(value);
+}
+
+void RecordingOfferWall::Credit(const std::string& currency, int amount) {
+    balances_[currency] += amount;
+    Notify([currency, amount](const Listener& l) {
+        if (l.onEarnedCurrency) l.onEarnedCurrency(currency, amount);
+    });
+}
+
+void RecordingOfferWall::Dismiss(const std::string& placement) {
+    Notify([placement](const Listener& l) {
+        if (l.onContentDismissed) l.onContentDismissed(placement);
+    });
+}
+
+void RecordingOfferWall::RaiseRewardRequest(const std::string& placement,
+                                            const std::string& itemId, int quantity) {
+    RewardRequest request{placement, "req-" + std::to_string(nextRequestId_++), itemId, quantity};
+    Notify([request](const Listener& l) {
+        if (l.onRewardRequest) l.onRewardRequest(request);
+    });
+}
+
+int RecordingOfferWall::balance(const std::string& currency) const {
+    auto it = balances_.find(currency);
+    return it == balances_.end() ? 0 : it->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Rewarded videos and interstitials, whatever network serves them. Results always arrive
+// through the dispatcher on the main thread, whichever thread the network answered on.
+class RewardedAds {
+public:
+    enum class Result { Watched, Skipped, Failed, NotReady };
+    using ResultCallback = std::function<void(Result)>;
+
+    virtual ~RewardedAds() = default;
+
+    virtual bool IsReady() const = 0;
+    // sourceTag names the reward (e.g. "Shop_FreeGold"); only Watched earns it.
+    virtual void ShowRewarded(const std::string& sourceTag, ResultCallback cb) = 0;
+    virtual bool IsInterstitialLoaded() const = 0;
+    // Watched when the interstitial was shown and closed; NotReady when none was loaded.
+    virtual void ShowInterstitial(ResultCallback cb) = 0;
+
+    static const char* ResultName(Result r);
+};
+
+}  // namespace platform
