@@ -1,0 +1,160 @@
+// Cost of the game's eager saves: an inventory-sized store written and read through the save
+// library (encrypted, atomic, with backup), beside the same JSON written plainly with fsync.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/save/SaveLibrary.h"
+#include "engine/save/SaveCrypto.h"
+
+namespace {
+namespace fs = std::filesystem;
+using engine::OrderedMap;
+using engine::SaveLibrary;
+using engine::SaveSettings;
+using Texts = std::vector<std::string>;
+
+constexpr int kBuildings = 300;
+constexpr int kCopies = 2000;
+
+// A copy record has 23 comma-joined fields; field 0 is the building number, 1 the serial.
+std::string CopyRecord(int building, int serial) {
+    std::string r = std::to_string(building) + "," + std::to_string(serial);
+    for (int f = 2; f < 23; ++f) r += "," + std::to_string((building * 31 + serial * 7 + f) % 1000);
+    return r;
+}
+
+OrderedMap<int, int> BuildingCounts() {
+    OrderedMap<int, int> m;
+    for (int b = 1; b <= kBuildings; ++b) m[b] = b % 7;
+    return m;
+}
+
+OrderedMap<int, Texts> Inventory() {
+    OrderedMap<int, Texts> m;
+    for (int i = 0; i < kCopies; ++i) {
+        int building = 1 + (i * 37) % kBuildings;
+        auto& list = m[building];
+        list.push_back(CopyRecord(building, static_cast<int>(list.size()) + 1));
+    }
+    return m;
+}
+
+OrderedMap<int, std::array<std::string, 5>> TileLike() {
+    OrderedMap<int, std::array<std::string, 5>> m;
+    for (int i = 1; i <= kCopies; ++i) {
+        m[i] = {std::to_string(1 + i % kBuildings), std::to_string(i), "3", "01/02/2025 10:20:30", "3600"};
+    }
+    return m;
+}
+
+struct Folder {
+    Folder() {
+        std::string pattern = (fs::temp_directory_path() / "vel-save-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path = pattern;
+        SaveLibrary::ResetForTests();
+        SaveLibrary::SetBaseFolder(path);
+        SaveLibrary::SetDefaultPassword("Bench_pw_1");
+    }
+    ~Folder() {
+        SaveLibrary::ResetForTests();
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+SaveSettings Encrypted(const std::string& file) { return SaveSettings::Encrypted("SaveData/" + file, ""); }
+
+template <class T>
+void SaveEncrypted(benchmark::State& state, const T& value, const char* file) {
+    Folder folder;
+    const auto s = Encrypted(file);
+    SaveLibrary::Save("K", value, s);  // the file and its key exist, as after the first save
+    for (auto _ : state) benchmark::DoNotOptimize(SaveLibrary::Save("K", value, s));
+    state.counters["bytes"] = static_cast<double>(fs::file_size(folder.path / "SaveData" / file));
+}
+
+void BM_SaveBuildingCounts(benchmark::State& state) { SaveEncrypted(state, BuildingCounts(), "cnt.es3"); }
+void BM_SaveInventory(benchmark::State& state) { SaveEncrypted(state, Inventory(), "inv.es3"); }
+void BM_SaveTileRecords(benchmark::State& state) { SaveEncrypted(state, TileLike(), "tile.es3"); }
+
+// Repeated loads: the decoded file is cached, so only the typed conversion is paid.
+void BM_LoadInventoryCached(benchmark::State& state) {
+    Folder folder;
+    const auto s = Encrypted("inv.es3");
+    SaveLibrary::Save("K", Inventory(), s);
+    for (auto _ : state) benchmark::DoNotOptimize(SaveLibrary::Load<OrderedMap<int, Texts>>("K", s));
+}
+
+// Loads from disk: read, decrypt, parse, convert (key derivation cached).
+void BM_LoadInventoryFromDisk(benchmark::State& state) {
+    Folder folder;
+    const auto s = Encrypted("inv.es3");
+    SaveLibrary::Save("K", Inventory(), s);
+    for (auto _ : state) {
+        SaveLibrary::ClearFileCache();
+        benchmark::DoNotOptimize(SaveLibrary::Load<OrderedMap<int, Texts>>("K", s));
+    }
+}
+
+void BM_LoadTileFromDisk(benchmark::State& state) {
+    Folder folder;
+    const auto s = Encrypted("tile.es3");
+    SaveLibrary::Save("K", TileLike(), s);
+    for (auto _ : state) {
+        SaveLibrary::ClearFileCache();
+        benchmark::DoNotOptimize(SaveLibrary::Load<OrderedMap<int, std::array<std::string, 5>>>("K", s));
+    }
+}
+
+// Baseline: the same JSON text written plainly to a temporary, fsynced and renamed.
+void BM_PlainJsonFsync(benchmark::State& state) {
+    Folder folder;
+    nlohmann::ordered_json value;
+    engine::SaveValueCodec<OrderedMap<int, Texts>>::Encode(Inventory(), value);
+    nlohmann::ordered_json doc;
+    doc["K"] = {{"kind", "map<int,list<string>>"}, {"value", value}};
+    const fs::path file = folder.path / "plain.json";
+    const fs::path tmp = folder.path / "plain.json.tmp";
+    for (auto _ : state) {
+        const std::string text = doc.dump();
+        FILE* f = std::fopen(tmp.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fflush(f);
+        ::fsync(::fileno(f));
+        std::fclose(f);
+        std::rename(tmp.c_str(), file.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+}
+
+// What each eager save would cost without the derived-key cache.
+void BM_KeyDerivation100k(benchmark::State& state) {
+    engine::SaveCrypto crypto;
+    auto salt = engine::SaveCrypto::NewSalt();
+    for (auto _ : state) {
+        crypto.ClearKeys();
+        benchmark::DoNotOptimize(crypto.DeriveKey("Bench_pw_1", *salt, 100000));
+    }
+}
+
+BENCHMARK(BM_SaveBuildingCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveInventory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTileRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadInventoryCached)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadInventoryFromDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTileFromDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainJsonFsync)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyDerivation100k)->Unit(benchmark::kMillisecond);
+
+}  // namespace

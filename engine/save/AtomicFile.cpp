@@ -1,0 +1,217 @@
+#include "engine/save/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Reason(const char* what, const fs::path& path, int err) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+}
+
+bool WriteFully(int fd, const char* data, std::size_t size, int& err) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes bytes to a fresh file and flushes it to disk. The fault hook decides how much of it a
+// simulated crash lets through.
+bool WriteAndSync(const fs::path& path, const std::string& bytes, const AtomicFile::FaultHook& fault,
+                  std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        error = Reason("cannot create", path, errno);
+        return false;
+    }
+    std::size_t allowed = bytes.size();
+    bool killed = false;
+    if (fault) {
+        for (std::size_t i = 0; i <= bytes.size(); ++i) {
+            if (fault(i)) {
+                allowed = i;
+                killed = true;
+                break;
+            }
+        }
+    }
+    int err = 0;
+    bool ok = WriteFully(fd, bytes.data(), allowed, err);
+    if (!ok) error = Reason("cannot write", path, err);
+    if (ok && killed) {
+        ::close(fd);
+        error = "write of " + path.string() + " interrupted after " + std::to_string(allowed) + " bytes";
+        return false;
+    }
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = Reason("cannot flush", path, errno);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = Reason("cannot close", path, errno);
+    }
+    return ok;
+}
+
+bool Exists(const fs::path& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+fs::path AtomicFile::TempPath(const fs::path& file) { return fs::path(file.string() + ".tmp"); }
+fs::path AtomicFile::BackupPath(const fs::path& file) { return fs::path(file.string() + ".bak"); }
+
+std::optional<AtomicFile::Stamp> AtomicFile::StampOf(const fs::path& file) {
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    Stamp s;
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    s.size = static_cast<std::uint64_t>(st.st_size);
+    s.mtimeSec = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    s.mtimeNsec = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return s;
+}
+
+std::optional<std::string> AtomicFile::ReadAll(const fs::path& file, std::string& error) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = Reason("cannot open", file, errno);
+        return std::nullopt;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "not a regular file: " + file.string();
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxReadSize) {
+        ::close(fd);
+        error = "file too large: " + file.string();
+        return std::nullopt;
+    }
+    std::string out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = Reason("cannot read", file, errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+        if (out.size() > kMaxReadSize) {
+            ::close(fd);
+            error = "file too large: " + file.string();
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+bool AtomicFile::Write(const fs::path& file, const std::string& bytes, const WriteOptions& options,
+                       std::string& error) {
+    std::error_code ec;
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot create folder " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    const fs::path tmp = TempPath(file);
+    if (!WriteAndSync(tmp, bytes, options.fault, error)) return false;
+
+    if (options.keepBackup) {
+        const fs::path bak = BackupPath(file);
+        // A backup older than the file it backs up must never come back, so it goes even when
+        // there is no file to keep this time.
+        if (::unlink(bak.c_str()) != 0 && errno != ENOENT) {
+            error = Reason("cannot replace backup", bak, errno);
+            return false;
+        }
+        if (Exists(file) && ::link(file.c_str(), bak.c_str()) != 0) {
+            // No hard links here: copy instead, flushed like any other write.
+            auto old = ReadAll(file, error);
+            if (!old || !WriteAndSync(bak, *old, nullptr, error)) return false;
+        }
+    }
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        error = Reason("cannot rename over", file, errno);
+        return false;
+    }
+    if (!SyncFolder(folder)) {
+        error = "cannot flush folder " + folder.string();
+        return false;
+    }
+    return true;
+}
+
+std::optional<fs::path> AtomicFile::MoveAside(const fs::path& file, std::string& error) {
+    for (int n = 1; n < 100000; ++n) {
+        fs::path target(file.string() + ".corrupt-" + std::to_string(n));
+        if (::link(file.c_str(), target.c_str()) == 0) {
+            if (::unlink(file.c_str()) != 0) {
+                error = Reason("cannot remove after copying aside", file, errno);
+                return std::nullopt;
+            }
+        } else if (errno == EEXIST) {
+            continue;
+        } else {
+            // File systems without hard links: check, then rename (the folder is ours alone).
+            if (Exists(target)) continue;
+            if (::rename(file.c_str(), target.c_str()) != 0) {
+                error = Reason("cannot move aside", file, errno);
+                return std::nullopt;
+            }
+        }
+        SyncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+        return target;
+    }
+    error = "too many damaged copies beside " + file.string();
+    return std::nullopt;
+}
+
+bool AtomicFile::Remove(const fs::path& file, std::string& error) {
+    bool ok = true;
+    for (const fs::path& p : {file, BackupPath(file), TempPath(file)}) {
+        if (::unlink(p.c_str()) != 0 && errno != ENOENT) {
+            error = Reason("cannot delete", p, errno);
+            ok = false;
+        }
+    }
+    SyncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+    return ok;
+}
+
+bool AtomicFile::SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,490 @@
+#include "engine/save/SaveLibrary.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+#include <openssl/crypto.h>
+
+#include "engine/base/Log.h"
+#include "engine/save/AtomicFile.h"
+#include "engine/save/SaveCrypto.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr std::uint32_t kDefaultIterations = 100'000;
+
+// One decoded file as it is on disk.
+struct DecodedFile {
+    AtomicFile::Stamp stamp;
+    Json doc = Json::object();
+    bool encrypted = false;
+    SaveCrypto::Salt salt{};
+    std::uint32_t iterations = 0;
+    SaveCrypto::Key key{};
+};
+
+enum class ReadStatus { Ok, Missing, Unreadable };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::shared_ptr<DecodedFile> file;
+};
+
+struct State {
+    std::recursive_mutex mutex;
+    fs::path base;
+    fs::path resources;
+    std::string defaultPassword;
+    SaveLibrary::Logger logger;
+    AtomicFile::FaultHook fault;
+    std::uint32_t iterations = kDefaultIterations;
+    SaveCrypto crypto;
+    std::unordered_map<std::string, std::shared_ptr<DecodedFile>> cache;
+    std::size_t decodes = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void Report(const std::string& message) {
+    auto& st = S();
+    if (st.logger) {
+        st.logger(message);
+    } else {
+        Log::Error("save: {}", message);
+    }
+}
+
+// Save paths come from game code and preset tables; keep them inside their root.
+std::optional<fs::path> Resolve(const SaveSettings& s) {
+    auto& st = S();
+    const bool resource = s.location == SaveSettings::Location::Resource;
+    const fs::path& root = resource ? st.resources : st.base;
+    if (root.empty()) {
+        Report(std::string(resource ? "resources root" : "base folder") + " not set; cannot use '" + s.path + "'");
+        return std::nullopt;
+    }
+    if (s.path.empty() || s.path.find('\0') != std::string::npos) {
+        Report("empty or invalid save path");
+        return std::nullopt;
+    }
+    fs::path rel(s.path);
+    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) {
+        Report("save path must be relative: '" + s.path + "'");
+        return std::nullopt;
+    }
+    for (const auto& part : rel) {
+        if (part == "..") {
+            Report("save path must stay inside its folder: '" + s.path + "'");
+            return std::nullopt;
+        }
+    }
+    rel = rel.lexically_normal();
+    if (rel.empty() || rel == "." || !rel.has_filename()) {
+        Report("save path names no file: '" + s.path + "'");
+        return std::nullopt;
+    }
+    return root / rel;
+}
+
+const std::string& PasswordFor(const SaveSettings& s) {
+    return s.password.empty() ? S().defaultPassword : s.password;
+}
+
+bool ValidLayout(const Json& doc) {
+    if (!doc.is_object()) return false;
+    for (const auto& [key, entry] : doc.items()) {
+        if (!entry.is_object() || !entry.contains("kind") || !entry["kind"].is_string() || !entry.contains("value")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+enum class DecodeStatus { Ok, Damaged, NoPassword };
+
+DecodeStatus Decode(const std::string& bytes, const std::string& password, DecodedFile& out, std::string& error) {
+    auto& st = S();
+    std::string text;
+    if (SaveCrypto::LooksEncrypted(bytes)) {
+        if (password.empty()) {
+            error = "file is encrypted and no password is set";
+            return DecodeStatus::NoPassword;
+        }
+        auto opened = st.crypto.Open(bytes, password, error);
+        if (!opened) return DecodeStatus::Damaged;
+        out.encrypted = true;
+        out.salt = opened->salt;
+        out.iterations = opened->iterations;
+        out.key = opened->key;
+        text = std::move(opened->plaintext);
+    } else {
+        text = bytes;
+    }
+    ++st.decodes;
+    Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (out.encrypted) OPENSSL_cleanse(text.data(), text.size());
+    if (doc.is_discarded()) {
+        error = "not valid JSON (truncated or changed)";
+        return DecodeStatus::Damaged;
+    }
+    if (!ValidLayout(doc)) {
+        error = "JSON is not a store of {kind, value} entries";
+        return DecodeStatus::Damaged;
+    }
+    out.doc = std::move(doc);
+    return DecodeStatus::Ok;
+}
+
+// Reads and decodes the file's backup, moving it aside too when it is damaged (a later save
+// would otherwise replace it).
+std::shared_ptr<DecodedFile> TryBackup(const fs::path& path, const std::string& password) {
+    const fs::path bak = AtomicFile::BackupPath(path);
+    if (!AtomicFile::StampOf(bak)) return nullptr;
+    std::string error;
+    auto bytes = AtomicFile::ReadAll(bak, error);
+    auto file = std::make_shared<DecodedFile>();
+    DecodeStatus status = bytes ? Decode(*bytes, password, *file, error) : DecodeStatus::Damaged;
+    if (status == DecodeStatus::Ok) {
+        std::string writeError;
+        AtomicFile::WriteOptions options;
+        options.fault = S().fault;
+        if (AtomicFile::Write(path, *bytes, options, writeError)) {
+            Report("restored " + path.string() + " from its backup");
+            if (auto stamp = AtomicFile::StampOf(path)) file->stamp = *stamp;
+        } else {
+            Report("backup of " + path.string() + " is good but could not be put back: " + writeError);
+        }
+        return file;
+    }
+    if (status == DecodeStatus::NoPassword) {
+        Report("backup " + bak.string() + " left in place: " + error);
+        return nullptr;
+    }
+    std::string moveError;
+    if (auto moved = AtomicFile::MoveAside(bak, moveError)) {
+        Report("backup " + bak.string() + " is unreadable (" + error + "); moved to " + moved->string());
+    } else {
+        Report("backup " + bak.string() + " is unreadable (" + error + ") and could not be moved: " + moveError);
+    }
+    return nullptr;
+}
+
+ReadResult Read(const fs::path& path, const SaveSettings& s) {
+    auto& st = S();
+    const std::string id = path.string();
+    auto stamp = AtomicFile::StampOf(path);
+    if (!stamp) {
+        st.cache.erase(id);
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(path, ec))) {
+            Report(path.string() + " is not a regular file");
+            return {ReadStatus::Unreadable, nullptr};
+        }
+        return {ReadStatus::Missing, nullptr};
+    }
+    const std::string& password = PasswordFor(s);
+    auto cached = st.cache.find(id);
+    if (cached != st.cache.end() && cached->second->stamp == *stamp) {
+        const auto& file = cached->second;
+        if (!file->encrypted) return {ReadStatus::Ok, file};
+        if (!password.empty()) {
+            auto key = st.crypto.DeriveKey(password, file->salt, file->iterations);
+            if (key && CRYPTO_memcmp(key->data(), file->key.data(), key->size()) == 0) {
+                return {ReadStatus::Ok, file};
+            }
+        }
+    }
+    st.cache.erase(id);
+
+    std::string error;
+    auto bytes = AtomicFile::ReadAll(path, error);
+    if (!bytes) {
+        Report(error);
+        return {ReadStatus::Unreadable, nullptr};
+    }
+    auto file = std::make_shared<DecodedFile>();
+    file->stamp = *stamp;
+    DecodeStatus status = Decode(*bytes, password, *file, error);
+    if (status == DecodeStatus::Ok) {
+        st.cache[id] = file;
+        return {ReadStatus::Ok, file};
+    }
+    if (status == DecodeStatus::NoPassword || s.location == SaveSettings::Location::Resource) {
+        Report("cannot read " + path.string() + ": " + error);
+        return {ReadStatus::Unreadable, nullptr};
+    }
+    std::string moveError;
+    auto moved = AtomicFile::MoveAside(path, moveError);
+    if (!moved) {
+        Report("cannot read " + path.string() + " (" + error + ") and cannot move it aside: " + moveError);
+        return {ReadStatus::Unreadable, nullptr};
+    }
+    Report("save file " + path.string() + " is unreadable (" + error + "); moved to " + moved->string());
+    if (auto backup = TryBackup(path, password)) {
+        if (AtomicFile::StampOf(path)) st.cache[id] = backup;
+        return {ReadStatus::Ok, backup};
+    }
+    return {ReadStatus::Missing, nullptr};
+}
+
+// Writes the decoded file back to disk in the form its fields say and refreshes the cache.
+bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
+    auto& st = S();
+    const std::string id = path.string();
+    std::string text;
+    try {
+        text = file->doc.dump();
+    } catch (const nlohmann::json::exception&) {
+        st.cache.erase(id);
+        Report("not saved: " + path.string() + " would hold text that is not UTF-8");
+        return false;
+    }
+    std::string bytes;
+    if (file->encrypted) {
+        auto sealed = st.crypto.Seal(text, file->key, file->salt, file->iterations);
+        OPENSSL_cleanse(text.data(), text.size());
+        if (!sealed) {
+            st.cache.erase(id);
+            Report("not saved: encryption of " + path.string() + " failed");
+            return false;
+        }
+        bytes = std::move(*sealed);
+    } else {
+        bytes = std::move(text);
+    }
+    AtomicFile::WriteOptions options;
+    options.keepBackup = true;
+    options.fault = st.fault;
+    std::string error;
+    if (!AtomicFile::Write(path, bytes, options, error)) {
+        st.cache.erase(id);
+        Report("not saved: " + error);
+        return false;
+    }
+    auto stamp = AtomicFile::StampOf(path);
+    if (!stamp) {
+        st.cache.erase(id);
+        return true;
+    }
+    file->stamp = *stamp;
+    st.cache[id] = file;
+    return true;
+}
+
+}  // namespace
+
+void SaveLibrary::SetBaseFolder(const fs::path& folder) {
+    std::lock_guard lock(S().mutex);
+    S().base = folder;
+    S().cache.clear();
+}
+
+fs::path SaveLibrary::BaseFolder() {
+    std::lock_guard lock(S().mutex);
+    return S().base;
+}
+
+void SaveLibrary::SetResourcesRoot(const fs::path& folder) {
+    std::lock_guard lock(S().mutex);
+    S().resources = folder;
+    S().cache.clear();
+}
+
+void SaveLibrary::SetDefaultPassword(const std::string& password) {
+    std::lock_guard lock(S().mutex);
+    OPENSSL_cleanse(S().defaultPassword.data(), S().defaultPassword.size());
+    S().defaultPassword = password;
+}
+
+void SaveLibrary::SetLogger(Logger logger) {
+    std::lock_guard lock(S().mutex);
+    S().logger = std::move(logger);
+}
+
+void SaveLibrary::SetKdfIterations(std::uint32_t iterations) {
+    std::lock_guard lock(S().mutex);
+    S().iterations = iterations == 0 ? 1 : std::min(iterations, SaveCrypto::kMaxIterations);
+}
+
+void SaveLibrary::SetWriteFaultForTests(std::function<bool(std::size_t)> fault) {
+    std::lock_guard lock(S().mutex);
+    S().fault = std::move(fault);
+}
+
+void SaveLibrary::ClearCache() {
+    std::lock_guard lock(S().mutex);
+    S().cache.clear();
+    S().crypto.ClearKeys();
+}
+
+void SaveLibrary::ClearFileCache() {
+    std::lock_guard lock(S().mutex);
+    S().cache.clear();
+}
+
+void SaveLibrary::ResetForTests() {
+    std::lock_guard lock(S().mutex);
+    auto& st = S();
+    st.base.clear();
+    st.resources.clear();
+    OPENSSL_cleanse(st.defaultPassword.data(), st.defaultPassword.size());
+    st.defaultPassword.clear();
+    st.logger = nullptr;
+    st.fault = nullptr;
+    st.iterations = kDefaultIterations;
+    st.cache.clear();
+    st.crypto.ClearKeys();
+}
+
+void SaveLibrary::LogError(const std::string& message) {
+    std::lock_guard lock(S().mutex);
+    Report(message);
+}
+
+bool SaveLibrary::SaveEncoded(const std::string& key, const std::string& kind, Json value, const SaveSettings& s) {
+    auto& st = S();
+    std::lock_guard lock(st.mutex);
+    if (s.location == SaveSettings::Location::Resource) {
+        Report("not saved: resources are read-only ('" + s.path + "')");
+        return false;
+    }
+    auto path = Resolve(s);
+    if (!path) return false;
+    ReadResult current = Read(*path, s);
+    if (current.status == ReadStatus::Unreadable) {
+        Report("not saved: " + path->string() + " could not be read and is left as it is");
+        return false;
+    }
+    // Changed in place: a failed write drops the cache entry, so the next read sees the disk.
+    auto file = current.file ? current.file : std::make_shared<DecodedFile>();
+
+    if (s.encryption == SaveSettings::Encryption::Aes) {
+        const std::string& password = PasswordFor(s);
+        if (password.empty()) {
+            Report("not saved: encryption asked for " + path->string() + " without a password");
+            return false;
+        }
+        // Read() opened an encrypted file with this very password, so its salt and key carry on;
+        // a new salt (and one slow derivation) only when the file starts being encrypted.
+        if (!file->encrypted) {
+            auto salt = SaveCrypto::NewSalt();
+            auto derived = salt ? st.crypto.DeriveKey(password, *salt, st.iterations) : std::nullopt;
+            if (!derived) {
+                Report("not saved: no key for " + path->string() + " (random source or derivation failed)");
+                return false;
+            }
+            file->encrypted = true;
+            file->salt = *salt;
+            file->iterations = st.iterations;
+            file->key = *derived;
+        }
+    } else if (file->encrypted) {
+        Report("not saved: " + path->string() + " is encrypted and this write would store it in the clear");
+        return false;
+    }
+    Json entry = Json::object();
+    entry["kind"] = kind;
+    entry["value"] = std::move(value);
+    file->doc[key] = std::move(entry);
+    return Store(*path, file);
+}
+
+std::optional<Json> SaveLibrary::LoadEncoded(const std::string& key, const std::string& kind, const SaveSettings& s) {
+    std::lock_guard lock(S().mutex);
+    auto path = Resolve(s);
+    if (!path) return std::nullopt;
+    ReadResult r = Read(*path, s);
+    if (r.status != ReadStatus::Ok) return std::nullopt;
+    auto found = r.file->doc.find(key);
+    if (found == r.file->doc.end()) return std::nullopt;
+    const std::string& stored = (*found)["kind"].get_ref<const std::string&>();
+    if (!kind.empty() && stored != kind) {
+        Report("key '" + key + "' in " + s.path + " holds " + stored + ", not " + kind);
+        return std::nullopt;
+    }
+    return (*found)["value"];
+}
+
+bool SaveLibrary::KeyExists(const std::string& key, const SaveSettings& s) {
+    std::lock_guard lock(S().mutex);
+    auto path = Resolve(s);
+    if (!path) return false;
+    ReadResult r = Read(*path, s);
+    return r.status == ReadStatus::Ok && r.file->doc.contains(key);
+}
+
+bool SaveLibrary::FileExists(const SaveSettings& s) {
+    std::lock_guard lock(S().mutex);
+    auto path = Resolve(s);
+    return path && AtomicFile::StampOf(*path).has_value();
+}
+
+bool SaveLibrary::DeleteFile(const SaveSettings& s) {
+    auto& st = S();
+    std::lock_guard lock(st.mutex);
+    if (s.location == SaveSettings::Location::Resource) {
+        Report("not deleted: resources are read-only ('" + s.path + "')");
+        return false;
+    }
+    auto path = Resolve(s);
+    if (!path) return false;
+    st.cache.erase(path->string());
+    std::string error;
+    if (!AtomicFile::Remove(*path, error)) {
+        Report(error);
+        return false;
+    }
+    return true;
+}
+
+bool SaveLibrary::DeleteKey(const std::string& key, const SaveSettings& s) {
+    std::lock_guard lock(S().mutex);
+    if (s.location == SaveSettings::Location::Resource) {
+        Report("not deleted: resources are read-only ('" + s.path + "')");
+        return false;
+    }
+    auto path = Resolve(s);
+    if (!path) return false;
+    ReadResult r = Read(*path, s);
+    if (r.status != ReadStatus::Ok) return r.status == ReadStatus::Missing;
+    if (!r.file->doc.contains(key)) return true;
+    r.file->doc.erase(key);
+    return Store(*path, r.file);
+}
+
+std::vector<std::string> SaveLibrary::Keys(const SaveSettings& s) {
+    std::lock_guard lock(S().mutex);
+    std::vector<std::string> keys;
+    auto path = Resolve(s);
+    if (!path) return keys;
+    ReadResult r = Read(*path, s);
+    if (r.status != ReadStatus::Ok) return keys;
+    for (const auto& [k, entry] : r.file->doc.items()) keys.push_back(k);
+    return keys;
+}
+
+std::optional<Json> SaveLibrary::LoadJson(const std::string& key, const SaveSettings& s) {
+    return LoadEncoded(key, std::string(), s);
+}
+
+std::size_t SaveLibrary::KeyDerivationCount() {
+    std::lock_guard lock(S().mutex);
+    return S().crypto.DerivationCount();
+}
+
+std::size_t SaveLibrary::FileDecodeCount() {
+    std::lock_guard lock(S().mutex);
+    return S().decodes;
+}
+
+}  // namespace engine
