@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/DrawList.h"
+
+#ifndef VEL_DATA_DIR
+#define VEL_DATA_DIR "data"
+#endif
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlFontCache;
+class SdlSpriteCache;
+class SdlTextCache;
+
+// Turns a frame's draw list into pixels on an SDL renderer it does not own. Boxes are blended
+// rectangles; images are sprites from data/Sprites tinted by their colour, cropped or cut as a pie
+// by their fill; a sprite with no file shows as a tinted, bordered box so layouts stay visible;
+// texts go through SdlTextCache; clip rects limit a command to its scroll view or mask.
+class SdlRenderer {
+public:
+    // dataDir holds Sprites/ and Fonts/.
+    explicit SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir = VEL_DATA_DIR);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears to the list's clear colour and draws every command in order (no present).
+    void Draw(const DrawList& list);
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    SdlFontCache& fonts() { return *fonts_; }
+    SdlSpriteCache& sprites() { return *sprites_; }
+    SdlTextCache& texts() { return *texts_; }
+    // Image commands of the last frame whose sprite had no file.
+    int missingSprites() const { return missingSprites_; }
+
+    // The outline, in 0..1 of the rect (y down), of what a fill shows: a crop for horizontal and
+    // vertical fills (from the left, from the bottom), a clockwise pie from the top for radial.
+    // Empty when nothing shows.
+    struct Point {
+        float u = 0, v = 0;
+    };
+    static std::vector<Point> FillShape(DrawCommand::Fill fill, float amount);
+
+private:
+    void DrawBox(const DrawCommand& command, bool placeholder);
+    void DrawImage(const DrawCommand& command);
+    // A convex or centre-star shape drawn as a triangle fan from its first point.
+    void DrawShape(const std::vector<Point>& shape, const Rect& rect, const Color& color, SDL_Texture* texture);
+    bool ApplyClip(const DrawCommand& command);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlFontCache> fonts_;
+    std::unique_ptr<SdlSpriteCache> sprites_;
+    std::unique_ptr<SdlTextCache> texts_;
+    int missingSprites_ = 0;
+};
+
+}  // namespace engine

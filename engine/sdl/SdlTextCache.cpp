@@ -1,0 +1,185 @@
+#include "engine/sdl/SdlTextCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include "engine/sdl/SdlFontCache.h"
+#include "engine/sdl/TextWrap.h"
+
+namespace engine {
+
+namespace {
+
+struct Run {
+    TTF_Font* font;
+    std::string text;
+};
+
+int PixelSize(float fontSize) {
+    return std::clamp(static_cast<int>(std::lround(fontSize)), 1, 1000);
+}
+
+// Splits a line into runs that one face draws: the main face where it has the glyph, else the
+// fallback where that has it, else the main face's missing-glyph box.
+std::vector<Run> Runs(std::string_view line, TTF_Font* main, TTF_Font* fallback) {
+    std::vector<Run> runs;
+    size_t i = 0;
+    while (i < line.size()) {
+        size_t start = i;
+        char32_t c = TextWrap::Decode(line, i);
+        TTF_Font* face = main;
+        if (fallback && c >= 0x80 && !TTF_GlyphIsProvided32(main, c) && TTF_GlyphIsProvided32(fallback, c))
+            face = fallback;
+        if (runs.empty() || runs.back().font != face) runs.push_back({face, {}});
+        runs.back().text.append(line.substr(start, i - start));
+    }
+    return runs;
+}
+
+int Width(const std::vector<Run>& runs) {
+    int total = 0;
+    for (const auto& run : runs) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
+}
+
+// Copies a white glyph surface into the block, keeping the stronger coverage where glyphs touch.
+void MergeAlpha(SDL_Surface* block, SDL_Surface* glyphs, int dx, int dy) {
+    SDL_Surface* src = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!src) return;
+    SDL_LockSurface(src);
+    SDL_LockSurface(block);
+    for (int y = 0; y < src->h; ++y) {
+        int ty = y + dy;
+        if (ty < 0 || ty >= block->h) continue;
+        auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + ty * block->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            int tx = x + dx;
+            if (tx < 0 || tx >= block->w) continue;
+            Uint32 a = std::max(s[x] >> 24, d[tx] >> 24);
+            d[tx] = (a << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_UnlockSurface(block);
+    SDL_UnlockSurface(src);
+    SDL_FreeSurface(src);
+}
+
+}  // namespace
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+SdlTextCache::~SdlTextCache() {
+    for (auto& [key, block] : blocks_)
+        if (block.texture) SDL_DestroyTexture(block.texture);
+}
+
+std::vector<std::string> SdlTextCache::WrapLines(const DrawCommand& c) {
+    const int px = PixelSize(c.fontSize);
+    TTF_Font* main = fonts_.Get(c.font, px);
+    if (!main) return {};
+    TTF_Font* fallback = fonts_.Fallback(px);
+    return TextWrap::Lines(c.text, c.rect.width, [&](std::string_view s) {
+        return static_cast<float>(Width(Runs(s, main, fallback)));
+    });
+}
+
+SdlTextCache::Block* SdlTextCache::Find(const DrawCommand& c) {
+    const int px = PixelSize(c.fontSize);
+    const int wrapWidth = static_cast<int>(std::lround(std::max(0.0f, c.rect.width)));
+    std::string key = fmt::format("{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}", c.font, px, c.fontSize, wrapWidth,
+                                  static_cast<int>(c.align), c.text);
+    if (auto it = blocks_.find(key); it != blocks_.end()) return &it->second;
+
+    Block block;
+    TTF_Font* main = fonts_.Get(c.font, px);
+    if (main) {
+        TTF_Font* fallback = fonts_.Fallback(px);
+        DrawCommand wrapped = c;
+        wrapped.rect.width = static_cast<float>(wrapWidth);
+        std::vector<std::string> lines = WrapLines(wrapped);
+        std::vector<std::vector<Run>> runs;
+        std::vector<int> widths;
+        int maxWidth = 1;
+        for (const auto& line : lines) {
+            runs.push_back(Runs(line, main, fallback));
+            widths.push_back(Width(runs.back()));
+            maxWidth = std::max(maxWidth, widths.back());
+        }
+        const float lineHeight = kLineSpacing * c.fontSize;
+        const int faceHeight = TTF_FontHeight(main);
+        const int inset = static_cast<int>(std::lround((lineHeight - faceHeight) / 2));
+        int height = std::max(1, static_cast<int>(std::ceil(lines.size() * lineHeight)));
+        if (!lines.empty())
+            height = std::max(height, static_cast<int>(std::lround((lines.size() - 1) * lineHeight)) + inset + faceHeight);
+
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, maxWidth, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface) {
+            SDL_FillRect(surface, nullptr, 0x00FFFFFFu);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                int x = c.align == DrawCommand::Align::Left     ? 0
+                        : c.align == DrawCommand::Align::Right ? maxWidth - widths[i]
+                                                                : (maxWidth - widths[i]) / 2;
+                const int y = static_cast<int>(std::lround(i * lineHeight)) + inset;
+                for (const auto& run : runs[i]) {
+                    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+                    if (!glyphs) continue;
+                    // Faces differ in ascent; sit the fallback on the main face's baseline.
+                    const int baseline = y + TTF_FontAscent(main) - TTF_FontAscent(run.font);
+                    MergeAlpha(surface, glyphs, x, baseline);
+                    x += glyphs->w;
+                    SDL_FreeSurface(glyphs);
+                }
+            }
+            block.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            block.width = surface->w;
+            block.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (block.texture) SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return &(blocks_[key] = block);
+}
+
+void SdlTextCache::Draw(const DrawCommand& c) {
+    if (c.text.empty()) return;
+    Color color = c.color.Clamped();
+    if (color.a <= 0) return;
+    Block* block = Find(c);
+    block->lastUsed = frame_;
+    if (!block->texture) return;
+
+    const Rect& r = c.rect;
+    float x = c.align == DrawCommand::Align::Left     ? r.x
+              : c.align == DrawCommand::Align::Right ? r.x + r.width - block->width
+                                                      : r.x + (r.width - block->width) / 2;
+    float y = c.valign == DrawCommand::VAlign::Top      ? r.y
+              : c.valign == DrawCommand::VAlign::Bottom ? r.y + r.height - block->height
+                                                         : r.y + (r.height - block->height) / 2;
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+    SDL_SetTextureColorMod(block->texture, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(block->texture, channel(color.a));
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), block->width, block->height};
+    SDL_RenderCopy(renderer_, block->texture, nullptr, &dst);
+}
+
+void SdlTextCache::EndFrame() {
+    ++frame_;
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = blocks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

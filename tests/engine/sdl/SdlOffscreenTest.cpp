@@ -1,0 +1,296 @@
+#include "engine/sdl/SdlOffscreen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/sdl/SdlFontCache.h"
+#include "engine/sdl/SdlTextCache.h"
+#include "tests/engine/sdl/SdlTestPixels.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Pixels;
+using testing::Rgb;
+
+const Color kClear{0.1f, 0.2f, 0.3f, 1};
+const Color kRed{1, 0, 0, 1};
+
+DrawCommand Box(Rect r, Color c) {
+    DrawCommand d;
+    d.kind = DrawCommand::Kind::Box;
+    d.rect = r;
+    d.color = c;
+    return d;
+}
+
+DrawCommand Image(Rect r, std::string sprite, Color c = Color::White()) {
+    DrawCommand d = Box(r, c);
+    d.kind = DrawCommand::Kind::Image;
+    d.sprite = std::move(sprite);
+    return d;
+}
+
+DrawCommand Label(Rect r, std::string text, float size, Color c = Color::White()) {
+    DrawCommand d = Box(r, c);
+    d.kind = DrawCommand::Kind::Text;
+    d.text = std::move(text);
+    d.fontSize = size;
+    return d;
+}
+
+DrawList List(int w, int h, std::vector<DrawCommand> commands) {
+    DrawList list;
+    list.width = w;
+    list.height = h;
+    list.clear = kClear;
+    list.commands = std::move(commands);
+    return list;
+}
+
+class SdlOffscreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        dir_ = fs::temp_directory_path() / ("vel_sdl_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data" / "Sprites" / "atlas_etc");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A solid PNG sprite in the temp data folder.
+    void WriteSprite(const std::string& relative, int w, int h, SDL_Color c) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+        ASSERT_EQ(IMG_SavePNG(s, (dir_ / "data" / "Sprites" / relative).string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SdlOffscreenTest, ShotWritesAPngWithBoxTextAndPlaceholder) {
+    DrawCommand text = Label({20, 120, 360, 60}, "Gold 1,250", 40, Color::White());
+    DrawList list = List(400, 300, {Box({10, 10, 100, 80}, kRed), text, Image({200, 10, 120, 80}, "atlas_etc/no_such")});
+    const std::string path = (dir_ / "shot.png").string();
+    std::string error;
+    ASSERT_TRUE(SdlOffscreen::Shot(list, path, &error)) << error;
+
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 400);
+    EXPECT_EQ(png->h, 300);
+    Pixels p{png};
+    EXPECT_TRUE(Pixels::Near(p.At(60, 50), Rgb(kRed)));
+    EXPECT_TRUE(Pixels::Near(p.At(5, 5), Rgb(kClear)));
+    // Text: white pixels inside its rect, nothing of it outside.
+    EXPECT_GT(p.CountMatching(20, 120, 380, 180, {255, 255, 255, 255}), 50);
+    EXPECT_EQ(p.CountDiffering(0, 200, 400, 300, Rgb(kClear)), 0);
+    // The missing sprite still shows as a box with an outline.
+    EXPECT_GT(p.CountDiffering(200, 10, 320, 90, Rgb(kClear)), 120 * 80 * 9 / 10);
+    EXPECT_FALSE(Pixels::Near(p.At(200 + 60, 10), p.At(200 + 60, 50)));
+    SDL_FreeSurface(png);
+}
+
+TEST_F(SdlOffscreenTest, TextFollowsAlignment) {
+    struct Case {
+        DrawCommand::Align align;
+        DrawCommand::VAlign valign;
+        int expectX0, expectX1, expectY0, expectY1;  // quarter of the rect where ink must be
+    };
+    // Rect 400 x 200 at (0, 0); a short word sits in one corner or the middle.
+    for (const Case& c : {Case{DrawCommand::Align::Left, DrawCommand::VAlign::Top, 0, 100, 0, 50},
+                          Case{DrawCommand::Align::Right, DrawCommand::VAlign::Bottom, 300, 400, 150, 200},
+                          Case{DrawCommand::Align::Center, DrawCommand::VAlign::Middle, 150, 250, 75, 125}}) {
+        SdlOffscreen off(400, 200);
+        ASSERT_TRUE(off.ok()) << off.error();
+        DrawCommand t = Label({0, 0, 400, 200}, "Ab", 30);
+        t.align = c.align;
+        t.valign = c.valign;
+        off.Draw(List(400, 200, {t}));
+        Pixels p{off.surface()};
+        int all = p.CountDiffering(0, 0, 400, 200, Rgb(kClear));
+        ASSERT_GT(all, 20);
+        EXPECT_EQ(p.CountDiffering(c.expectX0, c.expectY0, c.expectX1, c.expectY1, Rgb(kClear)), all)
+            << "align " << static_cast<int>(c.align) << " valign " << static_cast<int>(c.valign);
+    }
+}
+
+TEST_F(SdlOffscreenTest, TextWrapsToRectWidthWithLineSpacing) {
+    SdlOffscreen off(300, 300);
+    ASSERT_TRUE(off.ok()) << off.error();
+    DrawCommand t = Label({0, 0, 90, 300}, "aaaa bbbb cccc", 20);
+    t.valign = DrawCommand::VAlign::Top;
+    EXPECT_EQ(off.renderer()->texts().WrapLines(t), (std::vector<std::string>{"aaaa", "bbbb", "cccc"}));
+    off.Draw(List(300, 300, {t}));
+    Pixels p{off.surface()};
+    // Three lines 25 px apart: ink in each band, none right of the rect, none below the third.
+    for (int line = 0; line < 3; ++line) EXPECT_GT(p.CountDiffering(0, line * 25, 90, line * 25 + 25, Rgb(kClear)), 10);
+    EXPECT_EQ(p.CountDiffering(90, 0, 300, 300, Rgb(kClear)), 0);
+    EXPECT_EQ(p.CountDiffering(0, 80, 300, 300, Rgb(kClear)), 0);
+}
+
+TEST_F(SdlOffscreenTest, CharactersTheFaceLacksComeFromTheFallback) {
+    // DejaVu Sans has no U+2312 (arc); DejaVu Sans Mono has. Without a fallback it is a box.
+    const std::string mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+    if (!fs::exists(mono)) GTEST_SKIP() << "fonts-dejavu-core not installed";
+    auto render = [&](const std::string& index) {
+        fs::create_directories(dir_ / "data" / "Fonts");
+        { std::ofstream(dir_ / "data" / "Fonts" / "fonts.json") << index; }
+        SdlOffscreen off(100, 60, (dir_ / "data").string());
+        EXPECT_TRUE(off.ok()) << off.error();
+        off.Draw(List(100, 60, {Label({0, 0, 100, 60}, "\xE2\x8C\x92", 40)}));
+        Pixels p{off.surface()};
+        std::vector<bool> ink;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) ink.push_back(!Pixels::Near(p.At(x, y), Rgb(kClear), 60));
+        return std::make_pair(ink, off.renderer()->fonts().fallbackPath());
+    };
+    auto [withFallback, path] = render(R"({"fallback": [")" + mono + R"("]})");
+    auto [withoutFallback, none] = render(R"({"fallback": []})");
+    EXPECT_EQ(path, mono);
+    EXPECT_TRUE(none.empty());
+    EXPECT_GT(std::count(withFallback.begin(), withFallback.end(), true), 20);
+    EXPECT_NE(withFallback, withoutFallback);
+}
+
+TEST_F(SdlOffscreenTest, ListOfAnotherSizeIsScaledToFit) {
+    SdlOffscreen off(100, 100);
+    ASSERT_TRUE(off.ok()) << off.error();
+    off.Draw(List(200, 200, {Box({0, 0, 100, 100}, kRed)}));
+    Pixels p{off.surface()};
+    EXPECT_NEAR(p.CountMatching(0, 0, 100, 100, Rgb(kRed)), 50 * 50, 100);
+    off.Draw(List(100, 100, {Box({0, 0, 100, 100}, kRed)}));  // own size again: no scaling left over
+    EXPECT_EQ(p.CountMatching(0, 0, 100, 100, Rgb(kRed)), 100 * 100);
+}
+
+TEST_F(SdlOffscreenTest, ClipRectLimitsDrawing) {
+    DrawCommand box = Box({0, 0, 200, 200}, kRed);
+    box.clip = true;
+    box.clipRect = {50, 60, 40, 30};
+    DrawCommand hidden = Box({0, 0, 200, 200}, Color::White());
+    hidden.clip = true;
+    hidden.clipRect = {10, 10, 0, 50};  // empty: draws nothing
+    SdlOffscreen off(200, 200);
+    ASSERT_TRUE(off.ok()) << off.error();
+    off.Draw(List(200, 200, {box, hidden, Box({190, 190, 10, 10}, Color::Black())}));
+    Pixels p{off.surface()};
+    EXPECT_EQ(p.CountMatching(0, 0, 200, 200, Rgb(kRed)), 40 * 30);
+    EXPECT_EQ(p.CountMatching(50, 60, 90, 90, Rgb(kRed)), 40 * 30);
+    EXPECT_EQ(p.CountMatching(0, 0, 200, 200, {255, 255, 255, 255}), 0);
+    // A later command without a clip draws everywhere again.
+    EXPECT_TRUE(Pixels::Near(p.At(195, 195), {0, 0, 0, 255}));
+}
+
+TEST_F(SdlOffscreenTest, FillsCoverTheirShare) {
+    struct Case {
+        DrawCommand::Fill fill;
+        float amount;
+        double share;
+        int probeX, probeY;  // a pixel that must be filled
+    };
+    WriteSprite("atlas_etc/bar.png", 16, 16, {0, 255, 0, 255});
+    for (bool sprite : {false, true})
+        for (const Case& c : {Case{DrawCommand::Fill::Horizontal, 0.5f, 0.5, 10, 50},
+                              Case{DrawCommand::Fill::Vertical, 0.25f, 0.25, 50, 95},
+                              Case{DrawCommand::Fill::Radial, 0.25f, 0.25, 75, 25},
+                              Case{DrawCommand::Fill::Radial, 0.75f, 0.75, 25, 75},
+                              Case{DrawCommand::Fill::Horizontal, 1.5f, 1.0, 99, 50}}) {
+            SdlOffscreen off(100, 100, (dir_ / "data").string());
+            ASSERT_TRUE(off.ok()) << off.error();
+            DrawCommand d = sprite ? Image({0, 0, 100, 100}, "atlas_etc/bar") : Box({0, 0, 100, 100}, kRed);
+            d.fill = c.fill;
+            d.fillAmount = c.amount;
+            off.Draw(List(100, 100, {d}));
+            Pixels p{off.surface()};
+            const double covered = p.CountDiffering(0, 0, 100, 100, Rgb(kClear)) / 10000.0;
+            EXPECT_NEAR(covered, c.share, 0.03) << "fill " << static_cast<int>(c.fill) << " amount " << c.amount
+                                                << (sprite ? " sprite" : " box");
+            EXPECT_FALSE(Pixels::Near(p.At(c.probeX, c.probeY), Rgb(kClear)));
+            EXPECT_EQ(off.renderer()->missingSprites(), 0);
+        }
+}
+
+TEST_F(SdlOffscreenTest, ZeroFillAndClearColourDrawNothing) {
+    DrawCommand empty = Box({0, 0, 50, 50}, kRed);
+    empty.fill = DrawCommand::Fill::Radial;
+    empty.fillAmount = 0;
+    SdlOffscreen off(50, 50);
+    ASSERT_TRUE(off.ok()) << off.error();
+    off.Draw(List(50, 50, {empty, Box({0, 0, 50, 50}, Color::Clear()), Label({0, 0, 50, 50}, "x", 20, Color::Clear())}));
+    EXPECT_EQ(Pixels{off.surface()}.CountDiffering(0, 0, 50, 50, Rgb(kClear)), 0);
+}
+
+TEST_F(SdlOffscreenTest, SpritesLoadFromAtlasOrPlainFolderAndTakeTheTint) {
+    WriteSprite("atlas_etc/icon.png", 8, 8, {255, 255, 255, 255});
+    WriteSprite("plain.png", 8, 8, {255, 255, 255, 255});
+    SdlOffscreen off(100, 40, (dir_ / "data").string());
+    ASSERT_TRUE(off.ok()) << off.error();
+    DrawCommand half = Image({60, 0, 20, 20}, "atlas_etc/icon", {1, 1, 1, 0.5f});
+    off.Draw(List(100, 40, {Image({0, 0, 20, 20}, "atlas_etc/icon", {0, 0, 1, 1}),
+                            Image({30, 0, 20, 20}, "other_atlas/plain", {0, 1, 0, 1}), half,
+                            Image({0, 20, 20, 20}, "../escape")}));
+    Pixels p{off.surface()};
+    EXPECT_TRUE(Pixels::Near(p.At(10, 10), {0, 0, 255, 255}));
+    EXPECT_TRUE(Pixels::Near(p.At(40, 10), {0, 255, 0, 255}));
+    // Half alpha white over the clear colour.
+    const SDL_Color bg = Rgb(kClear);
+    EXPECT_TRUE(Pixels::Near(p.At(70, 10), {Uint8((bg.r + 255) / 2), Uint8((bg.g + 255) / 2), Uint8((bg.b + 255) / 2), 255}, 4));
+    EXPECT_EQ(off.renderer()->missingSprites(), 1);  // the unsafe name is treated as missing
+}
+
+TEST_F(SdlOffscreenTest, MissingSpriteIsReportedOnceAcrossFrames) {
+    Log::Capture capture;
+    SdlOffscreen off(40, 40, (dir_ / "data").string());
+    ASSERT_TRUE(off.ok()) << off.error();
+    for (int frame = 0; frame < 3; ++frame) off.Draw(List(40, 40, {Image({0, 0, 40, 40}, "atlas_etc/gone_h7")}));
+    int lines = 0;
+    for (const auto& line : capture.Lines()) lines += line.message.find("gone_h7") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(off.renderer()->missingSprites(), 1);  // per frame
+}
+
+TEST_F(SdlOffscreenTest, SavePngRefusesBadPathsAndKeepsTheOldFile) {
+    SdlOffscreen off(10, 10);
+    ASSERT_TRUE(off.ok()) << off.error();
+    off.Draw(List(10, 10, {}));
+    std::string error;
+    EXPECT_FALSE(off.SavePng("", &error));
+    EXPECT_FALSE(off.SavePng((dir_ / "missing" / "a.png").string(), &error));
+    EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+    EXPECT_FALSE(off.SavePng(dir_.string(), &error));
+
+    const fs::path target = dir_ / "keep.png";
+    { std::ofstream(target) << "old"; }
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool wrote = off.SavePng(target.string(), &error);
+    fs::permissions(dir_, fs::perms::owner_all);
+    if (!wrote) {  // (root may write anyway)
+        std::ifstream in(target);
+        std::string content;
+        in >> content;
+        EXPECT_EQ(content, "old");
+    }
+    EXPECT_TRUE(off.SavePng(target.string(), &error)) << error;
+    EXPECT_GT(fs::file_size(target), 10u);
+}
+
+TEST_F(SdlOffscreenTest, RejectsImpossibleSizes) {
+    SdlOffscreen off(0, 100);
+    EXPECT_FALSE(off.ok());
+    EXPECT_FALSE(off.error().empty());
+    std::string error;
+    EXPECT_FALSE(off.SavePng((dir_ / "x.png").string(), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace engine
