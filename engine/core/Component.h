@@ -74,6 +74,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool batchPending_ = false;   // created inside a build whose created callbacks run at its end
+    bool finalized_ = false;      // destroyed callbacks ran
+    int slot_ = -1;               // place in the engine's creation-order list
     std::unordered_map<std::string, std::function<void()>> invokables_;
     std::unordered_map<std::string, std::function<Routine()>> routines_;
 };

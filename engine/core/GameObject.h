@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -20,7 +21,8 @@ using Prefab = std::function<void(GameObject& root)>;
 
 class GameObject final : public Object {
 public:
-    // Creates an object under `parent`, or at the root of the active scene when parent is null.
+    // Creates an object under `parent`, or at the root of the scene being built (inside a scene
+    // builder) or else of the active scene when parent is null.
     // Outside a scene build or an instantiation, components added later get their created
     // callback at once, as in the usual engines.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
@@ -36,6 +38,7 @@ public:
     // search skip it); disabled and destroyed callbacks run and the memory goes at the end of the
     // frame. With a delay, all of that happens when the delay has passed on scene time.
     static void Destroy(GameObject* obj, float delaySeconds = 0);
+    using Object::Destroy;  // components too
     // Whole scene-wide lookups over active objects of every loaded scene.
     static GameObject* Find(const std::string& nameOrPath);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
@@ -47,10 +50,12 @@ public:
     int layer = 0;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     GameObject* parent() const { return parent_; }
+    // The top of this object's hierarchy (itself when it is a root).
+    GameObject* root();
     // Re-parents without keeping the world position (the local fields stay as they are) unless
     // asked to. A null parent moves the object to the root of its scene.
     void SetParent(GameObject* parent, bool worldPositionStays = false);
@@ -70,7 +75,20 @@ public:
     Transform transform;
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 p);
+    // Product of the local scales up the hierarchy (exact without rotated, unevenly scaled parents).
     Vec3 WorldScale() const;
+    Vec3 WorldEulerAngles() const;
+    void SetWorldEulerAngles(Vec3 euler);
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const;
+    Vec3 TransformPoint(Vec3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocalMatrix().MultiplyPoint(world); }
+    // World direction of the local z axis (where a camera on this object looks).
+    Vec3 Forward() const;
+    Vec3 Up() const;
+    Vec3 Right() const;
+    // Turns the object so that its forward axis points at `target`, keeping world up.
+    void LookAt(Vec3 target);
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -82,14 +100,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && ComponentAlive(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && ComponentAlive(*c)) out.push_back(t);
         return out;
     }
     template <class T>
@@ -126,7 +144,14 @@ private:
     friend class Engine;
     friend class Scene;
     friend class Component;
+    static bool ComponentAlive(const Component& c);
     void AttachComponent(std::shared_ptr<Component> c);
+    void Detach();
+    void AttachTo(GameObject* parent, Scene* scene, int index = -1);
+    void SetSceneRecursive(Scene* scene);
+    std::vector<std::shared_ptr<GameObject>>& Siblings();
+    static GameObject* FindIn(const std::vector<std::shared_ptr<GameObject>>& list,
+                              const std::vector<std::string>& path);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (includeInactive || activeInHierarchy())
@@ -138,6 +163,7 @@ private:
     std::string name_;
     std::string tag_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
@@ -145,3 +171,6 @@ private:
 };
 
 }  // namespace engine
+
+// AddComponent and GetComponent need the whole component type.
+#include "engine/core/Component.h"

@@ -16,6 +16,11 @@ public:
     // True from the call of Destroy on, even while the memory lives until the end of the frame.
     bool IsDestroyed() const { return destroyed_; }
 
+    // Destroys a scene object (with its children) or a component: marked at once, disabled and
+    // destroyed callbacks at the end of the frame, or when the delay has passed on scene time.
+    // Null and already destroyed targets are ignored.
+    static void Destroy(Object* obj, float delaySeconds = 0);
+
 protected:
     friend class Engine;
     friend class GameObject;

@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Physics.h"
+
+namespace engine {
+
+// A view from its object's world position and rotation, looking along the object's forward
+// axis, onto the engine's screen. Screen points are pixels with the origin at the bottom left.
+class Camera : public Component {
+public:
+    Camera();
+    ~Camera() override;
+
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    bool orthographic = false;
+    float orthographicSize = 5;  // half the view height in world units
+
+    // The first active, enabled camera tagged "MainCamera", in creation order.
+    static Camera* main();
+    static const std::vector<Camera*>& allCameras();
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    Matrix4x4 cameraToWorldMatrix() const;
+    Matrix4x4 worldToCameraMatrix() const { return cameraToWorldMatrix().Inverse(); }
+
+    // x, y in pixels; z the depth in world units in front of the camera (negative behind it).
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    // The world point at pixel (x, y) and depth z.
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    // From the near plane through the pixel.
+    Ray ScreenPointToRay(Vec2 screen) const;
+};
+
+}  // namespace engine
