@@ -89,6 +89,8 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Single);
     // Frames an asynchronous load needs to reach 0.9.
     static constexpr int kAsyncLoadFrames = 3;
+    // A scene load asked for and not yet built (plain or asynchronous).
+    bool HasPendingLoads() const { return !pendingLoads_.empty() || !asyncLoads_.empty(); }
 
     Scene* ActiveScene() const { return active_; }
     bool SetActiveScene(Scene* scene);

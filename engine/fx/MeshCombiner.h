@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Renderer;
+
+// Draws many objects as one mesh. Objects handed in are queued; Apply() takes the queue in: added
+// objects (their renderers and their children's) are switched off and drawn by the combined mesh,
+// removed ones get back the renderers that were switched off. An object is combined at most once,
+// however often it is added.
+class MeshCombiner : public Component {
+public:
+    void Add(GameObject* obj);
+    void Add(const std::vector<GameObject*>& objs);
+    void Remove(GameObject* obj);
+    void Remove(const std::vector<GameObject*>& objs);
+    void Apply();
+
+    bool Contains(const GameObject* obj) const;
+    // Combined objects that still exist, in the order they joined.
+    std::vector<GameObject*> Combined() const;
+    int CombinedCount() const { return static_cast<int>(Combined().size()); }
+    // Renderers currently switched off because their object is combined.
+    int HiddenRendererCount() const;
+    int applyCount() const { return applyCount_; }
+
+private:
+    struct Entry {
+        Ref<GameObject> obj;
+        std::vector<Ref<Renderer>> hidden;
+    };
+    std::vector<Ref<GameObject>> toAdd_;
+    std::vector<Ref<GameObject>> toRemove_;
+    std::vector<Entry> combined_;
+    int applyCount_ = 0;
+};
+
+}  // namespace engine
