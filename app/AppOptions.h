@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for.
+struct AppOptions {
+    bool headless = false;
+    std::string script;      // headless: file to play; empty = standard input
+    std::string dataDir;     // saves, preferences, logs; empty = the default for the mode
+    std::optional<uint64_t> seed;
+    std::string now;         // clock start as a stamp; empty = the system clock's now
+    std::string resourcesDir;  // the shipped data/ folder
+    bool help = false;
+};
+
+// Throws std::invalid_argument with a message for the user on a bad command line.
+AppOptions ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+// ~/.local/share/velmorine, or $XDG_DATA_HOME/velmorine.
+std::string DefaultDataDir();
+
+}  // namespace app

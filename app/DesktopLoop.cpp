@@ -1,0 +1,69 @@
+#include "app/DesktopLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/GameApp.h"
+#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/UiInput.h"
+
+namespace app {
+
+int RunDesktop(GameApp& game) {
+    engine::SdlWindow window;
+    if (!window.ok()) {
+        std::cerr << "error: cannot open a window: " << window.error()
+                  << "\n(use --headless to play a script without a display)\n";
+        return 1;
+    }
+    // Without a sound device this stays silent; the game plays on.
+    engine::SdlAudio audio;
+    game.Start();
+    engine::AudioSystem::Instance().SetOutput(&audio);
+    using clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration<double>(GameApp::kFrame);
+    auto last = clock::now();
+    bool running = true;
+    while (running) {
+        for (const auto& ev : window.PollEvents()) {
+            switch (ev.kind) {
+                case engine::InputEvent::Kind::Quit:
+                    running = false;
+                    break;
+                case engine::InputEvent::Kind::Tap:
+                    engine::UiInput::Tap({ev.x, ev.y});
+                    break;
+                case engine::InputEvent::Kind::FocusLost:
+                    game.engine().SetFocus(false);
+                    break;
+                case engine::InputEvent::Kind::FocusGained:
+                    game.engine().SetFocus(true);
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (!running) break;
+        auto now = clock::now();
+        // A long stall (window dragged, machine asleep) counts as one slow frame, not a burst.
+        float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+        last = now;
+        game.Frame(dt);
+        window.Present(game.Draw());
+        auto spent = clock::now() - now;
+        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+    }
+    // Closing the window is the desktop's way of sending the game to the background for good.
+    game.engine().SetFocus(false);
+    game.engine().SetPaused(true);
+    engine::AudioSystem::Instance().SetOutput(nullptr);
+    game.Kill();
+    return 0;
+}
+
+}  // namespace app

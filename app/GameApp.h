@@ -1,0 +1,62 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "engine/base/DrawList.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// One run of the game: the engine, the services the game reaches through their current-instance
+// accessors, and the platform stand-ins. Start builds them and loads the first scene; Kill drops
+// them as a killed process would (no callback of the game runs), so Restart starts again from
+// what was saved, with the same data folder and the same clock.
+class GameApp {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+    static constexpr float kFrame = 1.0f / 30.0f;
+
+    explicit GameApp(AppOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Builds the run and steps frames until the game waits for the player (no scene load in
+    // flight, nothing queued for the main thread), at most kMaxStartSeconds.
+    void Start();
+    bool started() const { return static_cast<bool>(run_); }
+    // One frame of dt seconds; in headless mode the clock moves with it.
+    void Frame(float dt = kFrame);
+    // Whole frames of 1/30 s, then one shorter frame for what is left.
+    void Play(double seconds);
+    void RunUntilIdle(double maxSeconds);
+    // Focus lost, paused, the clock moves `seconds`, resumed, focus back, then one frame.
+    void Away(double seconds);
+    void Kill();
+    void Restart();
+
+    // Headless clock.
+    void SetNow(TimePoint t);
+    TimePoint Now() const;
+
+    engine::Engine& engine();
+    engine::DrawList Draw() const;
+    const AppOptions& options() const { return options_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    static constexpr double kMaxStartSeconds = 30;
+
+private:
+    struct Run;
+    AppOptions options_;
+    std::string dataDir_;
+    TimePoint now_;
+    std::unique_ptr<Run> run_;
+};
+
+}  // namespace app

@@ -1,0 +1,217 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "engine/base/StateFields.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdl/SdlOffscreen.h"
+#include "engine/services/ClockService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiDump.h"
+
+namespace app {
+
+namespace {
+
+double ParseNumber(const std::string& word, const std::string& what) {
+    size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(word, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != word.size() || !std::isfinite(v) || v < 0)
+        throw ScriptError(what + " takes a number of zero or more, not '" + word + "'");
+    return v;
+}
+
+std::string Rest(const std::vector<std::string>& words, size_t from) {
+    std::string s;
+    for (size_t i = from; i < words.size(); ++i) {
+        if (i > from) s += ' ';
+        s += words[i];
+    }
+    return s;
+}
+
+engine::GameObject* FindActive(const std::string& path) {
+    engine::GameObject* obj = engine::UiDump::FindActiveByPath(path);
+    if (!obj) throw ScriptError("no active object at '" + path + "'");
+    return obj;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameApp& app, std::ostream& out, std::ostream& err)
+    : app_(app), out_(out), err_(err) {}
+
+std::vector<std::string> ScriptRunner::Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::string cur;
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (any) words.push_back(cur);
+            cur.clear();
+            any = false;
+        } else {
+            cur += c;
+            any = true;
+        }
+    }
+    if (quoted) throw ScriptError("unclosed quote");
+    if (any) words.push_back(cur);
+    return words;
+}
+
+void ScriptRunner::RequireStarted(const std::string& command) const {
+    if (!app_.started()) throw ScriptError("'" + command + "' before 'start'");
+}
+
+void ScriptRunner::Execute(const std::string& rawLine) {
+    std::string line = rawLine;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A '#' starts a comment unless it is inside a quoted word.
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) {
+            line.resize(i);
+            break;
+        }
+    }
+    auto w = Words(line);
+    if (w.empty()) return;
+    const std::string& cmd = w[0];
+    auto need = [&](size_t min, size_t max, const char* usage) {
+        if (w.size() - 1 < min || w.size() - 1 > max) throw ScriptError(std::string("usage: ") + usage);
+    };
+
+    if (cmd == "now") {
+        need(1, 1, "now STAMP");
+        auto tp = engine::ClockService::ParseStrict(w[1]);
+        if (!tp) throw ScriptError("not a stamp: '" + w[1] + "' (write 2026-12-26T09:00:00Z)");
+        app_.SetNow(*tp);
+    } else if (cmd == "start") {
+        need(0, 0, "start");
+        if (app_.started()) throw ScriptError("the game is already started");
+        app_.Start();
+    } else if (cmd == "frames") {
+        need(1, 1, "frames N");
+        RequireStarted(cmd);
+        double n = ParseNumber(w[1], "frames");
+        if (n != std::floor(n)) throw ScriptError("frames takes a whole number");
+        for (long long i = 0; i < static_cast<long long>(n); ++i) app_.Frame();
+    } else if (cmd == "wait") {
+        need(1, 1, "wait S");
+        RequireStarted(cmd);
+        app_.Play(ParseNumber(w[1], "wait"));
+    } else if (cmd == "away") {
+        need(1, 1, "away S");
+        RequireStarted(cmd);
+        app_.Away(ParseNumber(w[1], "away"));
+    } else if (cmd == "restart") {
+        need(0, 0, "restart");
+        RequireStarted(cmd);
+        app_.Restart();
+    } else if (cmd == "tap") {
+        need(1, 1, "tap PATH");
+        RequireStarted(cmd);
+        auto* obj = FindActive(w[1]);
+        auto* button = obj->GetComponent<engine::Button>();
+        if (!button) throw ScriptError("'" + w[1] + "' is not a button");
+        if (!button->IsInteractable()) throw ScriptError("button '" + w[1] + "' is not interactable");
+        button->Click();
+    } else if (cmd == "type") {
+        if (w.size() < 2) throw ScriptError("usage: type PATH TEXT");
+        RequireStarted(cmd);
+        auto* obj = FindActive(w[1]);
+        auto* field = obj->GetComponent<engine::InputField>();
+        if (!field) throw ScriptError("'" + w[1] + "' is not an input field");
+        if (!field->IsInteractable()) throw ScriptError("input field '" + w[1] + "' is not interactable");
+        // As a player would: focus the field, type, and leave it (which ends the edit).
+        field->ActivateInputField();
+        field->SetText(Rest(w, 2));
+        field->DeactivateInputField();
+    } else if (cmd == "press") {
+        need(1, 2, "press HANDLER [ARG]");
+        RequireStarted(cmd);
+        std::optional<std::string> arg;
+        if (w.size() == 3) arg = w[2];
+        auto* button = engine::UiDump::FindButtonByBinding(w[1], arg);
+        if (!button)
+            throw ScriptError("no active button bound to " + w[1] + (arg ? " " + *arg : std::string()));
+        if (!button->IsInteractable()) throw ScriptError("the button bound to " + w[1] + " is not interactable");
+        button->Click();
+    } else if (cmd == "set") {
+        if (w.size() < 3) throw ScriptError("usage: set FIELD VALUE");
+        RequireStarted(cmd);
+        if (!engine::StateFields::Has(w[1])) throw ScriptError("no state field named '" + w[1] + "'");
+        try {
+            engine::StateFields::Set(w[1], Rest(w, 2));
+        } catch (const std::invalid_argument& e) {
+            throw ScriptError(e.what());
+        }
+    } else if (cmd == "print") {
+        if (w.size() < 2) throw ScriptError("usage: print state|scene|store KEY [VILLE]");
+        RequireStarted(cmd);
+        if (w[1] == "state") {
+            need(1, 1, "print state");
+            out_ << engine::StateFields::Snapshot().dump() << '\n';
+        } else if (w[1] == "scene") {
+            need(1, 1, "print scene");
+            nlohmann::ordered_json j;
+            j["scenes"] = nlohmann::ordered_json::array();
+            for (auto* s : app_.engine().LoadedScenes())
+                j["scenes"].push_back({{"name", s->name()}, {"index", s->buildIndex()}});
+            j["objects"] = engine::UiDump::ActiveObjects();
+            out_ << j.dump() << '\n';
+        } else if (w[1] == "store") {
+            need(2, 3, "print store KEY [VILLE]");
+            auto v = engine::StateFields::ReadStore(w[2], w.size() == 4 ? w[3] : "");
+            out_ << (v ? v->dump() : "null") << '\n';
+        } else {
+            throw ScriptError("print what? state, scene or store");
+        }
+        out_.flush();
+    } else if (cmd == "shot") {
+        need(1, 1, "shot FILE");
+        RequireStarted(cmd);
+        std::string error;
+        if (!engine::SdlOffscreen::Shot(app_.Draw(), w[1], &error))
+            throw ScriptError("shot failed: " + error);
+    } else {
+        throw ScriptError("unknown command '" + cmd + "'");
+    }
+}
+
+int ScriptRunner::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        try {
+            Execute(line);
+        } catch (const ScriptError& e) {
+            err_ << "error: line " << number << ": " << e.what() << '\n';
+            return 1;
+        } catch (const std::exception& e) {
+            err_ << "error: line " << number << ": the game failed: " << e.what() << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace app

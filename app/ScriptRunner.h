@@ -1,0 +1,38 @@
+#pragma once
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class GameApp;
+
+// A script line that can't be carried out: unknown command, missing object, inactive button...
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Plays the headless runner's scripts against a GameApp: one command a line, '#' comments.
+// What `print` asks for goes to `out`, one JSON line each; errors go to `err` as "error: ..." and
+// end the run.
+class ScriptRunner {
+public:
+    ScriptRunner(GameApp& app, std::ostream& out, std::ostream& err);
+
+    // 0 when every line ran; 1 after a script error; 2 when the game itself failed.
+    int Run(std::istream& script);
+    // One line; throws ScriptError, and lets the game's own exceptions through.
+    void Execute(const std::string& line);
+
+    // Splits a line into words; a word may be quoted with double quotes to hold blanks.
+    static std::vector<std::string> Words(const std::string& line);
+
+private:
+    void RequireStarted(const std::string& command) const;
+    GameApp& app_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace app

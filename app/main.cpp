@@ -1,0 +1,36 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/AppOptions.h"
+#include "app/DesktopLoop.h"
+#include "app/GameApp.h"
+#include "app/ScriptRunner.h"
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    try {
+        options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n" << app::Usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << app::Usage();
+        return 0;
+    }
+    try {
+        app::GameApp game(options);
+        if (!options.headless) return app::RunDesktop(game);
+        app::ScriptRunner runner(game, std::cout, std::cerr);
+        if (options.script.empty()) return runner.Run(std::cin);
+        std::ifstream script(options.script);
+        if (!script) {
+            std::cerr << "error: cannot read the script " << options.script << "\n";
+            return 2;
+        }
+        return runner.Run(script);
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 2;
+    }
+}
