@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/base/Math.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Root of an interface tree drawn over the screen (x right, y up, origin at the bottom left).
+// Canvases draw in ascending sortingOrder, then in the order the scenes and their roots were
+// made. Switching the component off (SetEnabled(false)) hides the tree and stops its taps while
+// its objects stay active and their components keep running.
+class Canvas : public Component {
+public:
+    enum class RenderMode { ScreenSpaceOverlay };
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+
+    // Pixels per canvas unit, from a CanvasScaler on the same object or the default mapping.
+    float ScaleFactor() const;
+    // The canvas rectangle's size in canvas units.
+    Vec2 Size() const;
+    // True when no ancestor carries a Canvas; only root canvases order the drawing.
+    bool IsRootCanvas() const;
+};
+
+}  // namespace engine

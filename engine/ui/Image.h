@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A sprite (by name, usually "atlas/name" from SpriteAtlas) or, with no sprite, a plain coloured
+// box. Filled images show only fillAmount of themselves.
+class Image : public Graphic {
+public:
+    enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+    std::string sprite;
+    FillMethod fillMethod = FillMethod::None;
+    bool preserveAspect = false;
+
+    float fillAmount() const { return fillAmount_; }
+    // Clamped to 0..1 (NaN reads as 0), as a fill bar must never overshoot.
+    void SetFillAmount(float amount);
+
+private:
+    float fillAmount_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextMeasure.h"
+
+namespace engine {
+
+class Localization;
+
+// A label. Its string is either plain (SetText: stays as set when the language changes) or comes
+// from an attached term (SetTerm: translated now and again on every language change, with
+// "{[Name]}" parameters filled). A label whose text is computed in code attaches that text itself
+// as its term together with a font term, so that a language change only swaps its font; a term
+// with no translation shows the term itself.
+class Text : public Graphic {
+public:
+    enum class HAlign { Left, Center, Right };
+    enum class VAlign { Top, Middle, Bottom };
+
+    Text() { raycastTarget = false; }
+    ~Text() override;
+
+    float fontSize = 32;
+    std::string font;  // font asset name; empty = the default font
+    HAlign alignment = HAlign::Left;
+    VAlign verticalAlignment = VAlign::Top;
+    bool richText = false;
+    bool wrap = true;  // wrap at the rectangle's width
+
+    const std::string& text() const { return text_; }
+    // Plain text; detaches the term (a font term stays and keeps choosing the font).
+    void SetText(std::string text);
+    // Attaches a term, keeping the font term.
+    void SetTerm(std::string term);
+    // fontTerm's translation names the font ("System/SingleFont", "System/GlobalFont"); a font
+    // term without a translation leaves the font as it is. An empty fontTerm detaches it.
+    void SetTerm(std::string term, std::string fontTerm);
+    // Switches only the font term (the secondary term).
+    void SetFontTerm(std::string fontTerm);
+    const std::string& term() const { return term_; }
+    const std::string& fontTerm() const { return fontTerm_; }
+    bool HasTerm() const { return !term_.empty(); }
+    // Translates the attached term and font term again in the current language.
+    void Retranslate();
+
+    // Sizes from the shared text measure: width of the longest line without wrapping; height
+    // with wrapping at the rectangle's current width (when wrap is on).
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+    TextLayout Layout() const;
+
+    void OnDestroy() override;
+
+private:
+    void Attach();
+    void Subscribe();
+    void Unsubscribe();
+    std::string text_;
+    std::string term_;
+    std::string fontTerm_;
+    int subscription_ = 0;
+    Localization* subscribedTo_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/ui/TextMeasure.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr float kFitSlack = 1e-3f;  // float sums of 0.55 must not wrap a line that fits exactly
+
+struct LineBuilder {
+    LineBuilder(float size, float wrapWidth, TextLayout& layout) : fontSize(size), wrap(wrapWidth), out(layout) {}
+    float fontSize;
+    float wrap;
+    TextLayout& out;
+    std::u32string line;
+    float lineWidth = 0;
+    bool hasContent = false;
+    std::u32string pending;  // spaces seen since the last placed unit
+    float pendingWidth = 0;
+
+    bool Fits(float w) const { return wrap <= 0 || lineWidth + pendingWidth + w <= wrap + kFitSlack; }
+
+    void Append(const std::u32string& unit, float w) {
+        line += pending;
+        lineWidth += pendingWidth;
+        pending.clear();
+        pendingWidth = 0;
+        line += unit;
+        lineWidth += w;
+        hasContent = true;
+    }
+
+    void EndLine() {
+        out.lines.push_back(EncodeUtf8(line));
+        out.lineWidths.push_back(lineWidth);
+        line.clear();
+        lineWidth = 0;
+        hasContent = false;
+        pending.clear();
+        pendingWidth = 0;
+    }
+
+    void AddSpace(char32_t cp) {
+        pending.push_back(cp);
+        pendingWidth += CharAdvance(cp, fontSize);
+    }
+
+    // A word too long for any line goes out character by character, at least one per line.
+    void PlaceBroken(const std::u32string& word) {
+        for (char32_t cp : word) {
+            float w = CharAdvance(cp, fontSize);
+            if (hasContent && !Fits(w)) EndLine();
+            Append(std::u32string(1, cp), w);
+        }
+    }
+
+    void Place(const std::u32string& unit, float w) {
+        if (unit.empty()) return;
+        if (Fits(w)) {
+            Append(unit, w);
+            return;
+        }
+        if (hasContent) {
+            EndLine();
+            if (Fits(w)) {
+                Append(unit, w);
+                return;
+            }
+        }
+        PlaceBroken(unit);
+    }
+};
+
+}  // namespace
+
+bool IsWideCodePoint(char32_t cp) {
+    return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+           (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0x3000 && cp <= 0x303F);
+}
+
+float CharAdvance(char32_t cp, float fontSize) {
+    return (IsWideCodePoint(cp) ? kTextWideCharWidth : kTextCharWidth) * fontSize;
+}
+
+std::vector<char32_t> DecodeUtf8(std::string_view s) {
+    std::vector<char32_t> out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + len > s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        bool ok = true;
+        for (int k = 1; k < len; ++k) {
+            auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c >> 6) != 0x2) { ok = false; break; }
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(const std::u32string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t cp : text) {
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+TextLayout TextMeasure(std::string_view utf8, float fontSize, float wrapWidth) {
+    TextLayout out;
+    if (utf8.empty()) return out;
+    LineBuilder b{fontSize, wrapWidth, out};
+    std::u32string word;
+    float wordWidth = 0;
+    auto flushWord = [&] {
+        b.Place(word, wordWidth);
+        word.clear();
+        wordWidth = 0;
+    };
+    for (char32_t cp : DecodeUtf8(utf8)) {
+        if (cp == U'\n') {
+            flushWord();
+            b.EndLine();
+        } else if (cp == U'\r') {
+            continue;  // "\r\n" breaks once
+        } else if (cp == U' ' || cp == U'\t') {
+            flushWord();
+            b.AddSpace(cp);
+        } else if (IsWideCodePoint(cp)) {
+            flushWord();
+            b.Place(std::u32string(1, cp), CharAdvance(cp, fontSize));
+        } else {
+            word.push_back(cp);
+            wordWidth += CharAdvance(cp, fontSize);
+        }
+    }
+    flushWord();
+    b.EndLine();
+    for (float w : out.lineWidths) out.width = std::max(out.width, w);
+    out.height = static_cast<float>(out.lines.size()) * kTextLineHeight * fontSize;
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The text layout every part of the game agrees on: preferred sizes, modal heights and the
+// renderer's line breaks all come from here, so a label measures the same headless and on screen.
+// Widths: CJK and full-width characters take 1.0 x the font size, every other character 0.55 x.
+// Lines are 1.25 x the font size high. Lines wrap at spaces; a word longer than the line breaks
+// anywhere, and CJK text may break between any two characters. '\n' always breaks.
+struct TextLayout {
+    std::vector<std::string> lines;   // UTF-8, without the spaces dropped at a wrap
+    std::vector<float> lineWidths;    // same order as lines
+    float width = 0;                  // widest line
+    float height = 0;                 // lines x line height
+};
+
+constexpr float kTextCharWidth = 0.55f;
+constexpr float kTextWideCharWidth = 1.0f;
+constexpr float kTextLineHeight = 1.25f;
+
+// True for the full-width ranges measured at 1.0 x the font size.
+bool IsWideCodePoint(char32_t cp);
+// Width of one code point at a font size.
+float CharAdvance(char32_t cp, float fontSize);
+// Decodes UTF-8; a malformed byte reads as one U+FFFD so bad input still measures.
+std::vector<char32_t> DecodeUtf8(std::string_view utf8);
+std::string EncodeUtf8(const std::u32string& text);
+
+// Lays the text out. wrapWidth <= 0 means no wrapping (only '\n' breaks). An empty string has no
+// lines and measures 0 x 0.
+TextLayout TextMeasure(std::string_view utf8, float fontSize, float wrapWidth);
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/ui/UiDraw.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ImmediateLabel.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+namespace {
+
+Rect ToPixels(const Rect& r, float s, float screenHeight) {
+    return {r.x * s, screenHeight - (r.y + r.height) * s, r.width * s, r.height * s};
+}
+
+DrawCommand::Fill FillOf(Image::FillMethod m) {
+    switch (m) {
+        case Image::FillMethod::Horizontal: return DrawCommand::Fill::Horizontal;
+        case Image::FillMethod::Vertical: return DrawCommand::Fill::Vertical;
+        case Image::FillMethod::Radial360: return DrawCommand::Fill::Radial;
+        case Image::FillMethod::None: break;
+    }
+    return DrawCommand::Fill::None;
+}
+
+DrawCommand::Align AlignOf(Text::HAlign a) {
+    switch (a) {
+        case Text::HAlign::Center: return DrawCommand::Align::Center;
+        case Text::HAlign::Right: return DrawCommand::Align::Right;
+        case Text::HAlign::Left: break;
+    }
+    return DrawCommand::Align::Left;
+}
+
+DrawCommand::VAlign VAlignOf(Text::VAlign a) {
+    switch (a) {
+        case Text::VAlign::Middle: return DrawCommand::VAlign::Middle;
+        case Text::VAlign::Bottom: return DrawCommand::VAlign::Bottom;
+        case Text::VAlign::Top: break;
+    }
+    return DrawCommand::VAlign::Top;
+}
+
+}  // namespace
+
+DrawList UiDraw::Collect(Engine& engine) {
+    DrawList list;
+    list.width = engine.screenWidth();
+    list.height = engine.screenHeight();
+    const float screenH = static_cast<float>(list.height);
+
+    for (const UiTree::Node& n : UiTree::Flatten()) {
+        float s = n.rootCanvas->ScaleFactor();
+        Rect canvasRect = n.frame.CanvasRect();
+        if (canvasRect.width <= 0 || canvasRect.height <= 0) continue;
+        DrawCommand base;
+        base.rect = ToPixels(canvasRect, s, screenH);
+        if (n.clipped) {
+            base.clip = true;
+            base.clipRect = ToPixels(n.clip, s, screenH);
+        }
+        auto tinted = [&](Color c) {
+            c.a *= n.group.alpha;
+            return c.Clamped();
+        };
+        for (auto& comp : n.object->components()) {
+            if (comp->IsDestroyed() || !comp->enabled()) continue;
+            DrawCommand cmd = base;
+            if (auto* img = dynamic_cast<Image*>(comp.get())) {
+                cmd.color = tinted(img->color);
+                cmd.kind = img->sprite.empty() ? DrawCommand::Kind::Box : DrawCommand::Kind::Image;
+                cmd.sprite = img->sprite;
+                cmd.fill = FillOf(img->fillMethod);
+                cmd.fillAmount = cmd.fill == DrawCommand::Fill::None ? 1.0f : img->fillAmount();
+            } else if (auto* raw = dynamic_cast<RawImage*>(comp.get())) {
+                cmd.color = tinted(raw->color);
+                cmd.kind = raw->texture.empty() ? DrawCommand::Kind::Box : DrawCommand::Kind::Image;
+                cmd.sprite = raw->texture;
+            } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
+                if (txt->text().empty()) continue;
+                cmd.color = tinted(txt->color);
+                cmd.kind = DrawCommand::Kind::Text;
+                cmd.text = txt->text();
+                cmd.fontSize = txt->fontSize * s * n.frame.scale.y;
+                cmd.font = txt->font;
+                cmd.align = AlignOf(txt->alignment);
+                cmd.valign = VAlignOf(txt->verticalAlignment);
+            } else {
+                continue;
+            }
+            if (cmd.color.a <= 0 || (cmd.kind == DrawCommand::Kind::Text && cmd.fontSize <= 0)) continue;
+            list.commands.push_back(std::move(cmd));
+        }
+    }
+
+    for (const auto& label : ImmediateLabel::Current()) {
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Text;
+        cmd.rect = label.rect;
+        cmd.text = label.text;
+        cmd.fontSize = label.fontSize;
+        cmd.color = label.color.Clamped();
+        cmd.align = DrawCommand::Align::Left;
+        cmd.valign = DrawCommand::VAlign::Top;
+        list.commands.push_back(std::move(cmd));
+    }
+    return list;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/ui/UiDump.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json BindingJson(const UiEvent<>::Binding& b) {
+    Json j = Json::object();
+    j["handler"] = b.handler;
+    if (b.arg) {
+        if (auto* i = std::get_if<int>(&*b.arg))
+            j["arg"] = *i;
+        else
+            j["arg"] = std::get<std::string>(*b.arg);
+    }
+    return j;
+}
+
+Button* BoundButton(const GameObject& obj) {
+    for (auto* b : obj.GetComponents<Button>())
+        if (!b->onClick.Bindings().empty()) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+Json UiDump::ActiveObjects() {
+    Json out = Json::array();
+    UiTree::ForEachActive([&](GameObject& obj) {
+        Json j = Json::object();
+        j["path"] = obj.Path();
+        for (auto* t : obj.GetComponents<Text>())
+            if (t->enabled()) {
+                j["text"] = t->text();
+                break;
+            }
+        if (Button* b = BoundButton(obj)) {
+            const auto& bindings = b->onClick.Bindings();
+            j["button"] = BindingJson(bindings.front());
+            if (bindings.size() > 1) {
+                Json all = Json::array();
+                for (const auto& bd : bindings) all.push_back(BindingJson(bd));
+                j["bindings"] = std::move(all);
+            }
+            if (!b->CanBeClicked()) j["interactable"] = false;
+        }
+        out.push_back(std::move(j));
+    });
+    return out;
+}
+
+Button* UiDump::FindButtonByBinding(const std::string& handler, const std::optional<std::string>& arg) {
+    Button* found = nullptr;
+    for (const auto& n : UiTree::Flatten())
+        for (auto* b : n.object->GetComponents<Button>()) {
+            if (!b->enabled()) continue;
+            for (const auto& bd : b->onClick.Bindings())
+                if (bd.handler == handler && (!arg || bd.ArgText() == *arg)) found = b;  // later = on top
+        }
+    return found;
+}
+
+GameObject* UiDump::FindActiveByPath(const std::string& path) {
+    GameObject* byPath = nullptr;
+    GameObject* byName = nullptr;
+    int nameMatches = 0;
+    UiTree::ForEachActive([&](GameObject& obj) {
+        if (!byPath && obj.Path() == path) byPath = &obj;
+        if (obj.name() == path) {
+            ++nameMatches;
+            byName = &obj;
+        }
+    });
+    if (byPath) return byPath;
+    return nameMatches == 1 ? byName : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Button;
+class GameObject;
+
+// What the headless runner prints and presses.
+class UiDump {
+public:
+    // Every active object of the loaded scenes (and kept objects), depth first in draw order:
+    //   {"path": "Canvas/Panel/Button", "text": "..." (with an enabled Text),
+    //    "button": {"handler": "Class::Method", "arg": 2 | "txt"} (first binding of a bound Button),
+    //    "bindings": [...] (only when the button has more than one),
+    //    "interactable": false (only for a bound button that would not take a tap)}
+    static nlohmann::ordered_json ActiveObjects();
+    // The top-most shown button (under a switched-on canvas) with a binding to `handler` and,
+    // when given, that argument written as text ("2", "txt"); null when there is none.
+    static Button* FindButtonByBinding(const std::string& handler, const std::optional<std::string>& arg = std::nullopt);
+    // An active object by its path from the scene root, else by a name that only one active
+    // object has; null when there is none or the name is ambiguous.
+    static GameObject* FindActiveByPath(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/ui/UiInput.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+namespace {
+
+bool IsRaycastTarget(const GameObject& obj) {
+    for (auto* g : obj.GetComponents<Graphic>())
+        if (g->enabled() && g->raycastTarget) return true;
+    for (auto* s : obj.GetComponents<Selectable>())
+        if (s->enabled()) return true;
+    return false;
+}
+
+Selectable* HandlerFor(GameObject& obj) {
+    for (GameObject* o = &obj; o; o = o->parent())
+        for (auto* s : o->GetComponents<Selectable>())
+            if (s->enabled()) return s;
+    return nullptr;
+}
+
+}  // namespace
+
+UiInput::Hit UiInput::HitTest(Vec2 p) {
+    Hit hit;
+    Vec2 screen = ScreenPixelSize();
+    auto nodes = UiTree::Flatten();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const UiTree::Node& n = *it;
+        if (!n.group.blocksRaycasts) continue;
+        float s = n.rootCanvas->ScaleFactor();
+        if (s <= 0) continue;
+        Vec2 c{p.x / s, (screen.y - p.y) / s};
+        if (n.clipped && !n.clip.Contains(c)) continue;
+        if (!n.frame.CanvasRect().Contains(c)) continue;
+        if (!IsRaycastTarget(*n.object)) continue;
+        hit.target = n.object;
+        hit.handler = HandlerFor(*n.object);
+        hit.clickable = hit.handler && hit.handler->CanBeClicked();
+        return hit;
+    }
+    return hit;
+}
+
+bool UiInput::Drag(Vec2 from, Vec2 delta, Vec2 speed) {
+    Vec2 screen = ScreenPixelSize();
+    auto nodes = UiTree::Flatten();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const UiTree::Node& n = *it;
+        if (!n.group.blocksRaycasts) continue;
+        float s = n.rootCanvas->ScaleFactor();
+        if (s <= 0) continue;
+        Vec2 c{from.x / s, (screen.y - from.y) / s};
+        if (n.clipped && !n.clip.Contains(c)) continue;
+        for (auto* sr : n.object->GetComponents<ScrollRect>()) {
+            if (!sr->isActiveAndEnabled() || !sr->ViewportRect().Contains(c)) continue;
+            bool moved = sr->ScrollBy({delta.x / s, -delta.y / s});
+            sr->Fling({speed.x / s, -speed.y / s});
+            return moved;
+        }
+    }
+    return false;
+}
+
+bool UiInput::Tap(Vec2 p) {
+    Hit hit = HitTest(p);
+    if (hit.clickable) hit.handler->OnPointerClick();
+    return hit.target != nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/ui/TextMeasure.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+struct WrapCase {
+    const char* name;
+    std::string text;
+    float fontSize;
+    float wrap;
+    std::vector<std::string> lines;
+};
+
+class TextMeasureWrap : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(TextMeasureWrap, BreaksLines) {
+    const WrapCase& c = GetParam();
+    TextLayout l = TextMeasure(c.text, c.fontSize, c.wrap);
+    EXPECT_EQ(l.lines, c.lines);
+    EXPECT_FLOAT_EQ(l.height, static_cast<float>(c.lines.size()) * 1.25f * c.fontSize);
+    ASSERT_EQ(l.lineWidths.size(), l.lines.size());
+    for (float w : l.lineWidths) {
+        if (c.wrap > 0) {
+            EXPECT_LE(w, c.wrap + 1e-3f) << "a line wider than the wrap width";
+        }
+    }
+}
+
+// Font size 20: a Latin char is 11 wide, a CJK char 20.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextMeasureWrap,
+    ::testing::Values(
+        WrapCase{"Empty", "", 20, 100, {}},
+        WrapCase{"NoWrap", "hello world", 20, 0, {"hello world"}},
+        // "hello world" = 11 chars = 121 > 110: breaks at the space, which is dropped.
+        WrapCase{"AtSpace", "hello world", 20, 110, {"hello", "world"}},
+        // Exactly fits: 10 chars = 110.
+        WrapCase{"ExactFit", "aaaaa bbbb", 20, 110, {"aaaaa bbbb"}},
+        // 12 chars cannot fit in 55 (5 chars): broken anywhere.
+        WrapCase{"LongWordBreaks", "abcdefghijkl", 20, 55, {"abcde", "fghij", "kl"}},
+        WrapCase{"LongWordAfterShort", "ab abcdefghijkl", 20, 55, {"ab", "abcde", "fghij", "kl"}},
+        WrapCase{"Newlines", "a\n\nb\n", 20, 0, {"a", "", "b", ""}},
+        // 5 CJK chars = 100 > 60: three per line, broken between any two.
+        WrapCase{"CjkBreaksAnywhere", "\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C\xE5\x95\x8A", 20, 60,
+                 {"\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96", "\xE7\x95\x8C\xE5\x95\x8A"}},
+        // Hangul syllables count as wide too.
+        WrapCase{"Hangul", "\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4", 20, 40,
+                 {"\xEA\xB0\x80\xEB\x82\x98", "\xEB\x8B\xA4"}},
+        // Latin word glued to CJK: the CJK char may start the next line.
+        WrapCase{"MixedLatinCjk", "ab\xE4\xBD\xA0\xE5\xA5\xBD", 20, 45, {"ab\xE4\xBD\xA0", "\xE5\xA5\xBD"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextMeasure, WidthsUseTheTwoCharacterClasses) {
+    EXPECT_FLOAT_EQ(TextMeasure("abcd", 10, 0).width, 22.0f);
+    EXPECT_FLOAT_EQ(TextMeasure("\xE6\x97\xA5\xE6\x9C\xAC", 10, 0).width, 20.0f);  // two CJK
+    EXPECT_FLOAT_EQ(TextMeasure("\xEF\xBC\xA1", 10, 0).width, 10.0f);               // full-width A
+    EXPECT_FLOAT_EQ(TextMeasure("\xC3\xA9", 10, 0).width, 5.5f);                    // e acute: other
+    // The widest line decides the width.
+    EXPECT_FLOAT_EQ(TextMeasure("ab\nabcd", 10, 0).width, 22.0f);
+}
+
+TEST(TextMeasure, MalformedUtf8StillMeasures) {
+    TextLayout l = TextMeasure(std::string("a\xFF\xE4z"), 10, 0);
+    ASSERT_EQ(l.lines.size(), 1u);
+    EXPECT_FLOAT_EQ(l.width, 4 * 5.5f);  // a, two replacement characters, z
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/ui/UiDump.h"
+
+#include <gtest/gtest.h>
+
+#include "UiTestUtil.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+class UiDumpTest : public testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        panel = Box("Panel", canvasObj, {0, 0}, {600, 600});
+        panel->AddComponent<Image>();
+        GameObject* title = Box("Title", panel, {0, 250}, {400, 60});
+        title->AddComponent<Text>()->SetText("Shop");
+        GameObject* buy = Box("Buy", panel, {0, 0}, {200, 80});
+        buyButton = buy->AddComponent<Button>();
+        buyButton->onClick.Bind("UI_Shop::BuyPack", 2, [] {});
+        Box("Label", buy, {0, 0}, {200, 80})->AddComponent<Text>()->SetText("Buy");
+        GameObject* tab = Box("Tab", panel, {0, -200}, {200, 80});
+        auto* tb = tab->AddComponent<Button>();
+        tb->onClick.Bind("UI_Shop::Tab", "gold", [] {});
+        tb->onClick.Bind("UI_Shop::Sound", [] {});
+        tb->interactable = false;
+        Box("Hidden", panel, {0, 0}, {10, 10})->SetActive(false);
+        Box("Plain", panel, {0, 0}, {10, 10})->AddComponent<Button>();  // no binding
+    }
+    GameObject* panel = nullptr;
+    Button* buyButton = nullptr;
+};
+
+TEST_F(UiDumpTest, ActiveObjectsInDrawOrderWithTextsAndBindings) {
+    auto j = UiDump::ActiveObjects();
+    auto expected = nlohmann::ordered_json::parse(R"([
+        {"path": "Canvas"},
+        {"path": "Canvas/Panel"},
+        {"path": "Canvas/Panel/Title", "text": "Shop"},
+        {"path": "Canvas/Panel/Buy", "button": {"handler": "UI_Shop::BuyPack", "arg": 2}},
+        {"path": "Canvas/Panel/Buy/Label", "text": "Buy"},
+        {"path": "Canvas/Panel/Tab", "button": {"handler": "UI_Shop::Tab", "arg": "gold"},
+         "bindings": [{"handler": "UI_Shop::Tab", "arg": "gold"}, {"handler": "UI_Shop::Sound"}],
+         "interactable": false},
+        {"path": "Canvas/Panel/Plain"}
+    ])");
+    EXPECT_EQ(j, expected) << j.dump(2);
+}
+
+TEST_F(UiDumpTest, FindButtonByBindingPrefersTheTopMostAndMatchesTheArgument) {
+    EXPECT_EQ(UiDump::FindButtonByBinding("UI_Shop::BuyPack"), buyButton);
+    EXPECT_EQ(UiDump::FindButtonByBinding("UI_Shop::BuyPack", "2"), buyButton);
+    EXPECT_EQ(UiDump::FindButtonByBinding("UI_Shop::BuyPack", "3"), nullptr);
+    EXPECT_EQ(UiDump::FindButtonByBinding("UI_Shop::Nope"), nullptr);
+    // A second button with the same binding on a higher canvas wins.
+    GameObject* top = GameObject::Create("Top");
+    top->AddComponent<Canvas>()->sortingOrder = 3;
+    auto* other = Box("Buy2", top, {0, 0}, {10, 10})->AddComponent<Button>();
+    other->onClick.Bind("UI_Shop::BuyPack", 2, [] {});
+    EXPECT_EQ(UiDump::FindButtonByBinding("UI_Shop::BuyPack", "2"), other);
+    // Hidden canvases and inactive objects don't count.
+    top->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(UiDump::FindButtonByBinding("UI_Shop::BuyPack", "2"), buyButton);
+    buyButton->gameObject().SetActive(false);
+    EXPECT_EQ(UiDump::FindButtonByBinding("UI_Shop::BuyPack"), nullptr);
+}
+
+TEST_F(UiDumpTest, FindActiveByPathOrUniqueName) {
+    EXPECT_EQ(UiDump::FindActiveByPath("Canvas/Panel"), panel);
+    EXPECT_EQ(UiDump::FindActiveByPath("Title")->name(), "Title");
+    EXPECT_EQ(UiDump::FindActiveByPath("Hidden"), nullptr);  // inactive
+    Box("Title", canvasObj, {0, 0}, {10, 10});
+    EXPECT_EQ(UiDump::FindActiveByPath("Title"), nullptr);  // ambiguous
+    EXPECT_NE(UiDump::FindActiveByPath("Canvas/Panel/Title"), nullptr);
+    EXPECT_EQ(UiDump::FindActiveByPath("Canvas/Nope"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
