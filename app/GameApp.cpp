@@ -18,6 +18,7 @@
 #include "engine/services/ClockService.h"
 #include "engine/services/Localization.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiDraw.h"
 #include "platform/Platform.h"
 #include "scenes/SceneRegistry.h"
@@ -90,6 +91,9 @@ void GameApp::Start() {
     engine::ClockService::SetCurrent(run->clock.get());
     run->clock->SetUtcOffset(std::chrono::minutes(settings.GetInt("clock_time_zone_minutes", 0)));
     run->clock->MarkReady();
+
+    engine::SpriteAtlas::SetDataFolder(res.string());
+    engine::SpriteAtlas::ClearCache();
 
     run->localization = std::make_unique<engine::Localization>();
     run->localization->Load((res / "Localization" / "Terms.csv").string());

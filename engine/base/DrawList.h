@@ -19,6 +19,7 @@ struct DrawCommand {
     Fill fill = Fill::None;
     float fillAmount = 1;    // 0..1 of the image shown, for filled images
     std::string text;        // Text: UTF-8, '\n' breaks lines
+    bool wrap = true;        // Text: wrap at the rect's width; off = only '\n' breaks
     float fontSize = 32;     // pixels
     std::string font;        // font asset name; empty = the default font
     enum class Align { Left, Center, Right };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -86,14 +87,16 @@ std::vector<std::string> SdlTextCache::WrapLines(const DrawCommand& c) {
     TTF_Font* main = fonts_.Get(c.font, px);
     if (!main) return {};
     TTF_Font* fallback = fonts_.Fallback(px);
-    return TextWrap::Lines(c.text, c.rect.width, [&](std::string_view s) {
+    const float width = c.wrap ? c.rect.width : std::numeric_limits<float>::max();
+    return TextWrap::Lines(c.text, width, [&](std::string_view s) {
         return static_cast<float>(Width(Runs(s, main, fallback)));
     });
 }
 
 SdlTextCache::Block* SdlTextCache::Find(const DrawCommand& c) {
     const int px = PixelSize(c.fontSize);
-    const int wrapWidth = static_cast<int>(std::lround(std::max(0.0f, c.rect.width)));
+    // An unwrapped label is keyed apart from every real width.
+    const int wrapWidth = c.wrap ? static_cast<int>(std::lround(std::max(0.0f, c.rect.width))) : -1;
     std::string key = fmt::format("{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}", c.font, px, c.fontSize, wrapWidth,
                                   static_cast<int>(c.align), c.text);
     if (auto it = blocks_.find(key); it != blocks_.end()) return &it->second;
@@ -103,7 +106,7 @@ SdlTextCache::Block* SdlTextCache::Find(const DrawCommand& c) {
     if (main) {
         TTF_Font* fallback = fonts_.Fallback(px);
         DrawCommand wrapped = c;
-        wrapped.rect.width = static_cast<float>(wrapWidth);
+        if (c.wrap) wrapped.rect.width = static_cast<float>(wrapWidth);
         std::vector<std::string> lines = WrapLines(wrapped);
         std::vector<std::vector<Run>> runs;
         std::vector<int> widths;

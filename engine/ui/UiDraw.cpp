@@ -86,6 +86,7 @@ DrawList UiDraw::Collect(Engine& engine) {
                 cmd.text = txt->text();
                 cmd.fontSize = txt->fontSize * s * n.frame.scale.y;
                 cmd.font = txt->font;
+                cmd.wrap = txt->wrap;
                 cmd.align = AlignOf(txt->alignment);
                 cmd.valign = VAlignOf(txt->verticalAlignment);
             } else {

@@ -1,0 +1,192 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/save/Preferences.h"
+#include "engine/services/ClockService.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("vel-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        app.reset();
+        fs::remove_all(dir);
+    }
+    app::GameApp& Game() {
+        if (!app) {
+            app::AppOptions o;
+            o.headless = true;
+            o.dataDir = (dir / "data").string();
+            o.resourcesDir = VEL_SOURCE_DIR "/data";
+            o.seed = 7;
+            app = std::make_unique<app::GameApp>(o);
+        }
+        return *app;
+    }
+    int Play(const std::string& script) {
+        out.str("");
+        err.str("");
+        std::istringstream in(script);
+        app::ScriptRunner runner(Game(), out, err);
+        return runner.Run(in);
+    }
+    std::vector<nlohmann::json> OutLines() const {
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(out.str());
+        for (std::string l; std::getline(in, l);) lines.push_back(nlohmann::json::parse(l));
+        return lines;
+    }
+    static std::string TextAt(const nlohmann::json& scene, const std::string& path) {
+        for (auto& o : scene["objects"])
+            if (o["path"] == path) return o.value("text", "");
+        return "<missing>";
+    }
+
+    fs::path dir;
+    std::unique_ptr<app::GameApp> app;
+    std::ostringstream out, err;
+};
+
+TEST_F(RunnerTest, StartsPrintsTapsAndEnds) {
+    ASSERT_EQ(0, Play("now 2026-12-26T09:00:00Z\n"
+                      "start   # the title screen\n"
+                      "print scene\n"
+                      "tap Canvas/StartButton\n"
+                      "frames 2\n"
+                      "print scene\n"
+                      "print state\n"
+                      "print store DATAS_Nothing\n"))
+        << err.str();
+    auto lines = OutLines();
+    ASSERT_EQ(4u, lines.size());
+    EXPECT_EQ("Title", lines[0]["scenes"][0]["name"]);
+    EXPECT_EQ(0, lines[0]["scenes"][0]["index"]);
+    EXPECT_EQ("", TextAt(lines[0], "Canvas/StatusText"));
+    EXPECT_NE("", TextAt(lines[1], "Canvas/StatusText"));
+    EXPECT_TRUE(lines[2].is_object());
+    EXPECT_TRUE(lines[3].is_null());
+}
+
+TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"start\njump 3\n", 2, "unknown command 'jump'"},
+        {"tap Canvas/StartButton\n", 1, "before 'start'"},
+        {"start\ntap Canvas/NoSuchButton\n", 2, "no active object"},
+        {"start\ntap Canvas/TitleText\n", 2, "not a button"},
+        {"start\npress Nobody::Nothing 3\n", 2, "no active button bound to Nobody::Nothing 3"},
+        {"now yesterday\n", 1, "not a stamp"},
+        {"start\nset noSuchField 1\n", 2, "no state field"},
+        {"start\nwait -1\n", 2, "zero or more"},
+        {"start\nframes 1.5\n", 2, "whole number"},
+        {"start\nprint everything\n", 2, "print what"},
+        {"start\nstart\n", 2, "already started"},
+    };
+    for (const auto& c : cases) {
+        app.reset();
+        EXPECT_EQ(1, Play(c.script)) << c.script;
+        std::string expectedStart = "error: line " + std::to_string(c.line) + ": ";
+        EXPECT_EQ(0u, err.str().rfind(expectedStart, 0)) << err.str();
+        EXPECT_NE(std::string::npos, err.str().find(c.says)) << err.str();
+    }
+}
+
+TEST_F(RunnerTest, PressFindsTheButtonByItsBinding) {
+    ASSERT_EQ(0, Play("start\npress TitleScreen::StartGame\nprint scene\n")) << err.str();
+    EXPECT_NE("", TextAt(OutLines()[0], "Canvas/StatusText"));
+}
+
+TEST_F(RunnerTest, WaitAndAwayMoveTheClockExactly) {
+    ASSERT_EQ(0, Play("now 2026-12-26T09:00:00Z\nstart\n")) << err.str();
+    auto t0 = Game().Now();
+    ASSERT_EQ(0, Play("wait 2.5\n")) << err.str();
+    EXPECT_NEAR(2.5, std::chrono::duration<double>(Game().Now() - t0).count(), 1e-6);
+
+    // A component that records what the engine told it about focus and pause.
+    struct Probe : engine::Component {
+        std::vector<std::string>* log = nullptr;
+        void OnApplicationPause(bool p) override { log->push_back(p ? "pause" : "resume"); }
+        void OnApplicationFocus(bool f) override { log->push_back(f ? "focus" : "blur"); }
+    };
+    std::vector<std::string> log;
+    engine::GameObject::Create("Probe")->AddComponent<Probe>()->log = &log;
+    auto t1 = Game().Now();
+    ASSERT_EQ(0, Play("away 3600\n")) << err.str();
+    EXPECT_EQ((std::vector<std::string>{"blur", "pause", "resume", "focus"}), log);
+    double moved = std::chrono::duration<double>(Game().Now() - t1).count();
+    EXPECT_NEAR(3600.0 + static_cast<double>(app::GameApp::kFrame), moved, 1e-6);  // the hour, then one frame after resuming
+}
+
+TEST_F(RunnerTest, RestartRebuildsFromWhatWasSaved) {
+    ASSERT_EQ(0, Play("start\ntap Canvas/StartButton\n")) << err.str();
+    engine::Preferences::Current()->SetInt("Config_Music", 0);
+    ASSERT_EQ(0, Play("restart\nprint scene\n")) << err.str();
+    // The scene is new (the tap's effect is gone) but what was written survives.
+    EXPECT_EQ("", TextAt(OutLines()[0], "Canvas/StatusText"));
+    ASSERT_NE(nullptr, engine::Preferences::Current());
+    EXPECT_TRUE(engine::Preferences::Current()->HasKey("Config_Music"));
+    EXPECT_EQ(0, engine::Preferences::Current()->GetInt("Config_Music", 1));
+}
+
+TEST_F(RunnerTest, ShotWritesAPictureOfTheScreen) {
+    fs::path png = dir / "title.png";
+    ASSERT_EQ(0, Play("start\nshot \"" + png.string() + "\"\n")) << err.str();
+    SDL_Surface* raw = IMG_Load(png.string().c_str());
+    ASSERT_NE(nullptr, raw) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(1080, s->w);
+    EXPECT_EQ(1920, s->h);
+    // Not blank: the picture holds several distinct colours (sky, sea, button, text).
+    std::set<uint32_t> colours;
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h; y += 7)
+        for (int x = 0; x < s->w; x += 7) colours.insert(px[y * (s->pitch / 4) + x]);
+    SDL_FreeSurface(s);
+    EXPECT_GE(colours.size(), 4u);
+}
+
+TEST(ScriptWords, QuotesHoldBlanks) {
+    EXPECT_EQ((std::vector<std::string>{"type", "Canvas/Name", "two words"}),
+              app::ScriptRunner::Words("type Canvas/Name \"two words\""));
+    EXPECT_THROW(app::ScriptRunner::Words("type \"open"), app::ScriptError);
+}
+
+TEST(AppOptions, CommandLine) {
+    auto o = app::ParseOptions({"--headless", "--script", "s.txt", "--data", "d", "--seed", "42", "--now",
+                                "2026-12-26T09:00:00Z"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ("s.txt", o.script);
+    EXPECT_EQ("d", o.dataDir);
+    EXPECT_EQ(42u, *o.seed);
+    EXPECT_THROW(app::ParseOptions({"--seed", "-3"}), std::invalid_argument);
+    EXPECT_THROW(app::ParseOptions({"--script", "s.txt"}), std::invalid_argument);  // needs --headless
+    EXPECT_THROW(app::ParseOptions({"--fly"}), std::invalid_argument);
+    EXPECT_THROW(app::ParseOptions({"--data"}), std::invalid_argument);
+}
+
+}  // namespace
