@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/LoadedVillageStores.h"
+#include "core/StoreTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/save/SaveSettings.h"
+
+// The one way the game reads, writes and deletes its stores: seven store operations over nine
+// encrypted files, the scratch tile map for a village that is not loaded, and the preset sets.
+// Each store operation takes an op word compared exactly: "save", "load" or "delete"; any other
+// word (also "Save") does nothing. A failed save keeps the old file whole and is logged as an
+// error with the store's key and the reason.
+class DataManager : public engine::Component {
+public:
+    static engine::Ref<DataManager> instance;
+
+    // The scratch tile map; null is "none" (the away-time shift clears it before each village).
+    // Loads replace the map object, so whoever was handed the old one keeps it.
+    std::shared_ptr<TileSaveMap> _TempDATAS_TileSave = std::make_shared<TileSaveMap>();
+
+    DataManager();
+    ~DataManager() override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    void ES3_DATAS_Gamedata(const std::string& textCode);
+    void ES3_DATAS_Inventory(const std::string& textCode);
+    void ES3_DATAS_BuildingCount(const std::string& textCode);
+    void ES3_DATAS_TileSave(const std::string& textCode);
+    void ES3_DATAS_Flights(const std::string& textCode);
+    void ES3_DATAS_FriendsList(const std::string& textCode);
+    void ES3_DATAS_ToDoList(const std::string& textCode);
+    void ES3_Reference_Inventory();
+    void ES3_DATAS_TempTileSave(const std::string& textCode, const std::string& villeCode);
+    void ES3_DATAS_TileTimeRenewSave(const std::string& textCode);
+    void ES3_DATAS_TileTimeRenewLoad(const std::string& textCode);
+
+    void SavePresetData_High();
+    void SavePresetData_Low();
+    void LoadPresetData_High();
+    void LoadPresetData_Low();
+
+    // The loaded village, lent by its manager (see LoadedVillageStores); cleared with ClearLoadedVillage.
+    static void SetLoadedVillage(LoadedVillageStores village);
+    static void ClearLoadedVillage();
+    static const LoadedVillageStores* LoadedVillage();  // null when no village is loaded
+
+    // ---- Store names and settings, shared with the start-up and the debug views.
+    static constexpr const char* kGamedataKey = "DATAS_Gamedata";
+    static constexpr const char* kGamedataFile = "SaveData/data_gamedata.es3";
+    static constexpr const char* kInventoryKey = "DATAS_Inventory";
+    static constexpr const char* kInventoryFile = "SaveData/data_inventory.es3";
+    static constexpr const char* kBuildingCountKey = "DATAS_BuildingCount";
+    static constexpr const char* kBuildingCountFile = "SaveData/data_bldCount.es3";
+    static constexpr const char* kTileSaveKey = "DATAS_TileSave";
+    static constexpr const char* kFlightsKey = "DATAS_Flights";
+    static constexpr const char* kFlightsFile = "SaveData/data_flights.es3";
+    static constexpr const char* kFriendsListKey = "DATAS_FriendsList";
+    static constexpr const char* kFriendsListFile = "SaveData/data_friendsList.es3";
+    static constexpr const char* kToDoListKey = "DATAS_Todolist";
+    static constexpr const char* kToDoListFile = "SaveData/data_todolist.es3";
+    // "SaveData/data_tileSave_Ville001.es3" for "V001" and so on; nullopt for any other code.
+    static std::optional<std::string> TileFileOf(const std::string& villeCode);
+    // Encryption AES under the game's save password setting, built afresh for each call.
+    static engine::SaveSettings StoreSettings(const std::string& path);
+    // True when any of the nine store files exists.
+    static bool AnyStoreExists();
+    // Moves a file that holds the key in a form the game can't read out of the way, so the next
+    // save does not overwrite it. Returns the new path, empty when nothing was moved.
+    static std::string KeepAside(const std::string& path);
+    // The last line the save library logged (the reason a save or load failed).
+    static const std::string& LastSaveLibraryMessage();
+
+private:
+    void PresetSave(const char* set);
+    void PresetLoad(const char* set);
+};

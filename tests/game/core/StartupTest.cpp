@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "GameFixture.h"
+#include "worldmap/System_World.h"
+
+namespace {
+
+class StartupTest : public GameFixture {
+protected:
+    // Adds the world map's hub next to the title managers so the inventory store can be written.
+    void SaveInventory(InventoryMap inventory) {
+        auto* world = engine::GameObject::Create("World")->AddComponent<System_World>();
+        world->DATAS_Inventory = std::move(inventory);
+        data_->ES3_DATAS_Inventory("save");
+        engine::Object::Destroy(&world->gameObject());
+        Frames(1);
+    }
+    void Corrupt(const std::string& relative) {
+        std::fstream f(Path(relative), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(40);
+        f.write("garbage-garbage-garbage", 23);
+    }
+    const InventoryMap kInventory{{7, {"7,1,1,0,time,1,0,10,12,0,0,0,0,manager,0,0,0,0,0,0,0,0,0"}}};
+};
+
+TEST_F(StartupTest, FirstRunStartsFromFirstPlayValuesAndSaves) {
+    auto* gm = StartGame();
+    EXPECT_EQ(gm->playCount, 1);
+    EXPECT_DOUBLE_EQ(gm->totalGold, 100100100);
+    EXPECT_EQ(gm->stepTutorial, 1);
+    EXPECT_EQ(*gm->villeName_VilleU1, "Tova");
+    EXPECT_EQ(gm->spotRecycle_maxGabage, 300);
+    EXPECT_FALSE(gm->recoveredStart());
+    EXPECT_EQ(prefs_->GetInt("V1_TuneCount"), 15);
+    EXPECT_TRUE(FileThere(DataManager::kGamedataFile));
+}
+
+TEST_F(StartupTest, LaterRunLoadsWhatTheLastSaveWrote) {
+    auto* gm = StartGame();
+    gm->totalGold = 123456.5;
+    gm->userNickname = "Guest_K4821";
+    gm->spotLighthouse_slot2 = 2;
+    gm->SaveData();
+
+    gm = Restart();
+    EXPECT_EQ(gm->playCount, 2);
+    EXPECT_DOUBLE_EQ(gm->totalGold, 123456.5);
+    EXPECT_EQ(*gm->userNickname, "Guest_K4821");
+    EXPECT_EQ(gm->spotLighthouse_slot2, 2);
+    EXPECT_FALSE(gm->recoveredStart());
+}
+
+TEST_F(StartupTest, ResetOutsideARecoveredRunDeletesEveryStore) {
+    // A reset in a run that started normally (the identity check's) deletes every store.
+    auto* gm = StartGame();
+    SaveInventory(kInventory);
+    gm->InitGameData();
+    EXPECT_FALSE(FileThere(DataManager::kInventoryFile));
+    EXPECT_FALSE(FileThere(DataManager::kGamedataFile));
+}
+
+TEST_F(StartupTest, CorruptGameDataIsKeptAsideAndOtherStoresSurvive) {
+    auto* gm = StartGame();
+    gm->totalGold = 5;
+    SaveInventory(kInventory);
+    gm = Restart();  // second good save: the backup now holds a good file too
+    ASSERT_EQ(gm->playCount, 2);
+    std::filesystem::remove(Path(std::string(DataManager::kGamedataFile) + ".bak"));
+    Corrupt(DataManager::kGamedataFile);
+
+    engine::Log::Capture log;
+    gm = Restart();
+    EXPECT_TRUE(gm->recoveredStart());
+    EXPECT_EQ(gm->playCount, 1);
+    EXPECT_DOUBLE_EQ(gm->totalGold, 100100100);
+    EXPECT_GT(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_TRUE(FileThere(std::string(DataManager::kGamedataFile) + ".corrupt-1"));
+    EXPECT_TRUE(FileThere(DataManager::kGamedataFile));  // written again by the start-up's save
+
+    // The identity settlement's reset later in the same run keeps the stores too.
+    gm->InitGameData();
+    auto stored = engine::SaveLibrary::Load<InventoryMap>(DataManager::kInventoryKey,
+                                                          DataManager::StoreSettings(DataManager::kInventoryFile));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, kInventory);
+}
+
+TEST_F(StartupTest, CorruptGameDataWithGoodBackupLoadsTheBackup) {
+    auto* gm = StartGame();
+    gm->totalGold = 777;
+    gm->SaveData();  // the backup holds this save
+    gm->totalGold = 888;
+    gm->SaveData();
+    Corrupt(DataManager::kGamedataFile);
+
+    gm = Restart();
+    EXPECT_FALSE(gm->recoveredStart());
+    EXPECT_EQ(gm->playCount, 2);
+    EXPECT_DOUBLE_EQ(gm->totalGold, 777);
+}
+
+TEST_F(StartupTest, GameDataOfTheWrongKindIsMovedAsideNotOverwritten) {
+    StartGame();
+    SaveInventory(kInventory);
+    engine::SaveLibrary::Save(DataManager::kGamedataKey, std::string("not rows"),
+                              DataManager::StoreSettings(DataManager::kGamedataFile));
+    auto* gm = Restart();
+    EXPECT_TRUE(gm->recoveredStart());
+    EXPECT_TRUE(FileThere(std::string(DataManager::kGamedataFile) + ".unreadable-1"));
+}
+
+TEST_F(StartupTest, FailedSaveKeepsTheOldFileAndLogsTheStore) {
+    auto* gm = StartGame();
+    gm->totalGold = 4242;
+    gm->SaveData();
+    engine::SaveLibrary::SetWriteFaultForTests([](std::size_t written) { return written >= 16; });
+    gm->totalGold = 9999;
+    engine::Log::Capture log;
+    gm->SaveData();
+    engine::SaveLibrary::SetWriteFaultForTests({});
+    EXPECT_TRUE(log.Contains("DATAS_Gamedata"));
+    EXPECT_GT(log.Count(engine::LogLevel::Error), 0);
+
+    gm = Restart();
+    EXPECT_DOUBLE_EQ(gm->totalGold, 4242);
+}
+
+TEST_F(StartupTest, StateViewPrintsSetsAndReadsStores) {
+    auto* gm = StartGame();
+    auto state = engine::StateFields::Snapshot();
+    EXPECT_EQ(state["playCount"], 1);
+    EXPECT_EQ(state["var_priceGoldFloat1"], 1.6);
+    EXPECT_TRUE(state["valid_UUID"].is_string());
+    EXPECT_TRUE(state["_friendNickname"].is_null());
+    // Declared order: the object fields first, the language last.
+    std::vector<std::string> names;
+    for (auto& [name, value] : state.items()) names.push_back(name);
+    EXPECT_EQ(names[1], "gameVersion");
+    EXPECT_EQ(names.back(), "currentLangNum");
+
+    engine::StateFields::Set("totalGold", "5000.25");
+    EXPECT_DOUBLE_EQ(gm->totalGold, 5000.25);
+    auto rows = engine::StateFields::ReadStore(DataManager::kGamedataKey, "");
+    ASSERT_TRUE(rows);
+    EXPECT_NE(rows->dump().find("5000.25"), std::string::npos);  // saved after the set
+    EXPECT_THROW(engine::StateFields::Set("playCount", "many"), std::invalid_argument);
+    EXPECT_FALSE(engine::StateFields::ReadStore(DataManager::kTileSaveKey, "V001"));
+    EXPECT_FALSE(engine::StateFields::ReadStore(DataManager::kTileSaveKey, "V009"));
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// The airport of the world map. Here only what the stores reach: it loads the departures list
+// into the game state when its scene object is created.
+class System_Airport : public engine::Component {
+public:
+    void Awake() override;
+};
