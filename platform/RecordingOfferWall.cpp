@@ -61,8 +61,8 @@ void RecordingOfferWall::GetCurrencyBalance() {
         return;
     }
     // One notice per currency the player holds; none before the first credit.
-    for (const auto& [currency, amount] : balances_) {
-        Notify([currency, amount](const Listener& l) {
+    for (const auto& entry : balances_) {
+        Notify([currency = entry.first, amount = entry.second](const Listener& l) {
             if (l.onCurrencyBalance) l.onCurrencyBalance(currency, amount);
         });
     }
