@@ -1,5 +1,7 @@
 #include "scenes/TitleScene.h"
 
+#include "core/DataManager.h"
+#include "core/GameManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -23,6 +25,13 @@ public:
 
 void BuildTitleScene(engine::Scene&) {
     using engine::Color;
+    // The game state lives on one object kept across scenes; the stores come first so the state
+    // can load through them when it starts.
+    auto* managers = engine::GameObject::Create("GameManager");
+    managers->AddComponent<DataManager>();
+    managers->AddComponent<GameManager>();
+    managers->DontDestroyOnLoad();
+
     auto* canvas = MakeCanvas("Canvas");
     auto* screen = canvas->AddComponent<TitleScreen>();
     MakePanel(canvas, "Background", Color(0.36f, 0.66f, 0.80f));

@@ -100,6 +100,7 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         {"start\npress Nobody::Nothing 3\n", 2, "no active button bound to Nobody::Nothing 3"},
         {"now yesterday\n", 1, "not a stamp"},
         {"start\nset noSuchField 1\n", 2, "no state field"},
+        {"start\nset playCount many\n", 2, "playCount"},
         {"start\nwait -1\n", 2, "zero or more"},
         {"start\nframes 1.5\n", 2, "whole number"},
         {"start\nprint everything\n", 2, "print what"},
@@ -112,6 +113,11 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         EXPECT_EQ(0u, err.str().rfind(expectedStart, 0)) << err.str();
         EXPECT_NE(std::string::npos, err.str().find(c.says)) << err.str();
     }
+}
+
+TEST_F(RunnerTest, SetChangesTheStateAndSavesIt) {
+    ASSERT_EQ(0, Play("start\nset totalGold 12345\nrestart\nprint state\n")) << err.str();
+    EXPECT_EQ(12345, OutLines()[0]["totalGold"]);
 }
 
 TEST_F(RunnerTest, PressFindsTheButtonByItsBinding) {
@@ -143,9 +149,13 @@ TEST_F(RunnerTest, WaitAndAwayMoveTheClockExactly) {
 TEST_F(RunnerTest, RestartRebuildsFromWhatWasSaved) {
     ASSERT_EQ(0, Play("start\ntap Canvas/StartButton\n")) << err.str();
     engine::Preferences::Current()->SetInt("Config_Music", 0);
-    ASSERT_EQ(0, Play("restart\nprint scene\n")) << err.str();
-    // The scene is new (the tap's effect is gone) but what was written survives.
-    EXPECT_EQ("", TextAt(OutLines()[0], "Canvas/StatusText"));
+    ASSERT_EQ(0, Play("print state\nrestart\nprint scene\nprint state\n")) << err.str();
+    auto lines = OutLines();
+    // The scene is new (the tap's effect is gone) but what was written survives: the saved game
+    // counts a second play.
+    EXPECT_EQ("", TextAt(lines[1], "Canvas/StatusText"));
+    EXPECT_EQ(1, lines[0]["playCount"]);
+    EXPECT_EQ(2, lines[2]["playCount"]);
     ASSERT_NE(nullptr, engine::Preferences::Current());
     EXPECT_TRUE(engine::Preferences::Current()->HasKey("Config_Music"));
     EXPECT_EQ(0, engine::Preferences::Current()->GetInt("Config_Music", 1));
