@@ -14,6 +14,7 @@
 
 #include "engine/save/SaveLibrary.h"
 #include "engine/save/SaveCrypto.h"
+#include "engine/save/Preferences.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -148,6 +149,18 @@ void BM_KeyDerivation100k(benchmark::State& state) {
     }
 }
 
+// The once-a-second focus stamp: one preference set, written atomically, among ~60 other keys.
+void BM_PreferenceStamp(benchmark::State& state) {
+    fs::path dir = fs::temp_directory_path() / "vel_bench_prefs";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    engine::Preferences prefs(dir);
+    for (int i = 0; i < 60; ++i) prefs.SetString("Key_" + std::to_string(i), "2026-12-26T09:00:00Z");
+    int n = 0;
+    for (auto _ : state) prefs.SetString("Stamp_AppFocus", "2026-12-26T09:00:" + std::to_string(10 + n++ % 50) + "Z");
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PreferenceStamp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBuildingCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveInventory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveTileRecords)->Unit(benchmark::kMillisecond);
