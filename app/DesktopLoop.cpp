@@ -7,6 +7,7 @@
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Physics.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
@@ -36,7 +37,9 @@ int RunDesktop(GameApp& game) {
                     running = false;
                     break;
                 case engine::InputEvent::Kind::Tap:
-                    engine::UiInput::Tap({ev.x, ev.y});
+                    // The interface takes a tap first; what it leaves goes to the world below.
+                    if (!engine::UiInput::Tap({ev.x, ev.y}))
+                        engine::Physics::Tap({ev.x, static_cast<float>(game.engine().screenHeight()) - ev.y});
                     break;
                 case engine::InputEvent::Kind::FocusLost:
                     game.engine().SetFocus(false);
