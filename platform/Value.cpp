@@ -14,6 +14,18 @@ std::string Trim(const std::string& s) {
     size_t e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
 }
+
+// A number that fills the text (blanks around it and one leading '+' allowed), else nullopt.
+template <class T>
+std::optional<T> ParseNumber(const std::string& raw) {
+    std::string text = Trim(raw);
+    if (!text.empty() && text[0] == '+') text.erase(0, 1);
+    if (text.empty()) return std::nullopt;
+    T out = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
+    return out;
+}
 }  // namespace
 
 Value::Value() = default;
@@ -62,25 +74,13 @@ std::string Value::ToText() const {
 
 std::optional<int64_t> Value::ToInt() const {
     if (auto* i = std::get_if<int64_t>(&data_)) return *i;
-    std::string text = Trim(ToText());
-    if (!text.empty() && text[0] == '+') text.erase(0, 1);
-    if (text.empty()) return std::nullopt;
-    int64_t out = 0;
-    auto res = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
-    return out;
+    return ParseNumber<int64_t>(ToText());
 }
 
 std::optional<double> Value::ToDouble() const {
     if (auto* d = std::get_if<double>(&data_)) return *d;
     if (auto* i = std::get_if<int64_t>(&data_)) return static_cast<double>(*i);
-    std::string text = Trim(ToText());
-    if (!text.empty() && text[0] == '+') text.erase(0, 1);
-    if (text.empty()) return std::nullopt;
-    double out = 0;
-    auto res = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
-    return out;
+    return ParseNumber<double>(ToText());
 }
 
 bool Value::operator==(const Value& other) const { return data_ == other.data_; }

@@ -1,10 +1,7 @@
 #include "engine/base/CsvTable.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "engine/base/NumberText.h"
+#include "engine/base/TextFile.h"
 #include "engine/base/TextUtil.h"
 
 namespace engine {
@@ -49,21 +46,13 @@ CsvTable CsvTable::Parse(std::string_view text) {
 }
 
 std::optional<CsvTable> CsvTable::Load(const std::string& path, std::string* error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    auto fail = [&](const std::string& why) -> std::optional<CsvTable> {
+    std::string why;
+    std::optional<std::string> text = TextFile::Read(path, kMaxTableBytes, &why);
+    if (!text) {
         if (error) *error = "table \"" + path + "\": " + why;
         return std::nullopt;
-    };
-    if (!fs::is_regular_file(path, ec)) return fail("not found or not a regular file");
-    auto size = fs::file_size(path, ec);
-    if (ec) return fail("cannot read its size");
-    if (size > kMaxTableBytes) return fail("larger than 64 MiB");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("cannot be opened");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str());
+    }
+    return Parse(*text);
 }
 
 std::optional<size_t> CsvTable::ColumnIndex(std::string_view name) const {

@@ -6,14 +6,6 @@
 
 namespace engine {
 
-namespace {
-Engine& RequireEngine(const char* what) {
-    Engine* e = Engine::Current();
-    if (!e) throw std::logic_error(std::string(what) + ": no engine is running");
-    return *e;
-}
-}  // namespace
-
 Component::~Component() {
     // Only bookkeeping here: a component freed by a shutdown gets no callback.
     if (Engine* e = Engine::Current()) e->ComponentFreed(this);
@@ -43,13 +35,13 @@ static void CheckRegistered(const std::unordered_map<std::string, std::function<
 void Component::Invoke(const std::string& name, float delaySeconds) {
     CheckRegistered(invokables_, *this, name, "Invoke");
     if (destroyed_) return;
-    RequireEngine("Invoke").ScheduleInvoke(this, name, delaySeconds, 0, false);
+    Engine::Require("Invoke").ScheduleInvoke(this, name, delaySeconds, 0, false);
 }
 
 void Component::InvokeRepeating(const std::string& name, float firstDelay, float period) {
     CheckRegistered(invokables_, *this, name, "InvokeRepeating");
     if (destroyed_) return;
-    RequireEngine("InvokeRepeating").ScheduleInvoke(this, name, firstDelay, period, true);
+    Engine::Require("InvokeRepeating").ScheduleInvoke(this, name, firstDelay, period, true);
 }
 
 void Component::CancelInvoke() {
@@ -71,7 +63,7 @@ bool Component::IsInvoking() const {
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    return RequireEngine("StartCoroutine").StartTask(this, std::move(routine), "");
+    return Engine::Require("StartCoroutine").StartTask(this, std::move(routine), "");
 }
 
 void Component::RegisterRoutine(const std::string& name, std::function<Routine()> factory) {
@@ -82,7 +74,7 @@ RoutineHandle Component::StartCoroutine(const std::string& name) {
     auto it = routines_.find(name);
     if (it == routines_.end() || !it->second)
         throw std::logic_error("StartCoroutine: '" + gameObject().name() + "' has no routine named '" + name + "'");
-    Engine& e = RequireEngine("StartCoroutine");
+    Engine& e = Engine::Require("StartCoroutine");
     return e.StartTask(this, it->second(), name);
 }
 

@@ -53,6 +53,11 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return g_current; }
 
+Engine& Engine::Require(const char* what) {
+    if (!g_current) throw std::logic_error(std::string(what) + ": no engine is running");
+    return *g_current;
+}
+
 Scene* Engine::NewScene(std::string name, int buildIndex) {
     scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
     return scenes_.back().get();

@@ -41,6 +41,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // The running engine for an operation that needs one; none is a std::logic_error naming `what`.
+    static Engine& Require(const char* what);
 
     // One frame of `dt` unscaled seconds (finite, not negative).
     void Step(float dt);

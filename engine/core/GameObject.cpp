@@ -12,12 +12,6 @@ namespace engine {
 
 namespace {
 
-Engine& RequireEngine(const char* what) {
-    Engine* e = Engine::Current();
-    if (!e) throw std::logic_error(std::string(what) + ": no engine is running");
-    return *e;
-}
-
 std::vector<std::string> SplitPath(const std::string& path) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -55,7 +49,7 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    Engine& e = RequireEngine("GameObject::Create");
+    Engine& e = Engine::Require("GameObject::Create");
     Scene* scene = parent ? parent->scene_ : e.CreationScene();
     auto obj = std::make_shared<GameObject>(std::move(name), scene);
     obj->AttachTo(parent, scene);
@@ -64,7 +58,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 GameObject* GameObject::Instantiate(const Prefab& prefab, GameObject* parent, const std::string& name) {
-    Engine& e = RequireEngine("GameObject::Instantiate");
+    Engine& e = Engine::Require("GameObject::Instantiate");
     e.BeginBatch();
     GameObject* obj = nullptr;
     try {
@@ -305,7 +299,7 @@ void GameObject::LookAt(Vec3 target) {
 }
 
 void GameObject::DontDestroyOnLoad() {
-    Engine& e = RequireEngine("DontDestroyOnLoad");
+    Engine& e = Engine::Require("DontDestroyOnLoad");
     // Kept as a whole hierarchy: asked of a child, it keeps the child's root.
     e.MoveGameObjectToScene(root(), e.DontDestroyOnLoadScene());
 }
@@ -313,7 +307,7 @@ void GameObject::DontDestroyOnLoad() {
 bool GameObject::ComponentAlive(const Component& c) { return !c.IsDestroyed(); }
 
 void GameObject::AttachComponent(std::shared_ptr<Component> c) {
-    Engine& e = RequireEngine("AddComponent");
+    Engine& e = Engine::Require("AddComponent");
     c->gameObject_ = this;
     components_.push_back(c);
     e.ComponentAttached(c.get());

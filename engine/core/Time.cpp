@@ -1,7 +1,5 @@
 #include "engine/core/Time.h"
 
-#include <stdexcept>
-
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -16,9 +14,7 @@ float Time::timeScale() { auto* e = Engine::Current(); return e ? e->timeScale()
 float Time::realtimeSinceStartup() { auto* e = Engine::Current(); return e ? e->realtimeSinceStartup() : 0.0f; }
 
 void Time::SetTimeScale(float scale) {
-    auto* e = Engine::Current();
-    if (!e) throw std::logic_error("Time::SetTimeScale: no engine is running");
-    e->SetTimeScale(scale);
+    Engine::Require("Time::SetTimeScale").SetTimeScale(scale);
 }
 
 }  // namespace engine

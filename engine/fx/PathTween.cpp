@@ -81,8 +81,7 @@ void PathTween::Kill() {
 }
 
 void PathTween::Rebuild() {
-    if (tween_) tween_->Kill();
-    tween_.reset();
+    Kill();
     progress_ = 0;
 }
 
@@ -90,9 +89,6 @@ void PathTween::Start() {
     if (autoPlay) Play();
 }
 
-void PathTween::OnDestroy() {
-    if (tween_) tween_->Kill();
-    tween_.reset();
-}
+void PathTween::OnDestroy() { Kill(); }
 
 }  // namespace engine

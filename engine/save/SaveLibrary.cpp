@@ -237,6 +237,22 @@ ReadResult Read(const fs::path& path, const SaveSettings& s) {
     return {ReadStatus::Missing, nullptr};
 }
 
+// The file behind the settings when it reads cleanly; null when its path is refused or it is
+// missing or unreadable (each already reported).
+std::shared_ptr<DecodedFile> ReadIfOk(const SaveSettings& s) {
+    auto path = Resolve(s);
+    if (!path) return nullptr;
+    ReadResult r = Read(*path, s);
+    return r.status == ReadStatus::Ok ? r.file : nullptr;
+}
+
+// Resources ship with the game: every write to them is refused, and reported as `refused`.
+bool RefuseResource(const SaveSettings& s, const char* refused) {
+    if (s.location != SaveSettings::Location::Resource) return false;
+    Report(std::string(refused) + ": resources are read-only ('" + s.path + "')");
+    return true;
+}
+
 // Writes the decoded file back to disk in the form its fields say and refreshes the cache.
 bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
     auto& st = S();
@@ -354,10 +370,7 @@ void SaveLibrary::LogError(const std::string& message) {
 bool SaveLibrary::SaveEncoded(const std::string& key, const std::string& kind, Json value, const SaveSettings& s) {
     auto& st = S();
     std::lock_guard lock(st.mutex);
-    if (s.location == SaveSettings::Location::Resource) {
-        Report("not saved: resources are read-only ('" + s.path + "')");
-        return false;
-    }
+    if (RefuseResource(s, "not saved")) return false;
     auto path = Resolve(s);
     if (!path) return false;
     ReadResult current = Read(*path, s);
@@ -401,12 +414,10 @@ bool SaveLibrary::SaveEncoded(const std::string& key, const std::string& kind, J
 
 std::optional<Json> SaveLibrary::LoadEncoded(const std::string& key, const std::string& kind, const SaveSettings& s) {
     std::lock_guard lock(S().mutex);
-    auto path = Resolve(s);
-    if (!path) return std::nullopt;
-    ReadResult r = Read(*path, s);
-    if (r.status != ReadStatus::Ok) return std::nullopt;
-    auto found = r.file->doc.find(key);
-    if (found == r.file->doc.end()) return std::nullopt;
+    auto file = ReadIfOk(s);
+    if (!file) return std::nullopt;
+    auto found = file->doc.find(key);
+    if (found == file->doc.end()) return std::nullopt;
     const std::string& stored = (*found)["kind"].get_ref<const std::string&>();
     if (!kind.empty() && stored != kind) {
         Report("key '" + key + "' in " + s.path + " holds " + stored + ", not " + kind);
@@ -417,10 +428,8 @@ std::optional<Json> SaveLibrary::LoadEncoded(const std::string& key, const std::
 
 bool SaveLibrary::KeyExists(const std::string& key, const SaveSettings& s) {
     std::lock_guard lock(S().mutex);
-    auto path = Resolve(s);
-    if (!path) return false;
-    ReadResult r = Read(*path, s);
-    return r.status == ReadStatus::Ok && r.file->doc.contains(key);
+    auto file = ReadIfOk(s);
+    return file && file->doc.contains(key);
 }
 
 bool SaveLibrary::FileExists(const SaveSettings& s) {
@@ -432,10 +441,7 @@ bool SaveLibrary::FileExists(const SaveSettings& s) {
 bool SaveLibrary::DeleteFile(const SaveSettings& s) {
     auto& st = S();
     std::lock_guard lock(st.mutex);
-    if (s.location == SaveSettings::Location::Resource) {
-        Report("not deleted: resources are read-only ('" + s.path + "')");
-        return false;
-    }
+    if (RefuseResource(s, "not deleted")) return false;
     auto path = Resolve(s);
     if (!path) return false;
     st.cache.erase(path->string());
@@ -449,10 +455,7 @@ bool SaveLibrary::DeleteFile(const SaveSettings& s) {
 
 bool SaveLibrary::DeleteKey(const std::string& key, const SaveSettings& s) {
     std::lock_guard lock(S().mutex);
-    if (s.location == SaveSettings::Location::Resource) {
-        Report("not deleted: resources are read-only ('" + s.path + "')");
-        return false;
-    }
+    if (RefuseResource(s, "not deleted")) return false;
     auto path = Resolve(s);
     if (!path) return false;
     ReadResult r = Read(*path, s);
@@ -465,11 +468,9 @@ bool SaveLibrary::DeleteKey(const std::string& key, const SaveSettings& s) {
 std::vector<std::string> SaveLibrary::Keys(const SaveSettings& s) {
     std::lock_guard lock(S().mutex);
     std::vector<std::string> keys;
-    auto path = Resolve(s);
-    if (!path) return keys;
-    ReadResult r = Read(*path, s);
-    if (r.status != ReadStatus::Ok) return keys;
-    for (const auto& [k, entry] : r.file->doc.items()) keys.push_back(k);
+    auto file = ReadIfOk(s);
+    if (!file) return keys;
+    for (const auto& [k, entry] : file->doc.items()) keys.push_back(k);
     return keys;
 }
 

@@ -91,18 +91,23 @@ struct SaveValueCodec<double> {
     }
 };
 
+// Lists and fixed arrays: a JSON array of the items in order; one item that cannot be stored
+// fails the whole value.
+template <class T, class Items>
+bool SaveEncodeItems(const Items& items, nlohmann::ordered_json& out) {
+    out = nlohmann::ordered_json::array();
+    for (const auto& item : items) {
+        nlohmann::ordered_json e;
+        if (!SaveValueCodec<T>::Encode(item, e)) return false;
+        out.push_back(std::move(e));
+    }
+    return true;
+}
+
 template <class T>
 struct SaveValueCodec<std::vector<T>> {
     static std::string Kind() { return "list<" + SaveValueCodec<T>::Kind() + ">"; }
-    static bool Encode(const std::vector<T>& v, nlohmann::ordered_json& out) {
-        out = nlohmann::ordered_json::array();
-        for (const auto& item : v) {
-            nlohmann::ordered_json e;
-            if (!SaveValueCodec<T>::Encode(item, e)) return false;
-            out.push_back(std::move(e));
-        }
-        return true;
-    }
+    static bool Encode(const std::vector<T>& v, nlohmann::ordered_json& out) { return SaveEncodeItems<T>(v, out); }
     static std::optional<std::vector<T>> Decode(const nlohmann::ordered_json& j) {
         if (!j.is_array()) return std::nullopt;
         std::vector<T> v;
@@ -121,15 +126,7 @@ struct SaveValueCodec<std::array<T, N>> {
     static std::string Kind() {
         return "array<" + SaveValueCodec<T>::Kind() + "," + std::to_string(N) + ">";
     }
-    static bool Encode(const std::array<T, N>& v, nlohmann::ordered_json& out) {
-        out = nlohmann::ordered_json::array();
-        for (const auto& item : v) {
-            nlohmann::ordered_json e;
-            if (!SaveValueCodec<T>::Encode(item, e)) return false;
-            out.push_back(std::move(e));
-        }
-        return true;
-    }
+    static bool Encode(const std::array<T, N>& v, nlohmann::ordered_json& out) { return SaveEncodeItems<T>(v, out); }
     static std::optional<std::array<T, N>> Decode(const nlohmann::ordered_json& j) {
         if (!j.is_array() || j.size() != N) return std::nullopt;
         std::array<T, N> v{};

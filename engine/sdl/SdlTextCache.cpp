@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include "engine/base/TextUtil.h"
 #include "engine/sdl/SdlFontCache.h"
 #include "engine/sdl/TextWrap.h"
 
@@ -31,7 +32,7 @@ std::vector<Run> Runs(std::string_view line, TTF_Font* main, TTF_Font* fallback)
     size_t i = 0;
     while (i < line.size()) {
         size_t start = i;
-        char32_t c = TextWrap::Decode(line, i);
+        char32_t c = TextUtil::DecodeUtf8(line, i);
         TTF_Font* face = main;
         if (fallback && c >= 0x80 && !TTF_GlyphIsProvided32(main, c) && TTF_GlyphIsProvided32(fallback, c))
             face = fallback;

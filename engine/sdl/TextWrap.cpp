@@ -1,5 +1,8 @@
 #include "engine/sdl/TextWrap.h"
 
+#include "engine/base/TextUtil.h"
+#include "engine/ui/TextMeasure.h"
+
 namespace engine {
 
 namespace {
@@ -24,18 +27,24 @@ std::vector<Token> Tokenise(std::string_view paragraph) {
     size_t i = 0;
     while (i < paragraph.size()) {
         size_t start = i;
-        char32_t c = TextWrap::Decode(paragraph, i);
+        char32_t c = TextUtil::DecodeUtf8(paragraph, i);
         std::string_view bytes = paragraph.substr(start, i - start);
-        if (c == U'\r') continue;  // "\r\n" breaks once
-        if (c == U' ' || c == U'\t') {
-            flush();
-            gap.append(bytes);
-        } else if (TextWrap::IsWide(c)) {
-            flush();
-            tokens.push_back({std::move(gap), std::string(bytes)});
-            gap.clear();
-        } else {
-            word.append(bytes);
+        switch (BreakOf(c)) {
+            case TextBreak::LineEnd:  // paragraphs come split at '\n'
+            case TextBreak::Skip:
+                break;
+            case TextBreak::Space:
+                flush();
+                gap.append(bytes);
+                break;
+            case TextBreak::Wide:
+                flush();
+                tokens.push_back({std::move(gap), std::string(bytes)});
+                gap.clear();
+                break;
+            case TextBreak::Word:
+                word.append(bytes);
+                break;
         }
     }
     flush();
@@ -43,36 +52,6 @@ std::vector<Token> Tokenise(std::string_view paragraph) {
 }
 
 }  // namespace
-
-char32_t TextWrap::Decode(std::string_view s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b0 = byte(i);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int extra = (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xE ? 2 : (b0 >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size()) {
-        ++i;
-        return U'\uFFFD';
-    }
-    char32_t c = extra == 1 ? (b0 & 0x1F) : extra == 2 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (int k = 1; k <= extra; ++k) {
-        unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return U'\uFFFD';
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    i += extra + 1;
-    return c;
-}
-
-bool TextWrap::IsWide(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0x3000 && c <= 0x303F);
-}
 
 std::vector<std::string> TextWrap::Lines(std::string_view text, float maxWidth, const Measure& measure) {
     std::vector<std::string> lines;
@@ -110,7 +89,7 @@ std::vector<std::string> TextWrap::Lines(std::string_view text, float maxWidth, 
             size_t i = 0;
             while (i < token.text.size()) {
                 size_t cpStart = i;
-                Decode(token.text, i);
+                TextUtil::DecodeUtf8(token.text, i);
                 std::string next = line + token.text.substr(cpStart, i - cpStart);
                 if (!line.empty() && !fits(next)) {
                     lines.push_back(std::move(line));

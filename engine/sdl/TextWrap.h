@@ -6,11 +6,11 @@
 
 namespace engine {
 
-// Line breaking for drawn text, by the same rules as the layout's TextMeasure: '\n' always
-// breaks, lines break at spaces and tabs, a word wider than the line breaks anywhere, and wide
-// (CJK, full-width) characters may break between any two of them. Widths come from the caller:
-// the renderer passes the real face's, so a line never runs past its rect even where the face is
-// wider than the measure's estimate.
+// Line breaking for drawn text, by the layout's rules (characters sorted by engine::BreakOf):
+// '\n' always breaks, lines break at spaces and tabs, a word wider than the line breaks anywhere,
+// and wide (CJK, full-width) characters may break between any two of them. Widths come from the
+// caller: the renderer passes the real face's, so a line never runs past its rect even where the
+// face is wider than the measure's estimate.
 class TextWrap {
 public:
     using Measure = std::function<float(std::string_view)>;
@@ -18,11 +18,6 @@ public:
     // maxWidth <= 0 means no width limit (only '\n' breaks). Empty text gives no lines; an empty
     // paragraph between two '\n' gives an empty line. Spaces at a wrap are dropped.
     static std::vector<std::string> Lines(std::string_view text, float maxWidth, const Measure& measure);
-
-    // Decodes one UTF-8 code point at text[i] and moves i past it; a malformed byte reads as
-    // U+FFFD and moves one byte, so bad input never stalls or overruns.
-    static char32_t Decode(std::string_view text, size_t& i);
-    static bool IsWide(char32_t c);
 };
 
 }  // namespace engine

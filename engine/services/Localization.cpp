@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberCulture.h"
+#include "engine/base/TextFile.h"
 #include "engine/base/TextUtil.h"
 
 namespace engine {
@@ -36,22 +34,14 @@ Localization* Localization::Current() { return g_current; }
 void Localization::SetCurrent(Localization* localization) { g_current = localization; }
 
 bool Localization::Load(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    auto fail = [&](const std::string& why) {
+    std::string why;
+    std::optional<std::string> text = TextFile::Read(path, kMaxTableBytes, &why);
+    if (!text) {
         lastError_ = "terms \"" + path + "\": " + why;
         Log::Error("{}", lastError_);
         return false;
-    };
-    if (!fs::is_regular_file(path, ec)) return fail("not found or not a regular file");
-    auto size = fs::file_size(path, ec);
-    if (ec) return fail("cannot read its size");
-    if (size > kMaxTableBytes) return fail("larger than 32 MiB");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("cannot be opened");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (!LoadText(buffer.str())) {
+    }
+    if (!LoadText(*text)) {
         lastError_ = "terms \"" + path + "\": " + lastError_;
         return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -10,78 +11,40 @@ namespace {
 // Frame deltas are floats summed in double; this absorbs their rounding so a 1 s tween stepped
 // ten times by 0.1 s finishes on the tenth frame.
 constexpr double kTimeEpsilon = 1e-6;
+
+// The fluent setters: store the value and hand the tween back for the next call in the chain.
+template <class Field, class Value>
+Tween& Store(Tween& tween, Field& field, Value&& value) {
+    field = std::forward<Value>(value);
+    return tween;
+}
 }  // namespace
 
 Tween& Tween::SetDelay(float seconds) {
     delay_ = std::max(0.0f, seconds);
     return *this;
 }
-Tween& Tween::SetEase(Ease ease) {
-    ease_ = ease;
-    return *this;
-}
+Tween& Tween::SetEase(Ease ease) { return Store(*this, ease_, ease); }
 Tween& Tween::SetLoops(int loops, LoopType type) {
     loops_ = loops < 0 ? -1 : std::max(1, loops);
     loopType_ = type;
     return *this;
 }
-Tween& Tween::SetId(std::string id) {
-    id_ = std::move(id);
-    return *this;
-}
-Tween& Tween::SetTarget(const void* target) {
-    target_ = target;
-    return *this;
-}
-Tween& Tween::SetGroup(std::string group) {
-    group_ = std::move(group);
-    return *this;
-}
-Tween& Tween::SetAutoKill(bool autoKill) {
-    autoKill_ = autoKill;
-    return *this;
-}
-Tween& Tween::SetSnapping(bool snapping) {
-    snapping_ = snapping;
-    return *this;
-}
-Tween& Tween::SetRelative(bool relative) {
-    relative_ = relative;
-    return *this;
-}
+Tween& Tween::SetId(std::string id) { return Store(*this, id_, std::move(id)); }
+Tween& Tween::SetTarget(const void* target) { return Store(*this, target_, target); }
+Tween& Tween::SetGroup(std::string group) { return Store(*this, group_, std::move(group)); }
+Tween& Tween::SetAutoKill(bool autoKill) { return Store(*this, autoKill_, autoKill); }
+Tween& Tween::SetSnapping(bool snapping) { return Store(*this, snapping_, snapping); }
+Tween& Tween::SetRelative(bool relative) { return Store(*this, relative_, relative); }
 Tween& Tween::From() { return *this; }
-Tween& Tween::SetUpdate(bool ignoreTimeScale) {
-    ignoreTimeScale_ = ignoreTimeScale;
-    return *this;
-}
-Tween& Tween::SetLink(std::function<bool()> alive) {
-    link_ = std::move(alive);
-    return *this;
-}
-Tween& Tween::OnStart(std::function<void()> fn) {
-    onStart_ = std::move(fn);
-    return *this;
-}
-Tween& Tween::OnComplete(std::function<void()> fn) {
-    onComplete_ = std::move(fn);
-    return *this;
-}
-Tween& Tween::OnUpdate(std::function<void()> fn) {
-    onUpdate_ = std::move(fn);
-    return *this;
-}
-Tween& Tween::OnStepComplete(std::function<void()> fn) {
-    onStepComplete_ = std::move(fn);
-    return *this;
-}
-Tween& Tween::OnKill(std::function<void()> fn) {
-    onKill_ = std::move(fn);
-    return *this;
-}
-Tween& Tween::OnRewind(std::function<void()> fn) {
-    onRewind_ = std::move(fn);
-    return *this;
-}
+Tween& Tween::SetUpdate(bool ignoreTimeScale) { return Store(*this, ignoreTimeScale_, ignoreTimeScale); }
+Tween& Tween::SetLink(std::function<bool()> alive) { return Store(*this, link_, std::move(alive)); }
+Tween& Tween::OnStart(std::function<void()> fn) { return Store(*this, onStart_, std::move(fn)); }
+Tween& Tween::OnComplete(std::function<void()> fn) { return Store(*this, onComplete_, std::move(fn)); }
+Tween& Tween::OnUpdate(std::function<void()> fn) { return Store(*this, onUpdate_, std::move(fn)); }
+Tween& Tween::OnStepComplete(std::function<void()> fn) { return Store(*this, onStepComplete_, std::move(fn)); }
+Tween& Tween::OnKill(std::function<void()> fn) { return Store(*this, onKill_, std::move(fn)); }
+Tween& Tween::OnRewind(std::function<void()> fn) { return Store(*this, onRewind_, std::move(fn)); }
 
 void Tween::Fire(const std::function<void()>& fn) {
     // A copy, so a callback may replace its own slot or kill this tween safely.
@@ -261,27 +224,20 @@ void Tween::Complete(bool withCallbacks) {
     Finish(withCallbacks);
 }
 
-void Tween::Restart(bool includeDelay) {
+void Tween::BackToStart(bool play, double delayElapsed) {
     if (killed_ || parent_) return;
     if (started_) SeekTo(0, false);
     fresh_ = true;
     elapsed_ = 0;
     complete_ = false;
     backwards_ = false;
-    playing_ = true;
-    delayElapsed_ = includeDelay ? 0 : delay_;
+    playing_ = play;
+    delayElapsed_ = delayElapsed;
 }
 
-void Tween::Rewind() {
-    if (killed_ || parent_) return;
-    if (started_) SeekTo(0, false);
-    fresh_ = true;
-    elapsed_ = 0;
-    complete_ = false;
-    backwards_ = false;
-    playing_ = false;
-    delayElapsed_ = 0;
-}
+void Tween::Restart(bool includeDelay) { BackToStart(true, includeDelay ? 0 : delay_); }
+
+void Tween::Rewind() { BackToStart(false, 0); }
 
 void Tween::Pause() { playing_ = false; }
 

@@ -125,6 +125,8 @@ private:
     void Begin(bool callbacks);
     void Finish(bool callbacks);
     void KillSilently();
+    // Restart and Rewind: back to the start of the first loop, playing or paused.
+    void BackToStart(bool play, double delayElapsed);
     double Total() const;
     double Span() const;
     void Fire(const std::function<void()>& fn);

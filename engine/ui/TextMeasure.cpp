@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/TextUtil.h"
+
 namespace engine {
 
 namespace {
@@ -84,56 +86,24 @@ float CharAdvance(char32_t cp, float fontSize) {
     return (IsWideCodePoint(cp) ? kTextWideCharWidth : kTextCharWidth) * fontSize;
 }
 
+TextBreak BreakOf(char32_t cp) {
+    if (cp == U'\n') return TextBreak::LineEnd;
+    if (cp == U'\r') return TextBreak::Skip;
+    if (cp == U' ' || cp == U'\t') return TextBreak::Space;
+    return IsWideCodePoint(cp) ? TextBreak::Wide : TextBreak::Word;
+}
+
 std::vector<char32_t> DecodeUtf8(std::string_view s) {
     std::vector<char32_t> out;
     out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c >> 6) != 0x2) { ok = false; break; }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += len;
-    }
+    for (size_t i = 0; i < s.size();) out.push_back(TextUtil::DecodeUtf8(s, i));
     return out;
 }
 
 std::string EncodeUtf8(const std::u32string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char32_t cp : text) {
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
+    for (char32_t cp : text) TextUtil::AppendUtf8(out, cp);
     return out;
 }
 
@@ -149,20 +119,25 @@ TextLayout TextMeasure(std::string_view utf8, float fontSize, float wrapWidth) {
         wordWidth = 0;
     };
     for (char32_t cp : DecodeUtf8(utf8)) {
-        if (cp == U'\n') {
-            flushWord();
-            b.EndLine();
-        } else if (cp == U'\r') {
-            continue;  // "\r\n" breaks once
-        } else if (cp == U' ' || cp == U'\t') {
-            flushWord();
-            b.AddSpace(cp);
-        } else if (IsWideCodePoint(cp)) {
-            flushWord();
-            b.Place(std::u32string(1, cp), CharAdvance(cp, fontSize));
-        } else {
-            word.push_back(cp);
-            wordWidth += CharAdvance(cp, fontSize);
+        switch (BreakOf(cp)) {
+            case TextBreak::LineEnd:
+                flushWord();
+                b.EndLine();
+                break;
+            case TextBreak::Skip:
+                break;
+            case TextBreak::Space:
+                flushWord();
+                b.AddSpace(cp);
+                break;
+            case TextBreak::Wide:
+                flushWord();
+                b.Place(std::u32string(1, cp), CharAdvance(cp, fontSize));
+                break;
+            case TextBreak::Word:
+                word.push_back(cp);
+                wordWidth += CharAdvance(cp, fontSize);
+                break;
         }
     }
     flushWord();

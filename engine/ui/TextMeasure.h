@@ -23,9 +23,20 @@ constexpr float kTextLineHeight = 1.25f;
 
 // True for the full-width ranges measured at 1.0 x the font size.
 bool IsWideCodePoint(char32_t cp);
+// How line breaking treats a code point. The layout here and the renderer's wrap both sort
+// characters with this, so their breaks cannot drift apart.
+enum class TextBreak {
+    LineEnd,  // '\n': always breaks
+    Skip,     // '\r': dropped, so "\r\n" breaks once
+    Space,    // ' ' and '\t': a line may break here; dropped at a wrap
+    Wide,     // CJK and full-width: a unit of its own, may break on either side
+    Word,     // everything else: part of the word around it
+};
+TextBreak BreakOf(char32_t cp);
 // Width of one code point at a font size.
 float CharAdvance(char32_t cp, float fontSize);
-// Decodes UTF-8; a malformed byte reads as one U+FFFD so bad input still measures.
+// Decodes UTF-8 (by TextUtil::DecodeUtf8); a malformed byte reads as one U+FFFD so bad input
+// still measures.
 std::vector<char32_t> DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(const std::u32string& text);
 

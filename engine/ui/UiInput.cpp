@@ -26,6 +26,16 @@ Selectable* HandlerFor(GameObject& obj) {
     return nullptr;
 }
 
+// Whether a pointer at screen pixel `p` can reach the node (its group takes pointers, its canvas
+// has a scale and no mask clips the point away); gives the canvas scale and the canvas point.
+bool Reaches(const UiTree::Node& n, Vec2 p, Vec2 screen, float& scale, Vec2& canvasPoint) {
+    if (!n.group.blocksRaycasts) return false;
+    scale = n.rootCanvas->ScaleFactor();
+    if (scale <= 0) return false;
+    canvasPoint = {p.x / scale, (screen.y - p.y) / scale};
+    return !n.clipped || n.clip.Contains(canvasPoint);
+}
+
 }  // namespace
 
 UiInput::Hit UiInput::HitTest(Vec2 p) {
@@ -34,11 +44,9 @@ UiInput::Hit UiInput::HitTest(Vec2 p) {
     auto nodes = UiTree::Flatten();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         const UiTree::Node& n = *it;
-        if (!n.group.blocksRaycasts) continue;
-        float s = n.rootCanvas->ScaleFactor();
-        if (s <= 0) continue;
-        Vec2 c{p.x / s, (screen.y - p.y) / s};
-        if (n.clipped && !n.clip.Contains(c)) continue;
+        float s = 0;
+        Vec2 c{};
+        if (!Reaches(n, p, screen, s, c)) continue;
         if (!n.frame.CanvasRect().Contains(c)) continue;
         if (!IsRaycastTarget(*n.object)) continue;
         hit.target = n.object;
@@ -54,11 +62,9 @@ bool UiInput::Drag(Vec2 from, Vec2 delta, Vec2 speed) {
     auto nodes = UiTree::Flatten();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         const UiTree::Node& n = *it;
-        if (!n.group.blocksRaycasts) continue;
-        float s = n.rootCanvas->ScaleFactor();
-        if (s <= 0) continue;
-        Vec2 c{from.x / s, (screen.y - from.y) / s};
-        if (n.clipped && !n.clip.Contains(c)) continue;
+        float s = 0;
+        Vec2 c{};
+        if (!Reaches(n, from, screen, s, c)) continue;
         for (auto* sr : n.object->GetComponents<ScrollRect>()) {
             if (!sr->isActiveAndEnabled() || !sr->ViewportRect().Contains(c)) continue;
             bool moved = sr->ScrollBy({delta.x / s, -delta.y / s});

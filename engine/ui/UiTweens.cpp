@@ -28,6 +28,26 @@ TweenPtr Make(T* target, std::function<V(T&)> get, std::function<void(T&, V)> se
     return tw;
 }
 
+// One Transform field of the object.
+template <class V>
+TweenPtr TransformField(GameObject* obj, V Transform::*field, V end, float duration) {
+    return Make<GameObject, V>(
+        obj, [field](GameObject& o) { return o.transform.*field; },
+        [field](GameObject& o, V v) { o.transform.*field = v; }, end, duration);
+}
+
+// The colour, or only its alpha, of an Image or a Text.
+template <class G>
+TweenPtr GraphicColor(G* graphic, Color end, float duration) {
+    return Make<G, Color>(
+        graphic, [](G& g) { return g.color; }, [](G& g, Color c) { g.color = c; }, end, duration);
+}
+template <class G>
+TweenPtr GraphicAlpha(G* graphic, float endAlpha, float duration) {
+    return Make<G, float>(
+        graphic, [](G& g) { return g.color.a; }, [](G& g, float a) { g.color.a = a; }, endAlpha, duration);
+}
+
 bool IsUi(const GameObject& obj) { return obj.GetComponentInParent<Canvas>() != nullptr; }
 
 }  // namespace
@@ -49,15 +69,11 @@ TweenPtr DOLocalMove(GameObject* obj, Vec3 end, float duration) {
         return Make<GameObject, Vec2>(
             obj, [](GameObject& o) { return UiLocalPosition(o); },
             [](GameObject& o, Vec2 v) { SetUiLocalPosition(o, v); }, Vec2{end.x, end.y}, duration);
-    return Make<GameObject, Vec3>(
-        obj, [](GameObject& o) { return o.transform.localPosition; },
-        [](GameObject& o, Vec3 v) { o.transform.localPosition = v; }, end, duration);
+    return TransformField(obj, &Transform::localPosition, end, duration);
 }
 
 TweenPtr DOAnchorPos(GameObject* obj, Vec2 end, float duration) {
-    return Make<GameObject, Vec2>(
-        obj, [](GameObject& o) { return o.transform.anchoredPosition; },
-        [](GameObject& o, Vec2 v) { o.transform.anchoredPosition = v; }, end, duration);
+    return TransformField(obj, &Transform::anchoredPosition, end, duration);
 }
 
 TweenPtr DOAnchorPosX(GameObject* obj, float end, float duration) {
@@ -73,27 +89,21 @@ TweenPtr DOAnchorPosY(GameObject* obj, float end, float duration) {
 }
 
 TweenPtr DOScale(GameObject* obj, Vec3 end, float duration) {
-    return Make<GameObject, Vec3>(
-        obj, [](GameObject& o) { return o.transform.localScale; },
-        [](GameObject& o, Vec3 v) { o.transform.localScale = v; }, end, duration);
+    return TransformField(obj, &Transform::localScale, end, duration);
 }
 
 TweenPtr DOScale(GameObject* obj, float end, float duration) { return DOScale(obj, Vec3{end, end, end}, duration); }
 
 TweenPtr DOSizeDelta(GameObject* obj, Vec2 end, float duration) {
-    return Make<GameObject, Vec2>(
-        obj, [](GameObject& o) { return o.transform.sizeDelta; },
-        [](GameObject& o, Vec2 v) { o.transform.sizeDelta = v; }, end, duration);
+    return TransformField(obj, &Transform::sizeDelta, end, duration);
 }
 
 TweenPtr DOFade(Image* image, float endAlpha, float duration) {
-    return Make<Image, float>(
-        image, [](Image& i) { return i.color.a; }, [](Image& i, float a) { i.color.a = a; }, endAlpha, duration);
+    return GraphicAlpha(image, endAlpha, duration);
 }
 
 TweenPtr DOFade(Text* text, float endAlpha, float duration) {
-    return Make<Text, float>(
-        text, [](Text& t) { return t.color.a; }, [](Text& t, float a) { t.color.a = a; }, endAlpha, duration);
+    return GraphicAlpha(text, endAlpha, duration);
 }
 
 TweenPtr DOFade(CanvasGroup* group, float endAlpha, float duration) {
@@ -103,13 +113,11 @@ TweenPtr DOFade(CanvasGroup* group, float endAlpha, float duration) {
 }
 
 TweenPtr DOColor(Image* image, Color end, float duration) {
-    return Make<Image, Color>(
-        image, [](Image& i) { return i.color; }, [](Image& i, Color c) { i.color = c; }, end, duration);
+    return GraphicColor(image, end, duration);
 }
 
 TweenPtr DOColor(Text* text, Color end, float duration) {
-    return Make<Text, Color>(
-        text, [](Text& t) { return t.color; }, [](Text& t, Color c) { t.color = c; }, end, duration);
+    return GraphicColor(text, end, duration);
 }
 
 TweenPtr DOFillAmount(Image* image, float end, float duration) {

@@ -116,6 +116,29 @@ TEST_F(RecyclingListTest, SetCountKeepsOrResetsThePositionAndRefreshRebinds) {
     EXPECT_THROW(list->NewItem("Item_Unknown"), std::invalid_argument);
 }
 
+TEST_F(RecyclingListTest, HorizontalListMeasuresItsFirstRowAndScrollsLeft) {
+    list->vertical = false;
+    list->itemSize = 0;  // taken from the first row: 100 wide
+    list->spacing = 20;
+    list->paddingStart = 10;
+    list->AddTemplate("Item_Column", [](GameObject& root) { root.transform.sizeDelta = {100, 300}; });
+    list->Init(10, [](RecyclingList& v, int) { return v.NewItem("Item_Column"); });
+    EXPECT_TRUE(list->scrollRect->horizontal);
+    EXPECT_FALSE(list->scrollRect->vertical);
+    EXPECT_FLOAT_EQ(list->itemSize, 100);
+    EXPECT_FLOAT_EQ(list->scrollRect->content->transform.sizeDelta.x, 10 + 10 * 100 + 9 * 20);
+    // 400 wide with 120-unit strides after a 10-unit lead: rows 0..3 in view.
+    EXPECT_EQ(list->ShownIndices(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FLOAT_EQ(list->ShownRow(2)->transform.anchoredPosition.x, 250);
+    list->JumpTo(5);
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 610);
+    EXPECT_FLOAT_EQ(list->scrollRect->content->transform.anchoredPosition.x, -610);
+    EXPECT_EQ(list->ShownIndices(), (std::vector<int>{5, 6, 7, 8}));
+    list->JumpTo(9);  // clamps to 1190 - 400
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 790);
+    EXPECT_EQ(list->ShownIndices(), (std::vector<int>{6, 7, 8, 9}));
+}
+
 TEST_F(RecyclingListTest, GridProvidesRowAndColumn) {
     GameObject* gview = Box("Grid", canvasObj, {0, 0}, {300, 250});
     auto* sr = gview->AddComponent<ScrollRect>();
