@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/save/AtomicFile.h"
 #include "engine/save/SaveLibrary.h"
 #include "missions/ToDoListManager.h"
 #include "online/System_Friend.h"
@@ -50,15 +51,12 @@ bool SaveStore(const char* key, const std::string& path, const T& value) {
 }
 
 // Key test with the library's defaults, then the load with the store settings; the field is
-// replaced only by a value that was read whole.
+// replaced only by a value that was read whole. An unreadable value is kept aside, so the next
+// save of what the game holds can't overwrite it.
 template <class T>
 bool LoadStore(const char* key, const std::string& path, T& into) {
-    if (!SaveLibrary::KeyExists(key, path)) return false;
-    auto value = SaveLibrary::Load<T>(key, DataManager::StoreSettings(path));
-    if (!value) {
-        engine::Log::Error("store {} in {} could not be read; the game keeps what it holds", key, path);
-        return false;
-    }
+    auto value = DataManager::ReadStoreValue<T>(key, path);
+    if (!value) return false;
     into = std::move(*value);
     return true;
 }
@@ -137,6 +135,30 @@ std::string DataManager::KeepAside(const std::string& path) {
         }
         SaveLibrary::ClearCache();
         return aside.string();
+    }
+    return "";
+}
+
+std::string DataManager::CopyAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file = SaveLibrary::BaseFolder() / path;
+    std::string error;
+    const auto bytes = engine::AtomicFile::ReadAll(file, error);
+    if (!bytes) return "";
+    for (int n = 1; n < 10000; ++n) {
+        fs::path copy = file;
+        copy += ".faulty-" + std::to_string(n);
+        std::error_code ec;
+        if (fs::exists(copy, ec)) {
+            std::string ignored;
+            if (engine::AtomicFile::ReadAll(copy, ignored) == bytes) return copy.string();
+            continue;
+        }
+        if (!engine::AtomicFile::Write(copy, *bytes, engine::AtomicFile::WriteOptions{}, error)) {
+            engine::Log::Error("could not copy {} aside: {}", file.string(), error);
+            return "";
+        }
+        return copy.string();
     }
     return "";
 }

@@ -5,15 +5,18 @@
 
 #include "core/LoadedVillageStores.h"
 #include "core/StoreTypes.h"
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/save/SaveLibrary.h"
 #include "engine/save/SaveSettings.h"
 
 // The one way the game reads, writes and deletes its stores: seven store operations over nine
 // encrypted files, the scratch tile map for a village that is not loaded, and the preset sets.
 // Each store operation takes an op word compared exactly: "save", "load" or "delete"; any other
 // word (also "Save") does nothing. A failed save keeps the old file whole and is logged as an
-// error with the store's key and the reason.
+// error with the store's key and the reason. A load that finds its key holding a value it can't
+// read keeps that file aside and tries the backup, so no later save overwrites the player's data.
 class DataManager : public engine::Component {
 public:
     static engine::Ref<DataManager> instance;
@@ -72,6 +75,31 @@ public:
     // Moves a file that holds the key in a form the game can't read out of the way, so the next
     // save does not overwrite it. Returns the new path, empty when nothing was moved.
     static std::string KeepAside(const std::string& path);
+    // Copies a file whose value was read only in part to "<file>.faulty-<n>" before the game saves
+    // over it; no new copy when one with the same bytes is already there. Returns the copy's path.
+    static std::string CopyAside(const std::string& path);
+
+    // The whole stored value of a store, read with the store settings after the key test. A key
+    // whose value does not read as T (another kind, a malformed value) is kept aside with
+    // KeepAside, then the file's backup is tried the same way; nullopt when no readable value is
+    // left.
+    template <class T>
+    static std::optional<T> ReadStoreValue(const char* key, const std::string& path) {
+        if (!engine::SaveLibrary::KeyExists(key, path)) return std::nullopt;
+        if (auto value = engine::SaveLibrary::Load<T>(key, StoreSettings(path))) return value;
+        const std::string aside = KeepAside(path);
+        engine::Log::Error("store {} in {} could not be read{}", key, path, aside.empty() ? "" : "; kept as " + aside);
+        const std::string backup = path + ".bak";
+        if (!engine::SaveLibrary::KeyExists(key, backup)) return std::nullopt;
+        if (auto value = engine::SaveLibrary::Load<T>(key, StoreSettings(backup))) {
+            engine::Log::Warn("store {} read from the backup of {}", key, path);
+            return value;
+        }
+        const std::string backupAside = KeepAside(backup);
+        engine::Log::Error("backup of store {} could not be read either{}", key,
+                           backupAside.empty() ? "" : "; kept as " + backupAside);
+        return std::nullopt;
+    }
     // The last line the save library logged (the reason a save or load failed).
     static const std::string& LastSaveLibraryMessage();
 

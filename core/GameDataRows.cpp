@@ -30,7 +30,16 @@ public:
     void Float(const char*, const float& v) { Put(NumberText::G7(v)); }
     void Gold(const char*, const double& v) { Put(NumberText::G15(v)); }
     void Seconds(const char*, const float& v) { Put(WholeSecondsText(v)); }
-    void Text(const char*, const NoneOrText& v) { Put(TextOrEmpty(v)); }
+    // A comma inside a text would shift every later position of its row, so it never goes out.
+    void Text(const char* name, const NoneOrText& v) {
+        const std::string& text = TextOrEmpty(v);
+        if (text.find(',') == std::string::npos) return Put(text);
+        std::string kept;
+        for (char c : text)
+            if (c != ',') kept += c;
+        engine::Log::Warn("game data text {} holds a comma; written without it", name);
+        Put(kept);
+    }
     void Reserved(const char* fixed, bool /*mayBeMissing*/ = false) { Put(fixed); }
     template <std::size_t N>
     void Ints(const char* name, const std::array<int, N>& a) {
@@ -276,18 +285,24 @@ int ReadRow(int row, const std::string& text, GameManager& gm) {
 }
 
 // Row 2: the three 14-field pick states, each one's last field also its gold reroll count.
+// A sound row is kept as `PickboxData` unchanged; after a fault `PickboxData` is joined again from
+// the three states, so the next save writes a whole row rather than the faulty one.
 int ReadPickRow(const std::string& text, GameManager& gm) {
-    gm.PickboxData = text;
     const auto fields = engine::TextUtil::Split(text, ',');
     NoneOrText* states[3] = {&gm.pick_VilleU1, &gm.pick_VilleU2, &gm.pick_VilleU3};
     double* counts[3] = {&gm._pickGoldCountV1, &gm._pickGoldCountV2, &gm._pickGoldCountV3};
     const int villes = std::min(gm.totalVilleCount, 3);
+    auto fault = [&] {
+        gm.PickboxData = TextOrEmpty(gm.pick_VilleU1) + "," + TextOrEmpty(gm.pick_VilleU2) + "," +
+                         TextOrEmpty(gm.pick_VilleU3);
+        return 1;
+    };
     for (int i = 0; i < villes; ++i) {
         const std::size_t first = static_cast<std::size_t>(14 * i);
         if (fields.size() < first + 14) {
             engine::Log::Warn("game data row 2 has {} fields; pick states from village {} on keep their values",
                               fields.size(), i + 1);
-            return 1;
+            return fault();
         }
         std::vector<std::string> state(fields.begin() + static_cast<std::ptrdiff_t>(first),
                                        fields.begin() + static_cast<std::ptrdiff_t>(first + 14));
@@ -295,11 +310,12 @@ int ReadPickRow(const std::string& text, GameManager& gm) {
         if (!count) {
             engine::Log::Warn("game data row 2: village {} gold reroll count '{}' is not a number; "
                               "pick states from village {} on keep their values", i + 1, state.back(), i + 1);
-            return 1;
+            return fault();
         }
         *states[i] = engine::TextUtil::Join(state, ",");
         *counts[i] = *count;
     }
+    gm.PickboxData = text;
     return 0;
 }
 

@@ -11,7 +11,11 @@ class GameManager;
 // Bad input never stops the game: a row that is missing, cut short or holds a number that does
 // not read is applied up to the fault; the faulty field and the rest of that row keep their
 // values, the fault is logged, and the later rows are read as usual. Extra positions and extra
-// rows are ignored; row 0 may end before its reserved position 33.
+// rows are ignored; row 0 may end before its reserved position 33. A faulty pick row leaves
+// `PickboxData` joined from the three pick states, so the next save writes a whole row.
+//
+// A text field never carries a comma into its row (it would move every later position): the
+// writer drops it and logs the field.
 class GameDataRows {
 public:
     static constexpr int kRowCount = 10;

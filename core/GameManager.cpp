@@ -82,10 +82,14 @@ void GameManager::Start() {
     if (playCount < 2) {
         if (DataManager::AnyStoreExists()) {
             recoveredStart_ = true;
+            // Rows that were read but count no earlier start are replaced by the first-play values
+            // and saved over at once; the file as it was is kept beside it.
+            const std::string copy = lastLoadFoundRows_ ? DataManager::CopyAside(DataManager::kGamedataFile) : "";
             engine::Log::Error(
                 "game data rows are {}; other stores exist, so this is a recovered start: first-play values, "
-                "no store deleted",
-                lastLoadFoundRows_ ? "there but hold no start count" : "missing or unreadable");
+                "no store deleted{}",
+                lastLoadFoundRows_ ? "there but hold no earlier start" : "missing or unreadable",
+                copy.empty() ? "" : "; the rows file is kept as " + copy);
         }
         InitGameData();
     }
@@ -183,24 +187,25 @@ void GameManager::SaveData() {
 
 void GameManager::LoadData() {
     lastLoadFoundRows_ = false;
+    lastLoadFaults_ = 0;
     if (!Data()) return;
-    // The key test runs the save library's recovery: a damaged file is moved aside and its backup
-    // put back when that one is good.
-    if (!engine::SaveLibrary::KeyExists(DataManager::kGamedataKey, DataManager::kGamedataFile)) return;
-    auto rows = engine::SaveLibrary::Load<std::vector<std::string>>(
-        DataManager::kGamedataKey, DataManager::StoreSettings(DataManager::kGamedataFile));
-    if (!rows) {
-        // The key is there but not as rows: keep the file aside so the next save can't overwrite it.
-        const std::string aside = DataManager::KeepAside(DataManager::kGamedataFile);
-        engine::Log::Error("game data file holds no readable rows{}", aside.empty() ? "" : "; kept as " + aside);
-        return;
-    }
+    // The key test runs the save library's recovery (a damaged file is moved aside and its backup
+    // put back when that one is good); rows of another kind are kept aside and the backup tried.
+    auto rows = DataManager::ReadStoreValue<std::vector<std::string>>(DataManager::kGamedataKey,
+                                                                      DataManager::kGamedataFile);
+    if (!rows) return;
     Data_Gamemanager = std::move(*rows);
     lastLoadFoundRows_ = true;
     SetLoadedData();
+    if (lastLoadFaults_ > 0) {
+        // What the faulty positions held would be gone with the next save: keep the file as read.
+        const std::string copy = DataManager::CopyAside(DataManager::kGamedataFile);
+        engine::Log::Error("game data rows read with {} fault(s){}", lastLoadFaults_,
+                           copy.empty() ? "" : "; the file as read is kept as " + copy);
+    }
 }
 
-void GameManager::SetLoadedData() { GameDataRows::Parse(*this, Data_Gamemanager); }
+void GameManager::SetLoadedData() { lastLoadFaults_ = GameDataRows::Parse(*this, Data_Gamemanager); }
 
 void GameManager::LoadPresetData() {
     auto rows = engine::SaveLibrary::Load<std::vector<std::string>>(

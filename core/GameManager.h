@@ -51,9 +51,11 @@ public:
     int var_priceGoldInt1 = 0;
     float var_priceGoldFloat1 = 0;
     float var_priceGoldFloat2 = 0;
-    float var_calcPriceFloat1 = 0;  // set in the scene
-    float var_calcPriceFloat2 = 0;  // set in the scene
-    float var_calcPriceFloat3 = 0;  // set in the scene
+    // Not in the rows: the pick-box prices need these on every run, not only after a first-play
+    // reset, so the object is made with the tuning values (a scene may still set others).
+    float var_calcPriceFloat1 = 2.8f;
+    float var_calcPriceFloat2 = 0.035f;
+    float var_calcPriceFloat3 = 1.3f;
     int var_buildtimeInt1 = 0;
     float var_buildtimeFloat1 = 0;
     float var_buildtimeFloat2 = 0;
@@ -312,9 +314,12 @@ public:
     bool recoveredStart() const { return recoveredStart_; }
     // The outcome of the last LoadData: true when the file held readable rows.
     bool lastLoadFoundRows() const { return lastLoadFoundRows_; }
+    // Faults the last SetLoadedData found in the rows (0 for sound rows).
+    int lastLoadFaults() const { return lastLoadFaults_; }
 
 private:
     bool recoveredStart_ = false;
     bool lastLoadFoundRows_ = false;
+    int lastLoadFaults_ = 0;
     bool registeredDebugFields_ = false;
 };

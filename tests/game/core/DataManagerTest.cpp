@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GameFixture.h"
 #include "core/GameDataRows.h"
 #include "missions/ToDoListManager.h"
@@ -78,6 +80,67 @@ TEST_F(DataManagerTest, LoadOfMissingFileOrKeyLeavesTheFieldAlone) {
     EXPECT_EQ(missions->dickList_ToDoData.at(14), "0,500,0");
     EXPECT_EQ(friends->DATAS_FriendList.size(), 1u);
     EXPECT_EQ(gm_->DATAS_ListFlights, std::vector<std::string>{"kept"});
+}
+
+// A key whose value the game can't read (another kind) must not be saved over by what the game
+// holds: the file goes aside and the backup, when it reads, is loaded instead.
+TEST_F(DataManagerTest, UnreadableStoreValueIsKeptAsideAndItsBackupTried) {
+    auto* world = engine::GameObject::Create("World")->AddComponent<System_World>();
+    const InventoryMap good{{5, {"five"}}, {2, {"two"}}};
+    struct Case {
+        const char* what;
+        const char* key;
+        std::string file;
+        bool goodBackup;
+        std::function<void()> saveGood;
+        std::function<void()> clearAndLoad;
+        std::function<bool()> holdsGood;
+        std::function<bool()> leftAlone;
+    };
+    const Case cases[] = {
+        {"inventory, good backup", DataManager::kInventoryKey, DataManager::kInventoryFile, true,
+         [&] { world->DATAS_Inventory = good; data_->ES3_DATAS_Inventory("save"); },
+         [&] { world->DATAS_Inventory = {{9, {"held"}}}; data_->ES3_DATAS_Inventory("load"); },
+         [&] { return world->DATAS_Inventory == good; }, nullptr},
+        {"inventory, no backup", DataManager::kInventoryKey, DataManager::kInventoryFile, false,
+         [&] { world->DATAS_Inventory = good; data_->ES3_DATAS_Inventory("save"); },
+         [&] { world->DATAS_Inventory = {{9, {"held"}}}; data_->ES3_DATAS_Inventory("load"); }, nullptr,
+         [&] { return world->DATAS_Inventory.size() == 1 && world->DATAS_Inventory.contains(9); }},
+        {"flights, good backup", DataManager::kFlightsKey, DataManager::kFlightsFile, true,
+         [&] { gm_->DATAS_ListFlights = {"a", "b"}; gm_->SaveFlights(); },
+         [&] { gm_->DATAS_ListFlights = {"held"}; gm_->LoadFlights(); },
+         [&] { return gm_->DATAS_ListFlights == std::vector<std::string>{"a", "b"}; }, nullptr},
+        {"scratch tiles, good backup", DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville002.es3", true,
+         [&] {
+             data_->_TempDATAS_TileSave = std::make_shared<TileSaveMap>(kTiles);
+             data_->ES3_DATAS_TempTileSave("save", "V002");
+         },
+         [&] { data_->ES3_DATAS_TempTileSave("load", "V002"); },
+         [&] { return *data_->_TempDATAS_TileSave == kTiles; }, nullptr},
+    };
+    for (const auto& c : cases) {
+        c.saveGood();
+        if (!c.goodBackup) std::filesystem::remove(Path(c.file));
+        // The same key, of another kind: the previous file becomes the backup.
+        engine::SaveLibrary::Save(c.key, std::string("other kind"), DataManager::StoreSettings(c.file));
+        if (!c.goodBackup) std::filesystem::remove(Path(c.file + ".bak"));
+        engine::Log::Capture log;
+        c.clearAndLoad();
+        EXPECT_GT(log.Count(engine::LogLevel::Error), 0) << c.what;
+        EXPECT_TRUE(FileThere(c.file + ".unreadable-1")) << c.what;
+        if (c.holdsGood) {
+            EXPECT_TRUE(c.holdsGood()) << c.what;
+        }
+        if (c.leftAlone) {
+            EXPECT_TRUE(c.leftAlone()) << c.what;
+        }
+        auto kept = engine::SaveLibrary::Load<std::string>(c.key, DataManager::StoreSettings(c.file + ".unreadable-1"));
+        ASSERT_TRUE(kept) << c.what;
+        EXPECT_EQ(*kept, "other kind") << c.what;
+        // Next case starts from no files at all.
+        std::filesystem::remove_all(dir_ / "SaveData");
+        engine::SaveLibrary::ClearCache();
+    }
 }
 
 TEST_F(DataManagerTest, StoresRoundTripKeepingInsertionOrder) {

@@ -180,6 +180,39 @@ TEST_F(GameDataRowsTest, BadRowsAreReadAsFarAsTheyAreSound) {
     EXPECT_EQ(*gm.pick_VilleU1, "1,2,3,4,5,6,7,8,9,10,11,12,13,14");
     EXPECT_DOUBLE_EQ(gm._pickGoldCountV1, 14);
     EXPECT_EQ(*gm.pick_VilleU2, "0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    // The next save writes three whole pick states, not the short row again.
+    const auto pickRow = Rows(gm)[2];
+    EXPECT_EQ(pickRow, "1,2,3,4,5,6,7,8,9,10,11,12,13,14," + *gm.pick_VilleU2 + "," + *gm.pick_VilleU3);
+    EXPECT_EQ(engine::TextUtil::Split(pickRow, ',').size(), 42u);
+}
+
+TEST_F(GameDataRowsTest, SoundPickRowIsKeptUnchangedEvenWithExtraFields) {
+    auto rows = kDistinctRows;
+    rows[2] += ",99";
+    EXPECT_EQ(GameDataRows::Parse(*gm_, rows), 0);
+    EXPECT_EQ(*gm_->PickboxData, rows[2]);
+    EXPECT_EQ(*gm_->pick_VilleU3, "41,42,43,44,45,46,47,48,49,50,51,52,53,0");
+}
+
+// A comma inside a text would move every later field of its row by one place.
+TEST_F(GameDataRowsTest, TextsNeverCarryACommaIntoTheirRow) {
+    gm_->InitGameData();
+    gm_->userNickname = "Ann,Lee";
+    gm_->villeName_VilleU2 = ",Lumenta,";
+    gm_->spotAirport_arrivalFlightCode[0] = "AB,1";
+    engine::Log::Capture log;
+    const auto rows = Rows(*gm_);
+    EXPECT_GT(log.Count(engine::LogLevel::Warn), 0);
+    EXPECT_EQ(engine::TextUtil::Split(rows[0], ',').size(), 34u);
+    EXPECT_EQ(engine::TextUtil::Split(rows[1], ',').size(), 44u);
+    EXPECT_EQ(engine::TextUtil::Split(rows[5], ',').size(), 22u);
+
+    GameManager& b = *Fresh();
+    EXPECT_EQ(GameDataRows::Parse(b, rows), 0);
+    EXPECT_EQ(*b.userNickname, "AnnLee");
+    EXPECT_EQ(b.var_priceGoldInt1, 30);  // the field after the nickname stays in its place
+    EXPECT_EQ(*b.villeName_VilleU2, "Lumenta");
+    EXPECT_EQ(*b.spotAirport_arrivalFlightCode[0], "AB1");
 }
 
 TEST_F(GameDataRowsTest, MissingRowsKeepTheirFieldsAndEmptyMissionRowClearsTheOrder) {

@@ -51,15 +51,40 @@ TEST_F(StartupTest, LaterRunLoadsWhatTheLastSaveWrote) {
     EXPECT_EQ(*gm->userNickname, "Guest_K4821");
     EXPECT_EQ(gm->spotLighthouse_slot2, 2);
     EXPECT_FALSE(gm->recoveredStart());
+    // Not saved in the rows, yet the pick-box prices need them on this run too.
+    EXPECT_FLOAT_EQ(gm->var_calcPriceFloat1, 2.8f);
+    EXPECT_FLOAT_EQ(gm->var_calcPriceFloat2, 0.035f);
+    EXPECT_FLOAT_EQ(gm->var_calcPriceFloat3, 1.3f);
 }
 
-TEST_F(StartupTest, ResetOutsideARecoveredRunDeletesEveryStore) {
+TEST_F(StartupTest, ResetOutsideARecoveredRunDeletesAllNineFiles) {
     // A reset in a run that started normally (the identity check's) deletes every store.
     auto* gm = StartGame();
     SaveInventory(kInventory);
+    const std::pair<const char*, std::string> stores[] = {
+        {DataManager::kBuildingCountKey, DataManager::kBuildingCountFile},
+        {DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville001.es3"},
+        {DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville002.es3"},
+        {DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville003.es3"},
+        {DataManager::kFlightsKey, DataManager::kFlightsFile},
+        {DataManager::kFriendsListKey, DataManager::kFriendsListFile},
+        {DataManager::kToDoListKey, DataManager::kToDoListFile},
+    };
+    for (const auto& [key, file] : stores)
+        ASSERT_TRUE(engine::SaveLibrary::Save(key, 1, DataManager::StoreSettings(file))) << file;
+    gm->SaveData();
     gm->InitGameData();
+    EXPECT_FALSE(DataManager::AnyStoreExists());
     EXPECT_FALSE(FileThere(DataManager::kInventoryFile));
     EXPECT_FALSE(FileThere(DataManager::kGamedataFile));
+    for (const auto& [key, file] : stores) {
+        EXPECT_FALSE(FileThere(file)) << file;
+        EXPECT_FALSE(FileThere(file + ".bak")) << file;
+    }
+    EXPECT_EQ(*gm->villeName_VilleU1, "Tova");
+    EXPECT_EQ(gm->spotLighthouse_slot2, -1);
+    EXPECT_EQ(gm->spotRecycle_maxGabage, 300);
+    EXPECT_EQ(gm->totalBldNum, 1);
 }
 
 TEST_F(StartupTest, CorruptGameDataIsKeptAsideAndOtherStoresSurvive) {
@@ -107,9 +132,67 @@ TEST_F(StartupTest, GameDataOfTheWrongKindIsMovedAsideNotOverwritten) {
     SaveInventory(kInventory);
     engine::SaveLibrary::Save(DataManager::kGamedataKey, std::string("not rows"),
                               DataManager::StoreSettings(DataManager::kGamedataFile));
+    std::filesystem::remove(Path(std::string(DataManager::kGamedataFile) + ".bak"));  // no good backup
     auto* gm = Restart();
     EXPECT_TRUE(gm->recoveredStart());
     EXPECT_TRUE(FileThere(std::string(DataManager::kGamedataFile) + ".unreadable-1"));
+}
+
+TEST_F(StartupTest, GameDataOfTheWrongKindWithAGoodBackupLoadsTheBackup) {
+    auto* gm = StartGame();
+    gm->totalGold = 321;
+    gm->SaveData();
+    engine::SaveLibrary::Save(DataManager::kGamedataKey, std::string("not rows"),
+                              DataManager::StoreSettings(DataManager::kGamedataFile));
+    gm = Restart();
+    EXPECT_FALSE(gm->recoveredStart());
+    EXPECT_EQ(gm->playCount, 2);
+    EXPECT_DOUBLE_EQ(gm->totalGold, 321);
+    EXPECT_TRUE(FileThere(std::string(DataManager::kGamedataFile) + ".unreadable-1"));
+}
+
+// Rows read in part are applied as far as they are sound, and the next save writes the state over
+// them: the file as it was read is kept beside it, once.
+TEST_F(StartupTest, FaultyRowsAreCopiedAsideBeforeTheyAreSavedOver) {
+    struct Case {
+        const char* what;
+        std::string row0;
+        bool recovered;
+    } cases[] = {
+        {"gold that does not read", "4,0,0,0,0,1,1,1,0,12x,5", false},
+        {"start count that does not read", "x,0,0,0,0,1,1,1,0,100,5", true},
+    };
+    for (const auto& c : cases) {
+        auto* gm = StartGame();
+        SaveInventory(kInventory);
+        auto rows = gm->Data_Gamemanager;
+        rows[0] = c.row0;
+        rows[4] = "2,2,40,40,3,3,30,0,2,1,0,0.05,0.9,1,1,5,,Kept,0,0,0,0,0,";
+        engine::SaveLibrary::Save(DataManager::kGamedataKey, rows, DataManager::StoreSettings(DataManager::kGamedataFile));
+
+        engine::Log::Capture log;
+        gm = Restart();
+        EXPECT_EQ(gm->recoveredStart(), c.recovered) << c.what;
+        EXPECT_GT(log.Count(engine::LogLevel::Error), 0) << c.what;
+        const std::string copy = std::string(DataManager::kGamedataFile) + ".faulty-1";
+        ASSERT_TRUE(FileThere(copy)) << c.what;
+        auto kept = engine::SaveLibrary::Load<std::vector<std::string>>(DataManager::kGamedataKey,
+                                                                        DataManager::StoreSettings(copy));
+        ASSERT_TRUE(kept) << c.what;
+        EXPECT_EQ(*kept, rows) << c.what;
+        if (!c.recovered) {
+            EXPECT_EQ(*gm->villeName_VilleU1, "Kept") << c.what;
+        }
+
+        // The start-up saved sound rows: a later load makes no further copy.
+        gm->LoadData();
+        EXPECT_EQ(gm->lastLoadFaults(), 0) << c.what;
+        EXPECT_FALSE(FileThere(std::string(DataManager::kGamedataFile) + ".faulty-2")) << c.what;
+
+        engine_->Shutdown();
+        std::filesystem::remove_all(dir_ / "SaveData");
+        engine::SaveLibrary::ClearCache();
+    }
 }
 
 TEST_F(StartupTest, FailedSaveKeepsTheOldFileAndLogsTheStore) {
