@@ -196,7 +196,9 @@ std::optional<fs::path> AtomicFile::MoveAside(const fs::path& file, std::string&
 
 bool AtomicFile::Remove(const fs::path& file, std::string& error) {
     bool ok = true;
-    for (const fs::path& p : {file, BackupPath(file), TempPath(file)}) {
+    // The backup goes first: a delete cut short must never leave a backup without its file, since
+    // a lost file is restored from its backup.
+    for (const fs::path& p : {BackupPath(file), TempPath(file), file}) {
         if (::unlink(p.c_str()) != 0 && errno != ENOENT) {
             error = Reason("cannot delete", p, errno);
             ok = false;

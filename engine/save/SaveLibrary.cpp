@@ -190,6 +190,14 @@ ReadResult Read(const fs::path& path, const SaveSettings& s) {
             Report(path.string() + " is not a regular file");
             return {ReadStatus::Unreadable, nullptr};
         }
+        // A file lost on its own (its backup still there) comes back from the backup.
+        if (s.location != SaveSettings::Location::Resource && AtomicFile::StampOf(AtomicFile::BackupPath(path))) {
+            Report("save file " + path.string() + " is missing; trying its backup");
+            if (auto backup = TryBackup(path, PasswordFor(s))) {
+                if (AtomicFile::StampOf(path)) st.cache[id] = backup;
+                return {ReadStatus::Ok, backup};
+            }
+        }
         return {ReadStatus::Missing, nullptr};
     }
     const std::string& password = PasswordFor(s);

@@ -288,6 +288,22 @@ TEST_F(SaveLibraryTest, DamagedCopiesCountUpAndAreNeverReplaced) {
     EXPECT_EQ(ReadBytes(File(path + ".corrupt-3")), "garbage 3");
 }
 
+TEST_F(SaveLibraryTest, ALostFileComesBackFromItsBackupButADeletedOneStaysDeleted) {
+    const std::string path = "lost.es3";
+    ASSERT_TRUE(SaveLibrary::Save("k", 1, Enc(path)));
+    ASSERT_TRUE(SaveLibrary::Save("k", 2, Enc(path)));  // the backup now holds 1
+    fs::remove(File(path));
+    SaveLibrary::ClearCache();
+    EXPECT_EQ(SaveLibrary::Load<int>("k", Enc(path)), 1);
+    EXPECT_TRUE(fs::exists(File(path)));  // put back, so the next save has a file to back up
+    EXPECT_TRUE(Logged("missing"));
+
+    ASSERT_TRUE(SaveLibrary::DeleteFile(Enc(path)));
+    SaveLibrary::ClearCache();
+    EXPECT_FALSE(SaveLibrary::Load<int>("k", Enc(path)).has_value());
+    EXPECT_FALSE(fs::exists(File(path + ".bak")));
+}
+
 // --- interrupted writes ----------------------------------------------------------------------
 
 struct FaultCase {

@@ -127,6 +127,19 @@ TEST_F(StartupTest, CorruptGameDataWithGoodBackupLoadsTheBackup) {
     EXPECT_DOUBLE_EQ(gm->totalGold, 777);
 }
 
+TEST_F(StartupTest, LostGameDataWithItsBackupLoadsTheBackup) {
+    auto* gm = StartGame();
+    gm->totalGold = 555;
+    gm->SaveData();  // the backup holds this save
+    gm->SaveData();
+    std::filesystem::remove(Path(DataManager::kGamedataFile));
+
+    gm = Restart();
+    EXPECT_FALSE(gm->recoveredStart());
+    EXPECT_EQ(gm->playCount, 2);
+    EXPECT_DOUBLE_EQ(gm->totalGold, 555);
+}
+
 TEST_F(StartupTest, GameDataOfTheWrongKindIsMovedAsideNotOverwritten) {
     StartGame();
     SaveInventory(kInventory);
