@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/CSV_Reader.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -92,6 +93,7 @@ void GameApp::Start() {
     run->clock->SetUtcOffset(std::chrono::minutes(settings.GetInt("clock_time_zone_minutes", 0)));
     run->clock->MarkReady();
 
+    CSV_Reader::SetResourcesRoot(res.string());
     engine::SpriteAtlas::SetDataFolder(res.string());
     engine::SpriteAtlas::ClearCache();
 
