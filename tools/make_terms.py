@@ -954,6 +954,12 @@ for number, texts in enumerate(TIPS, start=1):
     T(f"Tip/Desc_Tip{number}", *texts)
 
 
+# Each area of the game may keep its terms in a file of its own, tools/terms/<area>.py, written
+# with the same T(...) calls; they are read in name order after the terms above.
+for extra in sorted((pathlib.Path(__file__).resolve().parent / "terms").glob("*.py")):
+    exec(compile(extra.read_text(encoding="utf-8"), str(extra), "exec"), {"T": T})
+
+
 def render():
     out = io.StringIO()
     writer = csv.writer(out, lineterminator="\n", quoting=csv.QUOTE_MINIMAL)
