@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/GameDataRows.h"
 #include "core/GameStateFields.h"
+#include "core/LoginManager.h"
 #include "engine/base/Log.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveLibrary.h"
@@ -93,10 +94,52 @@ void GameManager::Start() {
         }
         InitGameData();
     }
-    // The sign-in (LoginManager::SocialPlatformInit) and the VIP buffs come with the start-up screen.
+    if (auto* obj = obj_LoginManager.get())
+        if (auto* login = obj->GetComponent<LoginManager>()) login->SocialPlatformInit();
     SetLangauage();
+    CalcVipBuffBonus();
     SaveData();
 }
+
+// ---- Derived totals
+
+void GameManager::CalcVipBuffBonus() {
+    DerivedTotals::VipBuffs b;
+    if (!DerivedTotals::BuffsForLevel(vipLevel, b)) return;
+    vipBuff_reward = b.reward;
+    vipBuff_build = b.build;
+    vipBuff_upgrade = b.upgrade;
+    vipBuff_destroy = b.destroy;
+    vipBuff_explore = b.explore;
+    vipBuff_repick = b.repick;
+}
+
+int GameManager::CheckVilleGroup() const { return DerivedTotals::VilleGroup(totalLevel); }
+
+DerivedTotals::VisitorInputs GameManager::VisitorInputs() const {
+    DerivedTotals::VisitorInputs in;
+    in.totalLevel = totalLevel;
+    in.totalBed = totalBed;
+    in.museumSum = level_Type0[2] + 2 * level_Type0[7] + level_Type2[4] + level_Type5[2];
+    in.specialSum = level_donkeyRoad_VilleU1 + 5 * level_cableCar_VilleU1 + 3 * level_mainSquare_VilleU1 +
+                    level_parasol_VilleU2 + level_oldCastle_VilleU3;
+    in.cruiseGrades = {spotLighthouse_slot1, spotLighthouse_slot2, spotLighthouse_slot3};
+    in.flightVisitors = bonus_Airport_SumFlightsVisitor;
+    in.harbourLevel = spotNewHarbor_level;
+    return in;
+}
+
+void GameManager::CalcTotalVisitor() {
+    const auto r = DerivedTotals::TotalVisitor(VisitorInputs(), 70);
+    totalVisitor = r.totalVisitor;
+    _bonus_totalVisitor = r.visitorFactor;
+    _bonus_totalCruise = r.cruiseFactor;
+    _bonus_totalFlightsVisitor = bonus_Airport_SumFlightsVisitor;
+}
+
+int GameManager::NextLvTotalVisitor() const { return DerivedTotals::TotalVisitor(VisitorInputs(), 100).totalVisitor; }
+
+float GameManager::SetCruiseRate(int gradeNum) const { return DerivedTotals::ExtraSlotCruiseFactor(gradeNum); }
 
 // ---- Currencies
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DerivedTotals.h"
 #include "core/StoreTypes.h"
 #include "engine/base/NumberCulture.h"
 #include "engine/core/Component.h"
@@ -282,7 +283,9 @@ public:
 
     // ---- Engine callbacks
     void Awake() override;
-    void Start() override;  // the start-up order: load, count the start, reset on a first start, language, save
+    // The start-up order: load, count the start, reset on a first start, sign-in, language, VIP
+    // buffs, save.
+    void Start() override;
     void OnDestroy() override;
 
     // ---- Operations
@@ -299,6 +302,15 @@ public:
     void SaveFlights();
     void LoadFlights();
     void InitGameData();
+
+    // Derived totals: the VIP buffs from vipLevel (a negative level changes nothing), the village
+    // group of the island level, the island's visitors (and its three bonus fields), the visitors
+    // the harbour's next level would give, and the added cruise factor of a lighthouse grade.
+    void CalcVipBuffBonus();
+    int CheckVilleGroup() const;
+    void CalcTotalVisitor();
+    int NextLvTotalVisitor() const;
+    float SetCruiseRate(int gradeNum) const;
 
     // Rows (the formats are GameDataRows').
     void SaveData();
@@ -318,6 +330,7 @@ public:
     int lastLoadFaults() const { return lastLoadFaults_; }
 
 private:
+    DerivedTotals::VisitorInputs VisitorInputs() const;
     bool recoveredStart_ = false;
     bool lastLoadFoundRows_ = false;
     int lastLoadFaults_ = 0;

@@ -1,53 +1,192 @@
 #include "scenes/TitleScene.h"
 
+#include <string>
+
+#include "buildings/List_BuildingPrefabs.h"
+#include "core/AvoidDestroy.h"
 #include "core/DataManager.h"
+#include "core/FrameManager.h"
 #include "core/GameManager.h"
-#include "engine/core/Component.h"
+#include "core/InitPlatform.h"
+#include "core/LoginManager.h"
+#include "core/TitleScene_Manager.h"
+#include "core/UX_System.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/IdleAnimation.h"
+#include "engine/fx/PostProcess.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/TitleVillageLayout.h"
 #include "scenes/UiBuild.h"
+#include "scenes/VillageTiles.h"
+#include "village/BuildingMap.h"
+#include "village/List_TilesVilleU1.h"
 
 namespace scenes {
 
 namespace {
 
-// Placeholder behaviour of the title screen's start button.
-class TitleScreen : public engine::Component {
-public:
-    engine::Ref<engine::Text> status;
-    void StartGame() {
-        if (auto* t = status.get()) t->SetText("The island is being prepared.");
-    }
+using engine::Color;
+using engine::GameObject;
+
+// The title picture of each language (a stand-in for the drawn logo): the game's name and a
+// line under it in that language, with the font that can draw it.
+struct TitleArt {
+    const char* subtitle;
+    const char* font;
 };
+constexpr TitleArt kTitleArt[TitleScene_Manager::kLanguageCount] = {
+    {"Island Villages", ""},         {"섬마을 이야기", "NotoSansCJK"},  {"Aldeas de la isla", ""},
+    {"Vilas da ilha", ""},           {"Villages de l'île", ""},          {"Деревни острова", ""},
+    {"島の村ものがたり", "NotoSansCJK"}, {"Inseldörfer", ""},                {"海岛村庄", "NotoSansCJK"},
+    {"海島村莊", "NotoSansCJK"},     {"Ada Köyleri", ""},
+};
+constexpr const char* kLanguageNames[TitleScene_Manager::kLanguageCount] = {
+    "English", "한국어", "Español", "Português", "Français", "Русский", "日本語", "Deutsch", "简体中文", "繁體中文", "Türkçe"};
+
+// The title village's layout as the scene holds it: catalogue entries by tile, 0 where a lane runs.
+std::vector<int> TitleLayout() {
+    std::vector<int> layout(TitleScene_Manager::kTitleVillageTiles);
+    for (int j = 0; j < TitleScene_Manager::kTitleVillageTiles; ++j)
+        layout[static_cast<size_t>(j)] = (j % 7 == 3) ? 0 : (j * 53 + 17) % List_BuildingPrefabs::kBuildingCount;
+    return layout;
+}
+
+GameObject* MakeKeptManagers() {
+    // One object kept across scenes; the stores come first so the state can load through them.
+    auto* managers = GameObject::Create("GameManager");
+    managers->AddComponent<DataManager>();
+    managers->AddComponent<GameManager>();
+    managers->AddComponent<UX_System>();
+    managers->AddComponent<FrameManager>();
+    managers->AddComponent<List_BuildingPrefabs>();
+    managers->AddComponent<AvoidDestroy>();
+    return managers;
+}
+
+void MakeTitleArt(GameObject* canvas, TitleScene_Manager* title) {
+    auto* group = MakeRect(canvas, "TitleImages", {0.5f, 0.74f}, {0, 0}, {940, 420});
+    for (int i = 0; i < TitleScene_Manager::kLanguageCount; ++i) {
+        auto* image = MakeRect(group, "Title_" + std::to_string(i + 1), {0.5f, 0.5f}, {0, 0}, {940, 420});
+        image->AddComponent<engine::Image>()->color = Color(1, 0.97f, 0.88f, 0.92f);
+        auto* name = MakeLabel(image, "Name", {0.5f, 0.62f}, {0, 0}, {900, 180}, 132, Color(0.18f, 0.36f, 0.55f));
+        name->SetText("Velmorine");
+        name->font = "DejaVuSans-Bold";
+        auto* line = MakeLabel(image, "Subtitle", {0.5f, 0.22f}, {0, 0}, {900, 90}, 54, Color(0.85f, 0.45f, 0.18f));
+        line->SetText(kTitleArt[i].subtitle);
+        line->font = kTitleArt[i].font;
+        title->image_LocTitle.push_back(image);
+    }
+}
+
+void MakeIslandPicture(GameObject* canvas) {
+    MakePanel(canvas, "Sky", Color(0.55f, 0.80f, 0.95f));
+    auto* sea = MakePanel(canvas, "Sea", Color(0.16f, 0.45f, 0.68f));
+    sea->transform.anchorMax = {1, 0.42f};
+    MakeRect(canvas, "Sand", {0.5f, 0.40f}, {0, 0}, {900, 220})->AddComponent<engine::Image>()->color =
+        Color(0.95f, 0.87f, 0.62f);
+    MakeRect(canvas, "Hill", {0.5f, 0.44f}, {0, 0}, {780, 200})->AddComponent<engine::Image>()->color =
+        Color(0.42f, 0.72f, 0.38f);
+    // Rooftops of the title village, in the catalogue's type colours.
+    const Color roofs[5] = {Color(0.93f, 0.78f, 0.55f), Color(0.55f, 0.75f, 0.93f), Color(0.93f, 0.55f, 0.50f),
+                            Color(0.65f, 0.85f, 0.55f), Color(0.80f, 0.65f, 0.93f)};
+    auto* houses = MakeRect(canvas, "Houses", {0.5f, 0.45f}, {0, 0}, {700, 140});
+    for (int i = 0; i < 9; ++i) {
+        const float x = -320.0f + 80.0f * static_cast<float>(i);
+        const float h = 60.0f + static_cast<float>((i * 37) % 50);
+        auto* house = MakeRect(houses, "House_" + std::to_string(i + 1), {0.5f, 0.5f}, {x, h / 2 - 30}, {62, h});
+        house->AddComponent<engine::Image>()->color = roofs[i % 5];
+    }
+}
+
+void MakeLanguageTest(GameObject* canvas, TitleScene_Manager* title) {
+    auto* panel = MakeRect(canvas, "LanguageTest", {0.5f, 0.93f}, {0, 0}, {1040, 200});
+    panel->AddComponent<engine::Image>()->color = Color(0, 0, 0, 0.35f);
+    engine::Ref<TitleScene_Manager> ref(title);
+    for (int i = 0; i < TitleScene_Manager::kLanguageCount; ++i) {
+        const int lang = i + 1;
+        const float x = -420.0f + 168.0f * static_cast<float>(i % 6);
+        const float y = i < 6 ? 45.0f : -45.0f;
+        engine::Text* label = nullptr;
+        auto* button = MakeButton(panel, "Lang_" + std::to_string(lang), {0.5f, 0.5f}, {x, y}, {160, 76},
+                                  Color(0.25f, 0.45f, 0.65f), &label);
+        label->SetFontTerm("System/GlobalFont");
+        label->SetText(kLanguageNames[i]);
+        label->fontSize = 28;
+        button->onClick.Bind("TitleScene_Manager::SetLanguage", lang, [ref, lang] {
+            if (auto* t = ref.get()) t->SetLanguage(lang);
+        });
+    }
+    title->obj_LanguageTest = panel;
+}
 
 }  // namespace
 
 void BuildTitleScene(engine::Scene&) {
-    using engine::Color;
-    // The game state lives on one object kept across scenes; the stores come first so the state
-    // can load through them when it starts.
-    auto* managers = engine::GameObject::Create("GameManager");
-    managers->AddComponent<DataManager>();
-    managers->AddComponent<GameManager>();
-    managers->DontDestroyOnLoad();
+    auto* managers = MakeKeptManagers();
+    auto* gm = managers->GetComponent<GameManager>();
+
+    auto* cameraObj = GameObject::Create("Main Camera");
+    cameraObj->SetTag("MainCamera");
+    cameraObj->AddComponent<engine::Camera>();
+    cameraObj->transform.localPosition = {0, 18, -14};
+    cameraObj->transform.localEulerAngles = {45, 0, 0};
+
+    engine::PostProcess::AddProfile({"Title", true, 12, ""});
+    engine::PostProcess::UseProfile("Title");
+    auto* volume = GameObject::Create("PostProcessVolume");
+
+    // The three villages' tile sets as the title village uses them (village 3's laid out wide).
+    auto* villages = GameObject::Create("TitleVillage");
+    auto* tiles1 = MakeTileSet("Tiles_Ville001", 67, 7, villages);
+    auto* tiles2 = MakeTileSet("Tiles_Ville002", 67, 7, villages);
+    auto* tiles3 = MakeTileSet("Tiles_Ville003", TitleScene_Manager::kTitleVillageTiles, 14, villages);
+    // Here the tiles only mark where the title village's buildings stand.
+    for (auto* tiles : {tiles1, tiles2, tiles3}) tiles->gameObject().SetActive(false);
+    auto* buildings = GameObject::Create("Buildings", villages);
+    auto* mapObj = GameObject::Create("BuildingMap");
+    mapObj->AddComponent<BuildingMap>()->bldNum_Preset = TitleLayout();
 
     auto* canvas = MakeCanvas("Canvas");
-    auto* screen = canvas->AddComponent<TitleScreen>();
-    MakePanel(canvas, "Background", Color(0.36f, 0.66f, 0.80f));
-    MakePanel(canvas, "Sea", Color(0.16f, 0.42f, 0.62f))->transform.anchorMax = {1, 0.35f};
-    auto* title = MakeLabel(canvas, "TitleText", {0.5f, 0.72f}, {0, 0}, {900, 200}, 120, Color::White());
-    title->SetText("Velmorine");
-    auto* status = MakeLabel(canvas, "StatusText", {0.5f, 0.45f}, {0, 0}, {900, 120}, 48, Color(1, 1, 0.85f));
-    screen->status = status;
+    MakeIslandPicture(canvas);
 
-    engine::Text* label = nullptr;
-    auto* start = MakeButton(canvas, "StartButton", {0.5f, 0.25f}, {0, 0}, {520, 150}, Color(0.93f, 0.55f, 0.20f), &label);
-    label->SetText("Start");
-    engine::Ref<TitleScreen> ref(screen);
-    start->onClick.Bind("TitleScreen::StartGame", [ref] {
-        if (auto* s = ref.get()) s->StartGame();
+    auto* titleObj = GameObject::Create("TitleScene_Manager");
+    auto* title = titleObj->AddComponent<TitleScene_Manager>();
+    MakeTitleArt(canvas, title);
+    title->obj_villeTileManager = {&tiles1->gameObject(), &tiles2->gameObject(), &tiles3->gameObject()};
+    title->obj_postProcessVolume = volume;
+    title->obj_buildingMap = mapObj;
+    title->container_prefab = buildings;
+
+    engine::Text* startLabel = nullptr;
+    auto* start = MakeButton(canvas, "StartButton", {0.5f, 0.16f}, {0, 0}, {600, 160}, Color(0.95f, 0.56f, 0.20f),
+                             &startLabel);
+    startLabel->SetTerm("UI/Title_TapToStart");
+    startLabel->fontSize = 64;
+    auto* idle = start->gameObject().AddComponent<engine::IdleAnimation>();
+    idle->amount = 0.04f;
+    title->UI_startButton = start->GetComponent<engine::Image>();
+    engine::Ref<TitleScene_Manager> ref(title);
+    start->onClick.Bind("TitleScene_Manager::PlayStartButton", [ref] {
+        if (auto* t = ref.get()) t->PlayStartButton();
     });
+
+    MakeLanguageTest(canvas, title);
+
+    auto* white = MakePanel(canvas, "ScreenWhite", Color(1, 1, 1, 0));
+    white->SetActive(false);
+    title->obj_screenWhite = white;
+    title->screen_white = white->GetComponent<engine::Image>();
+
+    auto* loginObj = GameObject::Create("LoginManager");
+    auto* login = loginObj->AddComponent<LoginManager>();
+    login->btn_start = &start->gameObject();
+    gm->obj_LoginManager = loginObj;
+
+    GameObject::Create("InitPlatform")->AddComponent<InitPlatform>();
+    GameObject::Create("TitleVillageLayout")->AddComponent<TitleVillageLayout>()->manager = title;
 }
 
 }  // namespace scenes

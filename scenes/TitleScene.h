@@ -6,8 +6,8 @@ class Scene;
 
 namespace scenes {
 
-// The first scene. Until the start-up flow arrives it is a plain title screen whose start button
-// answers with a line of text.
+// The first scene: the kept managers (game state, stores, next-scene holder, catalogue), the
+// login, the title screen with its start button and the decorative title village.
 void BuildTitleScene(engine::Scene& scene);
 
 }  // namespace scenes

@@ -39,6 +39,8 @@ Json UiDump::ActiveObjects() {
         for (auto* t : obj.GetComponents<Text>())
             if (t->enabled()) {
                 j["text"] = t->text();
+                // A translated label also says which term it shows; a computed one is its own term.
+                if (!t->term().empty() && t->term() != t->text()) j["term"] = t->term();
                 break;
             }
         if (Button* b = BoundButton(obj)) {

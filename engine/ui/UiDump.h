@@ -14,6 +14,7 @@ class UiDump {
 public:
     // Every active object of the loaded scenes (and kept objects), depth first in draw order:
     //   {"path": "Canvas/Panel/Button", "text": "..." (with an enabled Text),
+    //    "term": "Group/Name" (when that text shows a term other than itself),
     //    "button": {"handler": "Class::Method", "arg": 2 | "txt"} (first binding of a bound Button),
     //    "bindings": [...] (only when the button has more than one),
     //    "interactable": false (only for a bound button that would not take a tap)}

@@ -80,8 +80,9 @@ TEST_F(RunnerTest, StartsPrintsTapsAndEnds) {
     ASSERT_EQ(4u, lines.size());
     EXPECT_EQ("Title", lines[0]["scenes"][0]["name"]);
     EXPECT_EQ(0, lines[0]["scenes"][0]["index"]);
-    EXPECT_EQ("", TextAt(lines[0], "Canvas/StatusText"));
-    EXPECT_NE("", TextAt(lines[1], "Canvas/StatusText"));
+    // The start button fades the title to white.
+    EXPECT_EQ("<missing>", TextAt(lines[0], "Canvas/ScreenWhite"));
+    EXPECT_EQ("", TextAt(lines[1], "Canvas/ScreenWhite"));
     EXPECT_TRUE(lines[2].is_object());
     EXPECT_TRUE(lines[3].is_null());
 }
@@ -96,7 +97,7 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         {"start\njump 3\n", 2, "unknown command 'jump'"},
         {"tap Canvas/StartButton\n", 1, "before 'start'"},
         {"start\ntap Canvas/NoSuchButton\n", 2, "no active object"},
-        {"start\ntap Canvas/TitleText\n", 2, "not a button"},
+        {"start\ntap Canvas/Sky\n", 2, "not a button"},
         {"start\npress Nobody::Nothing 3\n", 2, "no active button bound to Nobody::Nothing 3"},
         {"now yesterday\n", 1, "not a stamp"},
         {"start\nset noSuchField 1\n", 2, "no state field"},
@@ -121,8 +122,8 @@ TEST_F(RunnerTest, SetChangesTheStateAndSavesIt) {
 }
 
 TEST_F(RunnerTest, PressFindsTheButtonByItsBinding) {
-    ASSERT_EQ(0, Play("start\npress TitleScreen::StartGame\nprint scene\n")) << err.str();
-    EXPECT_NE("", TextAt(OutLines()[0], "Canvas/StatusText"));
+    ASSERT_EQ(0, Play("start\npress TitleScene_Manager::PlayStartButton\nprint scene\n")) << err.str();
+    EXPECT_EQ("", TextAt(OutLines()[0], "Canvas/ScreenWhite"));
 }
 
 TEST_F(RunnerTest, WaitAndAwayMoveTheClockExactly) {
@@ -153,7 +154,7 @@ TEST_F(RunnerTest, RestartRebuildsFromWhatWasSaved) {
     auto lines = OutLines();
     // The scene is new (the tap's effect is gone) but what was written survives: the saved game
     // counts a second play.
-    EXPECT_EQ("", TextAt(lines[1], "Canvas/StatusText"));
+    EXPECT_EQ("<missing>", TextAt(lines[1], "Canvas/ScreenWhite"));
     EXPECT_EQ(1, lines[0]["playCount"]);
     EXPECT_EQ(2, lines[2]["playCount"]);
     ASSERT_NE(nullptr, engine::Preferences::Current());

@@ -1,0 +1,1 @@
+#include "buildings/Tile_Control.h"

@@ -1,0 +1,11 @@
+#include "core/InitPlatform.h"
+
+#include "platform/Platform.h"
+
+void InitPlatform::Start() {
+    // Our games service carries the achievements too; its own sign-in is the login's to start.
+    if (platform::Platform::HasCurrent() && platform::Platform::Current().games) {
+        platform::Platform::Current().games->Initialize();
+        initialized_ = true;
+    }
+}

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "StartupFixture.h"
+#include "core/LoadingScene.h"
+#include "core/TitleScene_Manager.h"
+#include "engine/base/Log.h"
+#include "engine/fx/IdleAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDump.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupFlowTest : public StartupFixture {
+protected:
+    void SaveInventory() {
+        engine::SaveLibrary::Save(DataManager::kInventoryKey, kInventory,
+                                  DataManager::StoreSettings(DataManager::kInventoryFile));
+    }
+    std::optional<InventoryMap> LoadInventory() {
+        return engine::SaveLibrary::Load<InventoryMap>(DataManager::kInventoryKey,
+                                                       DataManager::StoreSettings(DataManager::kInventoryFile));
+    }
+    std::vector<fs::path> ReplacedFolders() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().filename().string().rfind("SaveData-replaced-", 0) == 0) out.push_back(e.path());
+        return out;
+    }
+    TitleScene_Manager* Title() {
+        auto* obj = engine::GameObject::Find("TitleScene_Manager");
+        return obj ? obj->GetComponent<TitleScene_Manager>() : nullptr;
+    }
+    const InventoryMap kInventory{{7, {"7,1,1,0,time,1,0,10,12,0,0,0,0,manager,0,0,0,0,0,0,0,0,0"}}};
+};
+
+TEST_F(StartupFlowTest, FirstRunSignedInThenSecondRunKeepsIdentityAndCounts) {
+    auto* gm = StartTitle();
+    EXPECT_TRUE(Login()->isSignInCallback);
+    EXPECT_EQ(gm->playCount, 1);
+    EXPECT_EQ(gm->stepTutorial, 1);
+    EXPECT_DOUBLE_EQ(gm->totalGold, 100100100);
+    for (auto* id : {&gm->UUID, &gm->valid_UUID, &gm->SocialID, &gm->valid_SocialID}) EXPECT_EQ(*id, "account-A");
+    EXPECT_EQ(*gm->DeviceID, "device-1");
+    EXPECT_EQ(*gm->valid_DeviceID, "device-1");
+    EXPECT_EQ(*gm->userNickname, "SunnyDay");  // "Sunny Day" without its blank
+    EXPECT_TRUE(games_->configured());
+    EXPECT_TRUE(games_->options().requestEmail && games_->options().serverAuthCode && games_->options().idToken);
+    EXPECT_FALSE(games_->options().forceRefresh);
+    gm->totalGold = 4321;
+    gm->SaveData();
+
+    gm = RestartTitle(false);
+    EXPECT_EQ(gm->playCount, 2);
+    EXPECT_DOUBLE_EQ(gm->totalGold, 4321) << "no first-play values on a second run";
+    EXPECT_EQ(*gm->UUID, "account-A");
+    EXPECT_EQ(*gm->userNickname, "SunnyDay");
+    EXPECT_TRUE(ReplacedFolders().empty());
+}
+
+TEST_F(StartupFlowTest, FailedSignInGivesTheDeviceIdentity) {
+    games_->SetSignInFails(true);
+    auto* gm = StartTitle();
+    EXPECT_EQ(*gm->UUID, "G:device-1");
+    EXPECT_EQ(*gm->valid_UUID, "G:device-1");
+    EXPECT_EQ(*gm->SocialID, "");
+    EXPECT_EQ(*gm->valid_SocialID, "");
+    EXPECT_TRUE(std::regex_match(*gm->userNickname, std::regex("Guest_[A-Z][1-9][0-9]{3}"))) << *gm->userNickname;
+
+    // The same device signs in later: the games-service id takes over, nothing is reset.
+    gm->totalGold = 77;
+    gm->SaveData();
+    gm = RestartTitle(false);
+    EXPECT_DOUBLE_EQ(gm->totalGold, 77);
+    for (auto* id : {&gm->UUID, &gm->valid_UUID, &gm->SocialID, &gm->valid_SocialID}) EXPECT_EQ(*id, "account-A");
+}
+
+TEST_F(StartupFlowTest, AnotherAccountOnTheSameDeviceKeepsTheSavedIdentity) {
+    StartTitle();
+    engine::Settings::Current().Set("games_service_account_id", "account-B");
+    auto* gm = RestartTitle(false);
+    EXPECT_EQ(gm->playCount, 2);
+    EXPECT_EQ(*gm->UUID, "account-A");
+    EXPECT_EQ(*gm->valid_UUID, "account-A");
+}
+
+TEST_F(StartupFlowTest, SavesFromAnotherDeviceAreMovedAsideAndANewIdentityMade) {
+    games_->SetSignInFails(true);
+    auto* gm = StartTitle();
+    gm->totalGold = 555;
+    gm->SaveData();
+    SaveInventory();
+
+    phone_->id = "other-phone-0123456789";
+    engine::Log::Capture log;
+    gm = RestartTitle(true);
+    EXPECT_EQ(*gm->UUID, "G:other-phone-0123456789");
+    EXPECT_EQ(*gm->valid_DeviceID, "other-phone-0123456789");
+    EXPECT_DOUBLE_EQ(gm->totalGold, 100100100);
+    EXPECT_EQ(gm->playCount, 1);
+    EXPECT_FALSE(LoadInventory()) << "the old inventory is not read back";
+
+    const auto folders = ReplacedFolders();
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_TRUE(std::regex_match(folders[0].filename().string(),
+                                 std::regex(R"(SaveData-replaced-\d{8}-\d{6})")));
+    EXPECT_TRUE(fs::exists(folders[0] / "data_gamedata.es3"));
+    EXPECT_TRUE(fs::exists(folders[0] / "data_inventory.es3"));
+    EXPECT_EQ(Login()->lastMovedAside(), folders[0].filename().string());
+    EXPECT_TRUE(FileThere(DataManager::kGamedataFile)) << "the new identity is saved";
+    EXPECT_FALSE(log.Contains("device-1")) << "ids reach the log only masked";
+    EXPECT_FALSE(log.Contains("other-phone-0123456789"));
+
+    // The moved set stays where it is on the next start.
+    gm = RestartTitle(true);
+    EXPECT_EQ(gm->playCount, 2);
+    EXPECT_EQ(ReplacedFolders().size(), 1u);
+}
+
+TEST_F(StartupFlowTest, MissingGameDataWithOtherStoresWipesNoneOfThem) {
+    StartTitle();
+    SaveInventory();
+    fs::remove(Path(DataManager::kGamedataFile));
+    fs::remove(Path(std::string(DataManager::kGamedataFile) + ".bak"));
+
+    auto* gm = RestartTitle(false);
+    EXPECT_TRUE(gm->recoveredStart());
+    EXPECT_EQ(gm->playCount, 1);
+    EXPECT_EQ(*gm->UUID, "account-A") << "the identity is settled again";
+    auto inventory = LoadInventory();
+    ASSERT_TRUE(inventory) << "neither the start nor the identity settlement deleted it";
+    EXPECT_EQ(*inventory, kInventory);
+    EXPECT_TRUE(ReplacedFolders().empty());
+}
+
+TEST_F(StartupFlowTest, UnstorableIdsAreNeverKeptAsTheyCame) {
+    engine::Settings::Current().Set("games_service_account_id", "evil,id with blanks");
+    phone_->id = "dev ice,1";
+    MakePlatform();
+    auto* gm = StartTitle();
+    ASSERT_TRUE(gm->UUID);
+    EXPECT_TRUE(std::regex_match(*gm->UUID, std::regex("G:[0-9a-f]{64}"))) << *gm->UUID;
+    EXPECT_EQ(*gm->SocialID, "");
+    gm = RestartTitle(false);
+    EXPECT_EQ(gm->playCount, 2) << "the rows still read back";
+    EXPECT_TRUE(std::regex_match(*gm->UUID, std::regex("G:[0-9a-f]{64}")));
+}
+
+TEST_F(StartupFlowTest, StartButtonFadesToTheLoadingSceneAndOnToTheMap) {
+    auto* gm = StartTitle(0.1);
+    auto* title = Title();
+    ASSERT_TRUE(title);
+    title->PlayStartButton();
+    title->PlayStartButton();  // a second tap is ignored
+    ASSERT_EQ(attribution_->tokens.size(), 1u);
+    ASSERT_EQ(analytics_->events.size(), 1u);
+    EXPECT_EQ(analytics_->events[0].name, platform::Analytics::kEventTutorialBegin);
+    EXPECT_EQ(analytics_->events[0].params,
+              (std::vector<platform::Analytics::Param>{{"tutorial_tryPlay", int64_t{1}}}));
+    Play(2.1);
+    EXPECT_NEAR(title->UI_startButton->alpha(), 0, 1e-4);
+    EXPECT_TRUE(title->obj_screenWhite->activeSelf());
+    Play(2.8);
+    EXPECT_EQ(ActiveSceneName(), "Title");
+    Play(0.3);
+    ASSERT_EQ(ActiveSceneName(), "Loading");
+    EXPECT_EQ(UX_System::instance->sceneNum, 2);
+    auto* loading = engine::GameObject::Find("Canvas")->GetComponent<LoadingScene>();
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->tipNumber(), 17);
+    EXPECT_EQ(loading->txt_loadingTip->term(), "Tip/Desc_Tip17");
+    EXPECT_TRUE(loading->obj_tipGuide[0]->activeSelf()) << "tip 17 has the general picture";
+    Play(2);
+    EXPECT_EQ(ActiveSceneName(), "WorldMap");
+    EXPECT_EQ(GameManager::instance.get(), gm) << "the state object came along";
+
+    // The second load of a new player shows tip 18.
+    auto* ville = engine::UiDump::FindButtonByBinding("SceneMover::SceneMove", "5");
+    ASSERT_TRUE(ville);
+    ville->onClick.Invoke();
+    Play(0.2);
+    ASSERT_EQ(ActiveSceneName(), "Loading");
+    EXPECT_EQ(engine::GameObject::Find("Canvas")->GetComponent<LoadingScene>()->tipNumber(), 18);
+    Play(2);
+    EXPECT_EQ(ActiveSceneName(), "Ville003");
+    EXPECT_EQ(gm->_tempLoadingNum, 2);
+}
+
+TEST_F(StartupFlowTest, FinishedTutorialSendsNoTutorialEvent) {
+    auto* gm = StartTitle(2);  // signed in: the first-start reset is behind us
+    gm->stepTutorial = 100;
+    Title()->PlayStartButton();
+    EXPECT_EQ(attribution_->tokens.size(), 1u);
+    EXPECT_TRUE(analytics_->events.empty());
+}
+
+TEST_F(StartupFlowTest, StartButtonAnimatesAfterTheSignInAnswerOrAfterSixSeconds) {
+    StartTitle(0.1);
+    auto* idle = engine::GameObject::Find("StartButton")->GetComponent<engine::IdleAnimation>();
+    EXPECT_FALSE(idle->enabled());
+    Play(1.5);  // the answer came at about 1 s
+    EXPECT_FALSE(idle->enabled());
+    Play(0.6);  // the check at 2 s sees it
+    EXPECT_TRUE(idle->enabled());
+
+    answerDelay_ = 100000;  // a service that doesn't answer
+    RestartTitle(false, 0.1);
+    idle = engine::GameObject::Find("StartButton")->GetComponent<engine::IdleAnimation>();
+    Play(5.7);
+    EXPECT_FALSE(Login()->isSignInCallback);
+    EXPECT_FALSE(idle->enabled());
+    Play(0.4);
+    EXPECT_TRUE(idle->enabled());
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+#include "village/BuildingMap.h"
