@@ -7,6 +7,7 @@
 #include "core/DataManager.h"
 #include "core/FrameManager.h"
 #include "core/GameManager.h"
+#include "core/GlobalParameters.h"
 #include "core/InitPlatform.h"
 #include "core/LoginManager.h"
 #include "core/TitleScene_Manager.h"
@@ -62,6 +63,7 @@ GameObject* MakeKeptManagers() {
     managers->AddComponent<UX_System>();
     managers->AddComponent<FrameManager>();
     managers->AddComponent<List_BuildingPrefabs>();
+    managers->AddComponent<GlobalParameters>();  // fills "{[Name]}" in every shown term
     managers->AddComponent<AvoidDestroy>();
     return managers;
 }
