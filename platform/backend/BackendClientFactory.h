@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/base/Dispatcher.h"
+#include "engine/base/Settings.h"
+#include "platform/DataFolder.h"
+#include "platform/GamesService.h"
+#include "platform/backend/BackendService.h"
+#include "platform/backend/PlayVORELPlugin.h"
+
+namespace platform {
+
+// Makes the game's backend client from the settings: the service in-process on a store file in
+// the data folder (the default), or the shared service at a loopback URL.
+class BackendClientFactory {
+public:
+    // "http://127.0.0.1:PORT"; empty = in-process.
+    static constexpr const char* kSettingUrl = "backend_url";
+    // Store file name inside the data folder, for the in-process form.
+    static constexpr const char* kSettingStore = "backend_store";
+    static constexpr const char* kSettingTimeoutMs = "backend_timeout_ms";
+    static constexpr const char* kDefaultStore = "backend.sqlite";
+
+    // games: the sign-in whose token proves a games-service identity (may be null: then only
+    // device identities work); when it is a LocalGamesService, the in-process service checks
+    // tokens with it. urlOverride (the --backend option) wins over the setting when not empty.
+    // Throws std::invalid_argument for a URL that is not loopback HTTP, std::runtime_error
+    // when the store cannot be opened.
+    static std::unique_ptr<PlayVOREL::Plugin> Make(const DataFolder& folder,
+                                                    engine::Dispatcher& dispatcher,
+                                                    const engine::Settings& settings,
+                                                    GamesService* games,
+                                                    BackendService::Clock clock = {},
+                                                    const std::string& urlOverride = "");
+
+    // The check of tokens minted by the games-service stand-in of this machine.
+    static BackendService::TokenVerifier VerifierOf(GamesService* games);
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/backend/BackendServer.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+BackendServer::BackendServer(std::shared_ptr<BackendService> service, HttpServer::Limits limits)
+    : service_(std::move(service)),
+      http_([this](const HttpServer::Request& r) { return Route(r); }, limits) {}
+
+int BackendServer::Start(int port) { return http_.Start(port); }
+
+void BackendServer::Stop() { http_.Stop(); }
+
+HttpServer::Response BackendServer::Route(const HttpServer::Request& request) {
+    if (request.path == "/health") return {200, "text/plain", "ok"};
+    if (request.path != kCallPath) return {404, "text/plain", "unknown path"};
+    if (request.method != "POST") return {405, "text/plain", "POST only"};
+    const auto json = nlohmann::ordered_json::parse(request.body, nullptr, false);
+    if (json.is_discarded()) return {400, "text/plain", "body is not JSON"};
+    BackendRequest call;
+    try {
+        call = BackendRequest::FromJson(json);
+    } catch (const std::invalid_argument& e) {
+        return {400, "text/plain", e.what()};
+    }
+    return {200, "application/json", service_->Handle(call).ToJson().dump()};
+}
+
+}  // namespace platform

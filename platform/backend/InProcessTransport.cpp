@@ -1,0 +1,14 @@
+#include "platform/backend/InProcessTransport.h"
+
+namespace platform {
+
+InProcessTransport::InProcessTransport(std::shared_ptr<BackendService> service)
+    : service_(std::move(service)) {}
+
+BackendAnswer InProcessTransport::Exchange(const BackendRequest& request) {
+    // Through the wire form and back, so both forms hand the callers the same values.
+    const BackendRequest copy = BackendRequest::FromJson(request.ToJson());
+    return BackendAnswer::FromJson(service_->Handle(copy).ToJson());
+}
+
+}  // namespace platform

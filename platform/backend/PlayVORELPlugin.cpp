@@ -1,0 +1,267 @@
+#include "platform/backend/PlayVORELPlugin.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "platform/Dict.h"
+#include "platform/PostAfterDrains.h"
+
+namespace platform::PlayVOREL {
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+bool IsDeviceIdentity(const std::string& uuid) { return uuid.rfind("G:", 0) == 0; }
+}  // namespace
+
+Plugin::Plugin(engine::Dispatcher& dispatcher, std::unique_ptr<BackendTransport> transport,
+               DataFolder credentialFolder, TokenSource tokenSource)
+    : dispatcher_(dispatcher),
+      transport_(std::move(transport)),
+      credentials_(std::move(credentialFolder)),
+      tokenSource_(std::move(tokenSource)) {
+    if (transport_->Remote()) worker_ = std::thread([this] { WorkLoop(); });
+}
+
+Plugin::~Plugin() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    queued_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+BackendClient& Plugin::GetInstance() { return BackendClient::Shared(); }
+
+void Plugin::FailNext(int n, int state, std::string message) {
+    std::lock_guard lock(mutex_);
+    failNext_ = std::max(0, n);
+    failState_ = state;
+    failMessage_ = std::move(message);
+}
+
+void Plugin::SetAnswerDelay(int drains) {
+    std::lock_guard lock(mutex_);
+    delay_ = std::max(0, drains);
+}
+
+void Plugin::SetNetworkGone(bool gone) {
+    std::lock_guard lock(mutex_);
+    networkGone_ = gone;
+}
+
+bool Plugin::networkGone() const {
+    std::lock_guard lock(mutex_);
+    return networkGone_;
+}
+
+std::string Plugin::uuid() const {
+    std::lock_guard lock(mutex_);
+    return uuid_;
+}
+
+std::vector<Plugin::ScreenCall> Plugin::screens() const {
+    std::lock_guard lock(mutex_);
+    return screens_;
+}
+
+std::map<std::string, std::string> Plugin::helpDeskFields() const {
+    std::lock_guard lock(mutex_);
+    return helpDesk_;
+}
+
+void Plugin::Deliver(BackendAnswer answer, Callback cb, int delay) {
+    std::weak_ptr<int> alive = alive_;
+    auto shared = std::make_shared<std::pair<BackendAnswer, Callback>>(std::move(answer), std::move(cb));
+    PostAfterDrains(dispatcher_, delay, [alive, shared] {
+        if (alive.expired() || !shared->second) return;
+        const BackendAnswer& a = shared->first;
+        Dict dict;
+        if (a.state == Configure::PV_API_STATE_SUCCESS) {
+            try {
+                dict = Dict::FromJson(a.data);
+            } catch (const std::invalid_argument&) {
+                // data is always an object; an empty dictionary is the safe reading otherwise
+            }
+        }
+        shared->second(a.state, a.message, a.data.dump(), dict);
+    });
+}
+
+void Plugin::Request(const std::string& op, Json args, Callback cb) {
+    Job job;
+    job.request.op = op;
+    job.request.args = std::move(args);
+    job.cb = std::move(cb);
+    std::optional<BackendAnswer> decided;
+    {
+        std::lock_guard lock(mutex_);
+        job.request.uuid = uuid_;
+        job.delay = delay_;
+        if (networkGone_) {
+            decided = BackendAnswer::Failure(Configure::PV_API_STATE_NETWORK_ERROR,
+                                             "network unreachable");
+        } else if (failNext_ > 0) {
+            --failNext_;
+            decided = BackendAnswer::Failure(failState_, failMessage_);
+        }
+    }
+    if (decided) {
+        Deliver(std::move(*decided), std::move(job.cb), job.delay);
+        return;
+    }
+    // The token is read here, on the main thread, where the games service lives.
+    if (!IsDeviceIdentity(job.request.uuid) && tokenSource_) job.request.token = tokenSource_();
+    if (!transport_->Remote()) {
+        BackendAnswer answer = Perform(std::move(job.request));
+        Deliver(std::move(answer), std::move(job.cb), job.delay);
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+    }
+    queued_.notify_one();
+}
+
+BackendAnswer Plugin::Perform(BackendRequest request) {
+    const bool device = IsDeviceIdentity(request.uuid);
+    if (device) {
+        if (auto credential = credentials_.Find(request.uuid)) request.credential = *credential;
+    }
+    BackendAnswer answer = transport_->Exchange(request);
+    if (!answer.credential.empty()) {
+        if (device && request.credential.empty()) {
+            try {
+                credentials_.Keep(request.uuid, answer.credential);
+            } catch (const std::exception& e) {
+                engine::Log::Error("backend client: cannot keep the device credential: {}", e.what());
+            }
+        }
+        answer.credential.clear();  // never handed on to callers
+    }
+    return answer;
+}
+
+void Plugin::WorkLoop() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        BackendAnswer answer = Perform(std::move(job.request));
+        Deliver(std::move(answer), std::move(job.cb), job.delay);
+    }
+}
+
+void Plugin::SetUUID(const std::string& uuid, Callback cb) {
+    {
+        std::lock_guard lock(mutex_);
+        uuid_ = uuid;
+    }
+    Request("SetUUID", Json::object(), std::move(cb));
+}
+
+void Plugin::SetNickname(const std::string& nickname, Callback cb) {
+    Request("SetNickname", Json{{"nickname", nickname}}, std::move(cb));
+}
+
+void Plugin::SetLanguage(const std::string& language, Callback cb) {
+    Request("SetLanguage", Json{{"language", language}}, std::move(cb));
+}
+
+void Plugin::AccessEvent(Callback cb) { Request("AccessEvent", Json::object(), std::move(cb)); }
+
+void Plugin::StorageLoad(const std::string& key, Callback cb) {
+    Request("StorageLoad", Json{{"key", key}}, std::move(cb));
+}
+
+void Plugin::StorageSave(const std::string& key, const std::string& json, bool isPrivate,
+                         Callback cb) {
+    Request("StorageSave", Json{{"key", key}, {"value", json}, {"isPrivate", isPrivate}},
+            std::move(cb));
+}
+
+void Plugin::PostboxItemSend(const std::string& itemCode, int itemCount, int expireDays,
+                             const std::string& message, Callback cb) {
+    Request("PostboxItemSend",
+            Json{{"itemCode", itemCode},
+                 {"itemCount", itemCount},
+                 {"itemExpireDay", expireDays},
+                 {"itemMessage", message}},
+            std::move(cb));
+}
+
+void Plugin::PostboxItem(Callback cb) { Request("PostboxItem", Json::object(), std::move(cb)); }
+
+void Plugin::PostboxItemUse(const std::string& uid, Callback cb) {
+    Request("PostboxItemUse", Json{{"itemID", uid}}, std::move(cb));
+}
+
+void Plugin::PostboxFriendItemSend(const std::string& friendUUID, const std::string& itemCode,
+                                   int itemCount, int expireDays, const std::string& message,
+                                   Callback cb) {
+    Request("PostboxFriendItemSend",
+            Json{{"friendUUID", friendUUID},
+                 {"itemCode", itemCode},
+                 {"itemCount", itemCount},
+                 {"itemExpireDay", expireDays},
+                 {"itemMessage", message}},
+            std::move(cb));
+}
+
+void Plugin::Coupon(const std::string& code, Callback cb) {
+    Request("Coupon", Json{{"code", code}}, std::move(cb));
+}
+
+void Plugin::Invite(const std::string& inviteCode, Callback cb) {
+    Request("Invite", Json{{"inviteCode", inviteCode}}, std::move(cb));
+}
+
+void Plugin::Friend(const std::string& friendCode, Callback cb) {
+    Request("Friend", Json{{"friendCode", friendCode}}, std::move(cb));
+}
+
+void Plugin::FriendInfo(const std::string& friendCode, Callback cb) {
+    Request("FriendInfo", Json{{"friendCode", friendCode}}, std::move(cb));
+}
+
+void Plugin::FriendRequest(const std::string& friendCode, const std::string& openId,
+                           Callback cb) {
+    Request("FriendRequest", Json{{"friendCode", friendCode}, {"openID", openId}}, std::move(cb));
+}
+
+void Plugin::FriendDelete(const std::string& friendCode, const std::string& relationshipCode,
+                          Callback cb) {
+    Request("FriendDelete", Json{{"friendCode", friendCode}, {"relationship_code", relationshipCode}},
+            std::move(cb));
+}
+
+void Plugin::OpenScreen(const std::string& screen, std::vector<std::string> args) {
+    {
+        std::lock_guard lock(mutex_);
+        screens_.push_back({screen, std::move(args)});
+    }
+    // Only the screen's name: help-desk fields and share texts may hold player data.
+    engine::Log::Info("backend: {} opened (placeholder screen)", screen);
+}
+
+void Plugin::SetHelpDeskOptional(const std::string& key, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    helpDesk_[key] = value;
+}
+
+void Plugin::OpenHelpDesk() { OpenScreen("HelpDesk", {}); }
+void Plugin::OpenForum() { OpenScreen("Forum", {}); }
+void Plugin::OpenBanner() { OpenScreen("Banner", {}); }
+void Plugin::OpenShare(const std::string& title, const std::string& message) {
+    OpenScreen("Share", {title, message});
+}
+
+}  // namespace platform::PlayVOREL
