@@ -37,6 +37,8 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             if (used != v.size() || v.empty() || v[0] == '-')
                 throw std::invalid_argument("--seed takes a whole number, not '" + v + "'");
             o.seed = n;
+        } else if (a == "--backend") {
+            o.backend = value(i);
         } else if (a == "--now") {
             o.now = value(i);
         } else if (a == "--help" || a == "-h") {
@@ -51,12 +53,13 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "usage: velmorine [--data DIR] [--seed N] [--now STAMP]\n"
+    return "usage: velmorine [--data DIR] [--seed N] [--now STAMP] [--backend URL]\n"
            "       velmorine --headless [--script FILE] [--data DIR] [--seed N] [--now STAMP]\n"
            "  --headless      draw nothing; play the script from FILE or standard input\n"
            "  --data DIR      folder for saves, preferences and logs\n"
            "  --seed N        seed of the random source\n"
            "  --now STAMP     start the clock at STAMP (2026-12-26T09:00:00Z)\n"
+           "  --backend URL   a shared game service, http://127.0.0.1:PORT (velmorine-backend serve)\n"
            "  --resources DIR the game's data folder (default: the one it was built with)\n";
 }
 

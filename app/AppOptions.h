@@ -14,6 +14,7 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     std::string now;         // clock start as a stamp; empty = the system clock's now
     std::string resourcesDir;  // the shipped data/ folder
+    std::string backend;     // a shared game service (http://127.0.0.1:PORT); empty = in-process
     bool help = false;
 };
 

@@ -113,7 +113,15 @@ void GameApp::Start() {
     eng.AddFrameSystem("audio", [](float, float udt) { engine::AudioSystem::Instance().Update(udt); });
 
     run->platform = std::make_unique<platform::Platform>(
-        platform::Platform::MakeLocal(data.string(), eng.dispatcher(), settings));
+        platform::Platform::MakeLocal(data.string(), eng.dispatcher(), settings,
+                                      [] {
+                                          auto* clock = engine::ClockService::Current();
+                                          auto now = clock ? clock->Now() : std::chrono::system_clock::now();
+                                          return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                                          now.time_since_epoch())
+                                                                          .count());
+                                      },
+                                      options_.backend));
     platform::Platform::SetCurrent(run->platform.get());
 
     run_ = std::move(run);

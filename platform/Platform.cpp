@@ -8,7 +8,7 @@
 #include "platform/LocalDevice.h"
 #include "platform/LocalGamesService.h"
 #include "platform/RecordingAds.h"
-#include "platform/RecordingBackend.h"
+#include "platform/backend/BackendClientFactory.h"
 #include "platform/RecordingNotifications.h"
 #include "platform/RecordingOfferWall.h"
 #include "platform/RecordingVibration.h"
@@ -24,7 +24,8 @@ Platform::~Platform() {
 }
 
 Platform Platform::MakeLocal(const std::string& dataFolder, engine::Dispatcher& dispatcher,
-                             const engine::Settings& settings) {
+                             const engine::Settings& settings, std::function<int64_t()> clock,
+                             const std::string& backendUrl) {
     DataFolder folder(dataFolder);
     Platform p;
     p.analytics = std::make_unique<JsonLinesAnalytics>(folder);
@@ -32,7 +33,7 @@ Platform Platform::MakeLocal(const std::string& dataFolder, engine::Dispatcher& 
     p.games = std::make_unique<LocalGamesService>(folder, dispatcher, settings);
     p.vibration = std::make_unique<RecordingVibration>();
     p.device = std::make_unique<LocalDevice>(folder, settings);
-    p.backend = std::make_unique<RecordingBackend>(dispatcher);
+    p.backend = BackendClientFactory::Make(folder, dispatcher, settings, p.games.get(), std::move(clock), backendUrl);
     p.ads = std::make_unique<RecordingAds>(dispatcher);
     p.offerWall = std::make_unique<RecordingOfferWall>(dispatcher);
     p.notifications = std::make_unique<RecordingNotifications>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,9 +35,14 @@ struct Platform {
     ~Platform();
 
     // The stand-ins of this machine, keeping their files in dataFolder. The dispatcher must
-    // outlive the platform. Throws std::runtime_error if the folder cannot be used.
+    // outlive the platform. The backend is the local game service, in-process on a file in the
+    // folder, or the shared one at `backendUrl` (loopback HTTP) when given or set in the settings;
+    // `clock` (seconds since the epoch) is its time, the wall clock when empty.
+    // Throws std::runtime_error if the folder cannot be used, std::invalid_argument for a
+    // backend address that is not loopback HTTP.
     static Platform MakeLocal(const std::string& dataFolder, engine::Dispatcher& dispatcher,
-                              const engine::Settings& settings);
+                              const engine::Settings& settings,
+                              std::function<int64_t()> clock = {}, const std::string& backendUrl = "");
 
     // The platform the game uses (not owned); also makes its backend the shared client.
     // Current() throws std::logic_error when none is set. A platform clears itself on

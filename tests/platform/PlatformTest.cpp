@@ -2,6 +2,7 @@
 
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/Platform.h"
+#include "platform/backend/PlayVORELPlugin.h"
 #include "platform/RecordingBackend.h"
 #include "TempFolder.h"
 
@@ -20,7 +21,7 @@ TEST(Platform, MakeLocalBuildsEveryServiceInTheDataFolder) {
     auto* local = dynamic_cast<platform::JsonLinesAnalytics*>(p.analytics.get());
     ASSERT_NE(local, nullptr);
     EXPECT_EQ(local->ReadBack().events.size(), 1u);
-    EXPECT_NE(dynamic_cast<platform::RecordingBackend*>(p.backend.get()), nullptr);
+    EXPECT_NE(dynamic_cast<platform::PlayVOREL::Plugin*>(p.backend.get()), nullptr);
     EXPECT_EQ(Platform::MakeLocal(tmp.Sub("data"), d, settings).device->DeviceId(),
               p.device->DeviceId());
 }
