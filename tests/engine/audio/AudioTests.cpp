@@ -51,7 +51,7 @@ TEST(AudioClipRegistry, ReadsTheShippedIndex) {
     reg.LoadIndex(std::string(VEL_SOURCE_DIR) + "/data/Audio/clips.json");
     const AudioClip* c = reg.Find("bgm_00");
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->file, "bgm_00.ogg");
+    EXPECT_EQ(c->file, "bgm_00.wav");
     EXPECT_GT(c->length, 0);
     EXPECT_TRUE(reg.Has("sfx_40"));
 }

@@ -1,0 +1,7 @@
+#include "village_features/VisitorManager.h"
+
+engine::Ref<VisitorManager> VisitorManager::instance;
+
+void VisitorManager::Awake() {
+    if (!instance) instance = this;
+}
