@@ -8,6 +8,7 @@
 #include "core/FrameManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalParameters.h"
+#include "core/SoundManager.h"
 #include "core/InitPlatform.h"
 #include "core/LoginManager.h"
 #include "core/TitleScene_Manager.h"
@@ -65,6 +66,8 @@ GameObject* MakeKeptManagers() {
     managers->AddComponent<List_BuildingPrefabs>();
     managers->AddComponent<GlobalParameters>();  // fills "{[Name]}" in every shown term
     managers->AddComponent<AvoidDestroy>();
+    // Music and effects live for the whole run, like the game state.
+    SoundManager::Create()->gameObject().DontDestroyOnLoad();
     return managers;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/PopupLayer.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VillageTiles.h"
 #include "village/List_TilesVilleU1.h"
@@ -86,6 +87,8 @@ void BuildVillageScene(engine::Scene&, int village) {
     back->onClick.Bind("SceneMover::SceneMove", 2, [ref] {
         if (auto* m = ref.get()) m->SceneMove(2);
     });
+
+    BuildPopupLayer(PopupLayerKind::Village);
 }
 
 }  // namespace scenes
