@@ -1,0 +1,441 @@
+#include "village/System_VilleU1.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <variant>
+
+#include "core/CSV_Reader.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
+#include "engine/save/Preferences.h"
+#include "engine/services/Localization.h"
+#include "missions/ToDoListManager.h"
+
+engine::Ref<System_VilleU1> System_VilleU1::instance;
+
+namespace {
+
+constexpr const char* kBuildingsTable = "CSV/Table_Buildings_v5.6";
+constexpr const char* kLevelTable = "CSV/Ville_Level_v2.0";
+constexpr const char* kLimitedTable = "CSV/Table_LimitedBuilding_v1.9";
+constexpr const char* kFoodTable = "CSV/Table_VilleFoodRate_v1.0";
+
+[[noreturn]] void Fail(const CSV_Reader::Row& row, const std::string& column, const char* why) {
+    throw CSV_Reader::TableError(fmt::format("table {} row {} (line {}) column {}: {}", row.Table(), row.Number(),
+                                             row.Line(), column, why));
+}
+
+int IntCell(const CSV_Reader::Row& row, const std::string& column) { return row.Int(column); }
+
+// The reader widens a whole number for a float column; the catalogue does not: a float column
+// written without its decimal point is a slip in the data.
+float FloatCell(const CSV_Reader::Row& row, const std::string& column) {
+    if (!std::holds_alternative<float>(row.At(column))) Fail(row, column, "a float cell must have a decimal point");
+    return std::get<float>(row.At(column));
+}
+
+std::string DateCell(const CSV_Reader::Row& row, const std::string& column) {
+    if (!std::holds_alternative<std::string>(row.At(column))) Fail(row, column, "a date must not read as a number");
+    return row.Text(column);
+}
+
+std::string Term(const std::string& term) {
+    auto* loc = engine::Localization::Current();
+    return loc ? loc->Get(term) : term;
+}
+
+constexpr std::array<const char*, 8> kSlots{"Top_L", "Top_C", "Top_R", "Mid_L", "Mid_R", "Bot_L", "Bot_C", "Bot_R"};
+
+}  // namespace
+
+// ---- Life cycle
+
+void System_VilleU1::Awake() {
+    if (!instance) instance = this;
+    LoadCSV();
+    DataManager::SetLoadedVillage({engine::Ref<engine::Component>(this), &villeCode, &DATAS_Inventory,
+                                   &DATAS_BuildingCount, &DATAS_TileSave});
+}
+
+void System_VilleU1::OnDestroy() {
+    if (instance.get() == this) instance = nullptr;
+    if (auto* village = DataManager::LoadedVillage(); village && village->owner.get() == this)
+        DataManager::ClearLoadedVillage();
+}
+
+// ---- Tables
+
+void System_VilleU1::ClearLists() {
+    for (auto* list : {&bld_Num, &bld_Type, &bld_Unlock_Lv, &bld_Rank, &bld_VilleGroup, &bld_Rate, &bld_Price_Mati,
+                       &bld_Score, &bld_Earn_Gold, &bld_Bld_Height, &table_scoreLevel_Ville1, &table_scoreLevel_Ville2,
+                       &table_scoreLevel_Ville3, &limitedPick_Num, &limitedPick_Ratio, &table_foodRatio_Ville1,
+                       &table_foodRatio_Ville2, &table_foodRatio_Ville3})
+        list->clear();
+    for (auto* list : {&bld_Price_Rate, &bld_Cost_Rate, &bld_Earn_Gold_Cooltime}) list->clear();
+    for (auto* list : {&bld_Name, &bld_Descrition, &limitedPick_StartDate, &limitedPick_EndDate}) list->clear();
+    std::array<std::vector<int>*, 8> types{&bld_Bonus_Top_L_Type, &bld_Bonus_Top_C_Type, &bld_Bonus_Top_R_Type,
+                                           &bld_Bonus_Mid_L_Type, &bld_Bonus_Mid_R_Type, &bld_Bonus_Bot_L_Type,
+                                           &bld_Bonus_Bot_C_Type, &bld_Bonus_Bot_R_Type};
+    std::array<std::vector<float>*, 8> values{&bld_Bonus_Top_L_Value, &bld_Bonus_Top_C_Value, &bld_Bonus_Top_R_Value,
+                                              &bld_Bonus_Mid_L_Value, &bld_Bonus_Mid_R_Value, &bld_Bonus_Bot_L_Value,
+                                              &bld_Bonus_Bot_C_Value, &bld_Bonus_Bot_R_Value};
+    std::array<std::vector<int>*, 8> unlocks{
+        &bld_Bonus_Top_L_UnlockLv, &bld_Bonus_Top_C_UnlockLv, &bld_Bonus_Top_R_UnlockLv, &bld_Bonus_Mid_L_UnlockLv,
+        &bld_Bonus_Mid_R_UnlockLv, &bld_Bonus_Bot_L_UnlockLv, &bld_Bonus_Bot_C_UnlockLv, &bld_Bonus_Bot_R_UnlockLv};
+    for (size_t s = 0; s < 8; ++s) {
+        types[s]->clear();
+        values[s]->clear();
+        unlocks[s]->clear();
+    }
+}
+
+void System_VilleU1::LoadCSV() {
+    ClearLists();
+    try {
+        const auto buildings = CSV_Reader::Read(kBuildingsTable);
+        std::array<std::vector<int>*, 8> types{&bld_Bonus_Top_L_Type, &bld_Bonus_Top_C_Type, &bld_Bonus_Top_R_Type,
+                                               &bld_Bonus_Mid_L_Type, &bld_Bonus_Mid_R_Type, &bld_Bonus_Bot_L_Type,
+                                               &bld_Bonus_Bot_C_Type, &bld_Bonus_Bot_R_Type};
+        std::array<std::vector<float>*, 8> values{
+            &bld_Bonus_Top_L_Value, &bld_Bonus_Top_C_Value, &bld_Bonus_Top_R_Value, &bld_Bonus_Mid_L_Value,
+            &bld_Bonus_Mid_R_Value, &bld_Bonus_Bot_L_Value, &bld_Bonus_Bot_C_Value, &bld_Bonus_Bot_R_Value};
+        std::array<std::vector<int>*, 8> unlocks{
+            &bld_Bonus_Top_L_UnlockLv, &bld_Bonus_Top_C_UnlockLv, &bld_Bonus_Top_R_UnlockLv,
+            &bld_Bonus_Mid_L_UnlockLv, &bld_Bonus_Mid_R_UnlockLv, &bld_Bonus_Bot_L_UnlockLv,
+            &bld_Bonus_Bot_C_UnlockLv, &bld_Bonus_Bot_R_UnlockLv};
+        for (size_t i = 0; i < buildings.size(); ++i) {
+            const auto& row = buildings[i];
+            bld_Num.push_back(IntCell(row, "Num"));
+            bld_Type.push_back(IntCell(row, "Type"));
+            bld_Unlock_Lv.push_back(IntCell(row, "Unlock_Lv"));
+            bld_Rank.push_back(IntCell(row, "Rank"));
+            bld_VilleGroup.push_back(IntCell(row, "VilleGroup"));
+            bld_Rate.push_back(IntCell(row, "Rate"));
+            bld_Price_Rate.push_back(FloatCell(row, "Price_Rate"));
+            bld_Price_Mati.push_back(IntCell(row, "Price_Mati"));
+            bld_Cost_Rate.push_back(FloatCell(row, "Cost_Rate"));
+            bld_Score.push_back(IntCell(row, "Score"));
+            bld_Earn_Gold.push_back(IntCell(row, "Earn_Gold"));
+            bld_Earn_Gold_Cooltime.push_back(FloatCell(row, "Earn_Gold_Cooltime"));
+            bld_Bld_Height.push_back(IntCell(row, "Bld_Height"));
+            for (size_t s = 0; s < 8; ++s) {
+                const std::string slot = kSlots[s];
+                types[s]->push_back(IntCell(row, slot + "_Type"));
+                values[s]->push_back(FloatCell(row, slot + "_Value"));
+                unlocks[s]->push_back(IntCell(row, slot + "_UnlockLv"));
+            }
+            // Copy records take their building number from Num, so it must be the row's own.
+            if (bld_Num.back() != static_cast<int>(i) + 1) Fail(row, "Num", "must equal the row number");
+            const std::string number = std::to_string(i + 1);
+            bld_Name.push_back(Term("Bld_Name/BldName_" + number));
+            bld_Descrition.push_back(Term("Bld_Desc/BldDesc_" + number));
+        }
+
+        for (const auto& row : CSV_Reader::Read(kLevelTable)) {
+            table_scoreLevel_Ville1.push_back(IntCell(row, "Score_V1"));
+            table_scoreLevel_Ville2.push_back(IntCell(row, "Score_V2"));
+            table_scoreLevel_Ville3.push_back(IntCell(row, "Score_V3"));
+        }
+
+        auto* gm = GameManager::instance.get();
+        if (!gm || !gm->isServerLimitiedBldData) {
+            for (const auto& row : CSV_Reader::Read(kLimitedTable)) {
+                limitedPick_Num.push_back(IntCell(row, "Num"));
+                limitedPick_Ratio.push_back(IntCell(row, "Rate"));
+                limitedPick_StartDate.push_back(DateCell(row, "Start_Date"));
+                limitedPick_EndDate.push_back(DateCell(row, "End_Date"));
+            }
+        }
+
+        for (const auto& row : CSV_Reader::Read(kFoodTable)) {
+            table_foodRatio_Ville1.push_back(IntCell(row, "Ville_1"));
+            table_foodRatio_Ville2.push_back(IntCell(row, "Ville_2"));
+            table_foodRatio_Ville3.push_back(IntCell(row, "Ville_3"));
+        }
+    } catch (const CSV_Reader::TableError& e) {
+        // Half-filled lists would pass for a short catalogue; leave none.
+        ClearLists();
+        engine::Log::Error("village tables not loaded: {}", e.what());
+        throw;
+    }
+}
+
+// ---- Stores
+
+void System_VilleU1::SaveInventory() {
+    if (auto* data = DataManager::instance.get()) data->ES3_DATAS_Inventory("save");
+}
+void System_VilleU1::SaveBuildingCount() {
+    if (auto* data = DataManager::instance.get()) data->ES3_DATAS_BuildingCount("save");
+}
+void System_VilleU1::SaveTiles() {
+    if (auto* data = DataManager::instance.get()) data->ES3_DATAS_TileSave("save");
+}
+void System_VilleU1::SaveGame() {
+    if (auto* gm = GameManager::instance.get()) gm->SaveData();
+}
+void System_VilleU1::ReportMission(int kind) {
+    if (auto* todo = ToDoListManager::instance.get()) todo->Update_ToDoProgress(kind);
+}
+
+// ---- Yields and stars
+
+int System_VilleU1::YieldOf(int type, int rank, int level) {
+    static constexpr int kTable[3][3][5] = {
+        {{3, 6, 10, 17, 27}, {1, 2, 3, 5, 7}, {1, 2, 4, 7, 11}},
+        {{4, 8, 13, 22, 36}, {2, 3, 5, 7, 10}, {2, 4, 7, 11, 16}},
+        {{5, 10, 16, 28, 45}, {3, 4, 7, 9, 13}, {3, 6, 10, 15, 21}},
+    };
+    if (type < 1 || type > 3 || rank < 0 || rank > 2 || level < 1 || level > 5) return 0;
+    return kTable[rank][type - 1][level - 1];
+}
+
+int System_VilleU1::LevelUpNeed(int level) {
+    switch (level) {
+        case 1: return 1;
+        case 2: return 1;
+        case 3: return 2;
+        case 4: return 3;
+        case 5: return 99999;
+        default: return 0;
+    }
+}
+
+int System_VilleU1::CalcRewardCount(int bldIndex, int bldLv) const {
+    if (bldIndex < 0 || static_cast<size_t>(bldIndex) >= bld_Type.size()) return 0;
+    const auto i = static_cast<size_t>(bldIndex);
+    return YieldOf(bld_Type[i], bld_Rank[i], bldLv);
+}
+
+int System_VilleU1::CalcTotalStar(int bldNum) const {
+    auto found = DATAS_Inventory.find(bldNum);
+    if (found == DATAS_Inventory.end()) return 0;
+    int star = 1;
+    for (const auto& text : found->second) {
+        std::string why;
+        if (auto copy = CopyRecord::Parse(text, &why)) star = std::max(star, copy->level);
+        else engine::Log::Error("inventory record of building {} skipped: {}", bldNum, why);
+    }
+    return star;
+}
+
+// ---- Copies
+
+void System_VilleU1::AddPickToInven(int num) {
+    if (num < 0 || static_cast<size_t>(num) >= bld_Num.size()) {
+        engine::Log::Error("AddPickToInven: catalogue index {} outside 0..{}; nothing added", num,
+                           static_cast<int>(bld_Num.size()) - 1);
+        return;
+    }
+    auto* gm = GameManager::instance.get();
+    const auto i = static_cast<size_t>(num);
+    const int bldNum = bld_Num[i];
+    const int type = bld_Type[i];
+
+    CopyRecord copy;
+    copy.bldNum = bldNum;
+    copy.status = inven_Status;
+    copy.baseTime = inven_BaseTime;
+    copy.level = inven_Level;
+    copy.upgradeCount = inven_Upgrade_Count;
+    copy.score = bld_Score[i];
+    copy.earnGold = bld_Earn_Gold[i];
+    const int yield = CalcRewardCount(num, 1);
+    copy.workers = type == 1 ? yield : 0;
+    copy.beds = type == 2 ? yield : 0;
+    copy.food = type == 3 ? yield : 0;
+    copy.managerType = inven_Manager_Type;
+    copy.managerId = inven_Manager_ID;
+    copy.returnGold = inven_Return_Gold;
+    for (size_t s = 0; s < 8; ++s) copy.bonusFlags[s] = inven_Bonus[s] != 0;
+    // The pick-box purchase sets the return gold just before it adds; no other source pays one.
+    inven_Return_Gold = 0;
+
+    const bool further = DATAS_Inventory.find(bldNum) != DATAS_Inventory.end();
+    auto count = DATAS_BuildingCount.find(bldNum);
+    const int newCount = further ? (count != DATAS_BuildingCount.end() ? count->second : 0) + 1 : 1;
+    DATAS_BuildingCount.insert_or_assign(bldNum, newCount);
+    SaveBuildingCount();
+
+    copy.serial = newCount;
+    copy.globalSerial = gm ? gm->totalBldNum : 0;
+    if (gm) {
+        gm->totalBldNum += 1;
+        if (!further) gm->totalStar += 1;
+    }
+    SaveGame();
+
+    DATAS_Inventory[bldNum].push_back(copy.ToText());
+    SaveInventory();
+
+    if (further) {
+        SearchNum_UpgradeAbleBuilding(bldNum);
+        if (gm) gm->_tempBuyedBldNum = bldNum;
+        ReportMission(33);
+    } else {
+        if (auto* icon = alarmIcon_menuCollection.get()) icon->SetActive(true);
+        if (auto* prefs = engine::Preferences::Current()) prefs->SetInt("alarm_menuCollection", 1);
+        ReportMission(32);
+    }
+    if (type >= 1 && type <= 5) ReportMission(type);
+}
+
+int System_VilleU1::CopyPosition(int bldNum, int serial) const {
+    auto entry = DATAS_Inventory.find(bldNum);
+    auto count = DATAS_BuildingCount.find(bldNum);
+    if (entry == DATAS_Inventory.end() || count == DATAS_BuildingCount.end() || count->second < serial) return -1;
+    const auto& list = entry->second;
+    for (size_t k = 0; k < list.size(); ++k) {
+        auto field = engine::NumberText::ParseInt32(CopyRecord::FieldOf(list[k], CopyRecord::Serial));
+        if (field && *field == serial) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+std::optional<CopyRecord> System_VilleU1::FindCopy(int bldNum, int serial) const {
+    const int at = CopyPosition(bldNum, serial);
+    if (at < 0) return std::nullopt;
+    const auto& text = DATAS_Inventory.at(bldNum)[static_cast<size_t>(at)];
+    std::string why;
+    auto copy = CopyRecord::Parse(text, &why);
+    if (!copy) engine::Log::Error("copy {}/{} unreadable: {}", bldNum, serial, why);
+    return copy;
+}
+
+void System_VilleU1::EditInvenData(int num_bldNum, int num_bldSub, int edit_ArrayNum, const std::string& edit_BldData) {
+    const int at = CopyPosition(num_bldNum, num_bldSub);
+    if (at < 0) return;
+    if (edit_ArrayNum < 0 || edit_ArrayNum >= CopyRecord::kFieldCount) {
+        engine::Log::Error("copy {}/{}: no field {} to edit", num_bldNum, num_bldSub, edit_ArrayNum);
+        return;
+    }
+    if (edit_BldData.find(',') != std::string::npos) {
+        engine::Log::Error("copy {}/{}: field {} refused, \"{}\" holds a comma", num_bldNum, num_bldSub, edit_ArrayNum,
+                           edit_BldData);
+        return;
+    }
+    std::string& text = DATAS_Inventory.at(num_bldNum)[static_cast<size_t>(at)];
+    std::string edited;
+    for (int f = 0; f < CopyRecord::kFieldCount; ++f) {
+        if (f) edited += ',';
+        edited += f == edit_ArrayNum ? edit_BldData : CopyRecord::FieldOf(text, f);
+    }
+    // Only a record that reads back whole goes in; the copy keeps its old text otherwise.
+    std::string why;
+    auto parsed = CopyRecord::Parse(edited, &why);
+    if (!parsed || parsed->bldNum != num_bldNum || parsed->serial != num_bldSub) {
+        engine::Log::Error("copy {}/{}: edit of field {} to \"{}\" refused: {}", num_bldNum, num_bldSub, edit_ArrayNum,
+                           edit_BldData, parsed ? "the building number and serial never change" : why);
+        return;
+    }
+    text = std::move(edited);
+}
+
+void System_VilleU1::DeleteInvenData(int num_bldNum, int num_bldSub) {
+    const int at = CopyPosition(num_bldNum, num_bldSub);
+    if (at < 0) return;
+    auto& list = DATAS_Inventory.at(num_bldNum);
+    std::string why;
+    auto copy = CopyRecord::Parse(list[static_cast<size_t>(at)], &why);
+    // An unreadable record still goes (it could never be used), counted as a level-1 copy.
+    const int level = copy ? copy->level : 1;
+    if (!copy) engine::Log::Error("copy {}/{} deleted unread: {}", num_bldNum, num_bldSub, why);
+    const int starBefore = CalcTotalStar(num_bldNum);
+    list.erase(list.begin() + at);
+    SaveInventory();
+    if (level >= starBefore) {
+        if (auto* gm = GameManager::instance.get()) gm->totalStar = gm->totalStar - level + CalcTotalStar(num_bldNum);
+    }
+}
+
+void System_VilleU1::UpgradeWalk(int onlyBldNum, bool applyBoth) {
+    std::vector<int> tiles;
+    for (const auto& [tile, record] : DATAS_TileSave) tiles.push_back(tile);
+    for (int tile : tiles) {
+        auto entry = TileAt(tile);
+        if (!entry) continue;
+        if (onlyBldNum != 0 && entry->bldNum != onlyBldNum) continue;
+        auto copies = DATAS_Inventory.find(entry->bldNum);
+        if (copies == DATAS_Inventory.end() || copies->second.size() < 2) continue;
+        int need = 0;
+        int stars = 0;
+        for (const auto& text : copies->second) {
+            auto copy = CopyRecord::Parse(text);
+            if (!copy) continue;
+            if (copy->serial == entry->serial) {
+                if (copy->status != 3) break;
+                need = LevelUpNeed(copy->level);
+            } else if (copy->status == 0) {
+                stars += copy->level;
+            }
+        }
+        if (need > 0 && stars >= need) _upgradeAbleTiles.insert(tile);
+        else if (need > 0 && applyBoth) _upgradeAbleTiles.erase(tile);
+    }
+}
+
+void System_VilleU1::SearchAll_UpgradeAbleBuilding() { UpgradeWalk(0, false); }
+
+void System_VilleU1::SearchNum_UpgradeAbleBuilding(int _bldNum) {
+    if (_bldNum == 0) return;
+    UpgradeWalk(_bldNum, true);
+}
+
+// ---- Tile records
+
+std::optional<TileEntry> System_VilleU1::TileAt(int tileNum) const {
+    auto found = DATAS_TileSave.find(tileNum);
+    if (found == DATAS_TileSave.end()) return std::nullopt;
+    std::string why;
+    auto entry = TileEntry::Parse(found->second, &why);
+    if (!entry) engine::Log::Error("tile {} of {} unreadable: {}", tileNum, villeCode, why);
+    return entry;
+}
+
+bool System_VilleU1::SetTilePhase(int tileNum, const TileEntry& entry, bool setBaseTime) {
+    const int at = CopyPosition(entry.bldNum, entry.serial);
+    if (at < 0 || entry.status == 0 || !CopyRecord::IsStatus(entry.status)) {
+        engine::Log::Error("tile {}: copy {}/{} not in the inventory or status {} not a placed one; nothing changed",
+                           tileNum, entry.bldNum, entry.serial, entry.status);
+        return false;
+    }
+    if (auto current = DATAS_TileSave.find(tileNum); current != DATAS_TileSave.end()) {
+        auto held = TileEntry::Parse(current->second);
+        if (held && (held->bldNum != entry.bldNum || held->serial != entry.serial)) {
+            engine::Log::Error("tile {} holds copy {}/{}, not {}/{}; nothing changed", tileNum, held->bldNum,
+                               held->serial, entry.bldNum, entry.serial);
+            return false;
+        }
+    }
+    auto copy = FindCopy(entry.bldNum, entry.serial);
+    if (!copy) return false;
+    copy->status = entry.status;
+    if (setBaseTime) copy->baseTime = entry.stamp;
+    DATAS_Inventory.at(entry.bldNum)[static_cast<size_t>(at)] = copy->ToText();
+    DATAS_TileSave.insert_or_assign(tileNum, entry.ToRecord());
+    SaveInventory();
+    SaveTiles();
+    return true;
+}
+
+bool System_VilleU1::ReturnTileToInventory(int tileNum) {
+    auto entry = TileAt(tileNum);
+    if (!entry) return false;
+    const int at = CopyPosition(entry->bldNum, entry->serial);
+    if (auto copy = FindCopy(entry->bldNum, entry->serial)) {
+        copy->status = 0;
+        copy->baseTime = "time";
+        copy->bonusFlags.fill(false);
+        DATAS_Inventory.at(entry->bldNum)[static_cast<size_t>(at)] = copy->ToText();
+    } else {
+        engine::Log::Error("tile {}: its copy {}/{} is not in the inventory; the tile is cleared alone", tileNum,
+                           entry->bldNum, entry->serial);
+    }
+    DATAS_TileSave.erase(tileNum);
+    SaveInventory();
+    SaveTiles();
+    return true;
+}
