@@ -13,6 +13,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/VillageTiles.h"
 #include "village/List_TilesVilleU1.h"
+#include "village/System_VilleU1.h"
 
 namespace scenes {
 
@@ -40,6 +41,10 @@ const Look kLooks[3] = {
 void BuildVillageScene(engine::Scene&, int village) {
     const Look& look = kLooks[(village - 1) % 3];
     auto* gm = GameManager::instance.get();
+
+    // The village manager reads its catalogue and links the village's stores when it wakes,
+    // which is when this builder returns, so its code is set here first.
+    GameObject::Create("System_VilleU1")->AddComponent<System_VilleU1>()->villeCode = look.code;
 
     auto* cameraObj = GameObject::Create("Main Camera");
     cameraObj->SetTag("MainCamera");
