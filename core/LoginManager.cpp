@@ -222,8 +222,11 @@ void LoginManager::SetLogInSuccess() {
     const bool saved = !IsNoneOrEmpty(gm->valid_UUID) || !IsNoneOrEmpty(gm->valid_DeviceID);
     if (!saved) {
         gm->InitGameData();
+        // The platform's stand-in user (before a real account answers) is known by its id or its
+        // name; such a player is kept by device.
         const bool placeholder = games && (games->UserId() == platform::GamesService::kPlaceholderUserId ||
-                                           games->UserId() == platform::GamesService::kPlaceholderUserName);
+                                           games->UserId() == platform::GamesService::kPlaceholderUserName ||
+                                           games->DisplayName() == platform::GamesService::kPlaceholderUserName);
         gm->UUID = placeholder ? GenerateUserUniqueID() : PlatformGameID();
         gm->valid_UUID = gm->UUID;
         gm->SocialID = gm->UUID;

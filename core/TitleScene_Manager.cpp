@@ -61,7 +61,7 @@ int TitleScene_Manager::TitleIndexForSystemLanguage(const std::string& code) {
     std::string c;
     for (char ch : code) c.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
     auto is = [&](const char* prefix) { return c.rfind(prefix, 0) == 0; };
-    if (is("zh-tw") || is("zh-hant") || is("zh-hk") || is("zh_tw")) return 9;
+    if (is("zh-tw") || is("zh-hant") || is("zh-hk") || is("zh-mo") || is("zh_tw")) return 9;
     if (is("zh")) return 8;
     if (is("ko")) return 1;
     if (is("es")) return 2;

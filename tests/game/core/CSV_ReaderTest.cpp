@@ -40,6 +40,14 @@ TEST(CSV_ReaderTest, TypesEachCellAsIntegerFloatOrText) {
         {"-7", std::int32_t{-7}},
         {"+7", std::int32_t{7}},
         {"2147483647", std::int32_t{2147483647}},
+        {"-2147483648", std::int32_t{-2147483647 - 1}},
+        {"2147483648", 2147483648.0f},  // one past int32: a float
+        {"0012", std::int32_t{12}},
+        {"-0", std::int32_t{0}},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {"+1.5e+3", 1500.0f},
+        {"1e-50", 0.0f},  // below the float range: reads as zero, not as text
         {"7.0", 7.0f},  // looks like an integer, is a float
         {"1.5", 1.5f},
         {"-0.25", -0.25f},

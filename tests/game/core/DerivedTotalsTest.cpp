@@ -66,9 +66,11 @@ TEST(DerivedTotalsTest, TotalVisitorWorkedExamples) {
     EXPECT_FLOAT_EQ(r.visitorFactor, 1.93f);
     EXPECT_FLOAT_EQ(r.cruiseFactor, 1.3f);
     EXPECT_EQ(r.totalVisitor, 392);  // 391.17 rounded up
+    EXPECT_EQ(DerivedTotals::TotalVisitor(mid, 100).totalVisitor, 467);  // 1.3 * (50 + 1.93 * 160) = 466.44
 
     // The third example of the design notes gives 1716, but its own formula gives
-    // f = 3.96, G = 1.5, X = 190: 1.5 * (320 + 3.96 * 190) = 1608.6, so 1609.
+    // f = 3.96, G = 1.5, X = 190: 1.5 * (320 + 3.96 * 190) = 1608.6, so 1609. (1716 is what a
+    // cruise sum of 1.6 would give: 1.6 * 1072.4 = 1715.84; no grade in the table makes 1.6 here.)
     DerivedTotals::VisitorInputs late{12, 150, 9, 27, {4, 2, 1}, 320, 4};
     r = DerivedTotals::TotalVisitor(late);
     EXPECT_FLOAT_EQ(r.visitorFactor, 3.96f);

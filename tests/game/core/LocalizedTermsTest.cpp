@@ -196,7 +196,9 @@ TEST(TermsTable, LoadsWithEnglishForEveryTermAndTheSamePlaceholdersInEveryLangua
 TEST(TermsTable, HoldsEveryTermTheGameCodeNames) {
     engine::Localization terms;
     ASSERT_TRUE(terms.Load(std::string(VEL_SOURCE_DIR) + "/data/Localization/Terms.csv")) << terms.LastError();
-    const std::regex literal(R"re("((?:UI|Alert|Config|Tip|Village|WorldMap|Push|Shop|System)/[A-Za-z0-9_]+)"(?!\s*\+))re");
+    // A sprite name may share a term's prefix ("UI/guide_worker"); what is given to a sprite is no term.
+    const std::regex literal(
+        R"re((sprite\s*=\s*|Sprite\(\s*)?"((?:UI|Alert|Config|Tip|Village|WorldMap|Push|Shop|System)/[A-Za-z0-9_]+)"(?!\s*\+))re");
     namespace fs = std::filesystem;
     const fs::path root(VEL_SOURCE_DIR);
     for (const char* folder : {"core", "village", "buildings", "village_features", "shop", "worldmap", "missions",
@@ -210,7 +212,8 @@ TEST(TermsTable, HoldsEveryTermTheGameCodeNames) {
             const std::string source = text.str();
             for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator();
                  ++it) {
-                const std::string term = (*it)[1];
+                if ((*it)[1].matched) continue;
+                const std::string term = (*it)[2];
                 EXPECT_FALSE(terms.GetIn(term, 1).empty())
                     << term << " (named in " << fs::relative(entry.path(), root).string() << ")";
             }

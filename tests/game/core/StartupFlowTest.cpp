@@ -152,6 +152,52 @@ TEST_F(StartupFlowTest, UnstorableIdsAreNeverKeptAsTheyCame) {
     EXPECT_TRUE(std::regex_match(*gm->UUID, std::regex("G:[0-9a-f]{64}")));
 }
 
+// A first start signed in with a chosen display name: the name, cleaned of blanks and commas, is
+// kept at 3 to 12 units; anything else (or the platform's stand-in name) gives a guest name.
+TEST_F(StartupFlowTest, FirstStartNicknameFromTheDisplayName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ann", "Ann"},
+        {"A, B, C", "ABC"},
+        {"ABCDEFGHIJKL", "ABCDEFGHIJKL"},  // 12
+        {"\xEA\xB9\x80\xEC\xB2\xA0\xEC\x88\x98", "\xEA\xB9\x80\xEC\xB2\xA0\xEC\x88\x98"},  // three Hangul units
+        {"Al", nullptr},
+        {"A l", nullptr},                  // two once the blank is gone
+        {"ABCDEFGHIJKLM", nullptr},        // 13
+        {" , ", nullptr},
+        {platform::GamesService::kPlaceholderUserName, nullptr},
+    };
+    const std::regex guest("Guest_[A-Z][1-9][0-9]{3}");
+    for (const auto& [display, kept] : cases) {
+        SCOPED_TRACE(display);
+        fs::remove_all(Path("SaveData"));
+        engine::Settings::Current().Set("games_service_display_name", display);
+        auto* gm = RestartTitle(false);
+        ASSERT_EQ(gm->playCount, 1);
+        ASSERT_TRUE(gm->userNickname);
+        if (kept) EXPECT_EQ(*gm->userNickname, kept);
+        else EXPECT_TRUE(std::regex_match(*gm->userNickname, guest)) << *gm->userNickname;
+    }
+}
+
+// The platform's stand-in user, known by its id or by its name, is kept by device, not by that id.
+TEST_F(StartupFlowTest, PlaceholderUserGetsTheDeviceIdentity) {
+    const std::pair<const char*, const char*> cases[] = {
+        {platform::GamesService::kPlaceholderUserId, "Sunny Day"},
+        {"account-A", platform::GamesService::kPlaceholderUserName},
+    };
+    for (const auto& [id, name] : cases) {
+        SCOPED_TRACE(std::string(id) + "/" + name);
+        fs::remove_all(Path("SaveData"));
+        engine::Settings::Current().Set("games_service_account_id", id);
+        engine::Settings::Current().Set("games_service_display_name", name);
+        auto* gm = RestartTitle(false);
+        ASSERT_EQ(gm->playCount, 1);
+        for (auto* field : {&gm->UUID, &gm->valid_UUID, &gm->SocialID, &gm->valid_SocialID})
+            EXPECT_EQ(*field, "G:device-1");
+        EXPECT_EQ(*gm->valid_DeviceID, "device-1");
+    }
+}
+
 TEST_F(StartupFlowTest, StartButtonFadesToTheLoadingSceneAndOnToTheMap) {
     auto* gm = StartTitle(0.1);
     auto* title = Title();

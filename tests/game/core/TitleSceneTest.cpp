@@ -83,6 +83,18 @@ TEST_F(TitleSceneTest, TitleImageFollowsTheLanguage) {
     EXPECT_EQ(prefs_->GetInt("Config_Language"), 3);
 }
 
+// Without a language setting the title picture follows the phone's language.
+TEST(TitleLanguageTest, SystemLanguagePicksTheTitleImage) {
+    const std::pair<const char*, int> cases[] = {
+        {"en", 0},      {"en-GB", 0}, {"ko", 1},      {"ko-KR", 1},   {"es", 2},      {"es-MX", 2},
+        {"pt-BR", 3},   {"pt", 3},    {"fr-CA", 4},   {"ru", 5},      {"ja", 6},      {"de-AT", 7},
+        {"zh", 8},      {"zh-CN", 8}, {"zh-Hans", 8}, {"zh-TW", 9},   {"zh-Hant", 9}, {"zh-HK", 9},
+        {"zh-MO", 9},   {"tr", 10},   {"TR", 10},     {"it", 0},      {"", 0},        {"x", 0},
+    };
+    for (const auto& [code, index] : cases)
+        EXPECT_EQ(TitleScene_Manager::TitleIndexForSystemLanguage(code), index) << code;
+}
+
 TEST_F(TitleSceneTest, VibrationStartsOffUnlessChosen) {
     StartTitle(0.1);
     EXPECT_EQ(prefs_->GetInt("Config_Vibration", -1), 0);
