@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "platform/Platform.h"
+#include "services/Firebase_Events.h"
 #include "worldmap/System_World.h"
 
 namespace {
@@ -137,21 +138,15 @@ void PopupManager::Start() {
 
 // ---- Alert banner
 
-void PopupManager::SendLackEvent(const char* event) const {
-    if (!platform::Platform::HasCurrent()) return;
-    auto& analytics = platform::Platform::Current().analytics;
-    if (!analytics) return;
-    const int level = GameManager::instance ? GameManager::instance->totalLevel : 0;
-    analytics->LogEvent(event, {{"Velmorine_Lv", static_cast<int64_t>(level)}});
-}
-
 void PopupManager::ActiveModalAlert(int alertType) {
     CancelInvoke();
     const char* term = AlertTerm(alertType);
     if (term) {
-        if (alertType == 2) SendLackEvent("alert_noLava");
-        else if (alertType == 3) SendLackEvent("alert_noMati");
-        else if (alertType == 4 || alertType == 10) SendLackEvent("alert_noWorker");
+        if (auto* events = Firebase_Events::Find()) {
+            if (alertType == 2) events->Event_LackOfLava();
+            else if (alertType == 3) events->Event_LackOfMati();
+            else if (alertType == 4 || alertType == 10) events->Event_LackOfWorker();
+        }
     }
     const AlertBanner banner = Banner();
     if (!banner.Wired()) {

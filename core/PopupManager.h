@@ -88,7 +88,6 @@ public:
 
 private:
     AlertBanner Banner() const;
-    void SendLackEvent(const char* event) const;
     // Opens an information bubble centred on the screen, rising `offset` pixels from its anchor.
     void OpenInfoBubble(engine::GameObject* bubble, engine::GameObject* anchor, float offset,
                         const std::string& closer);

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/LoginManager.h"
 #include "core/SceneMover.h"
+#include "services/Firebase_Events.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/core/GameObject.h"
@@ -155,9 +156,8 @@ void TitleScene_Manager::SendGameStartEvents() {
         else engine::Log::Error("setting {} is not a 6-character token; game start not tracked", kGameStartTokenSetting);
     }
     auto* gm = GameManager::instance.get();
-    if (p.analytics && gm && gm->stepTutorial <= 98)
-        p.analytics->LogEvent(platform::Analytics::kEventTutorialBegin,
-                              {{"tutorial_tryPlay", static_cast<int64_t>(gm->playCount)}});
+    if (gm && gm->stepTutorial <= 98)
+        if (auto* events = Firebase_Events::Find()) events->Event_TutorialStart();
 }
 
 void TitleScene_Manager::MoveToWorldMap() { SceneMover::MoveThroughLoading(2); }

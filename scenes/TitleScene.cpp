@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalParameters.h"
 #include "core/SoundManager.h"
+#include "services/Firebase_Events.h"
 #include "core/InitPlatform.h"
 #include "core/LoginManager.h"
 #include "core/TitleScene_Manager.h"
@@ -60,10 +61,11 @@ GameObject* MakeKeptManagers() {
     // One object kept across scenes; the stores come first so the state can load through them.
     auto* managers = GameObject::Create("GameManager");
     managers->AddComponent<DataManager>();
-    managers->AddComponent<GameManager>();
+    managers->AddComponent<GameManager>()->obj_FirebaseEvent = managers;
     managers->AddComponent<UX_System>();
     managers->AddComponent<FrameManager>();
     managers->AddComponent<List_BuildingPrefabs>();
+    managers->AddComponent<Firebase_Events>();
     managers->AddComponent<GlobalParameters>();  // fills "{[Name]}" in every shown term
     managers->AddComponent<AvoidDestroy>();
     // Music and effects live for the whole run, like the game state.

@@ -5,6 +5,7 @@
 
 #include "GameFixture.h"
 #include "core/PopupManager.h"
+#include "services/Firebase_Events.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
@@ -161,6 +162,8 @@ TEST_F(PopupManagerTest, BannerFitsItsMessageAndSlidesInBelowTheTop) {
 
 TEST_F(PopupManagerTest, LackAlertsSendTheirAnalyticsEventOncePerAlert) {
     Build(scenes::PopupLayerKind::Village);
+    gm_->gameObject().AddComponent<Firebase_Events>();  // as the title scene places it
+    gm_->obj_FirebaseEvent = &gm_->gameObject();
     gm_->totalLevel = 12;
     for (int n : {1, 2, 3, 4, 10, 30, 5}) pm_->ActiveModalAlert(n);
     using Param = platform::Analytics::Param;
