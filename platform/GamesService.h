@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -14,6 +15,13 @@ public:
         bool forceRefresh = false;
         bool idToken = false;
     };
+    // How the achievements wrapper starts: whether it saves to the cloud, signs in and loads
+    // from the cloud by itself.
+    struct AchievementOptions {
+        bool cloudSaving = false;
+        bool autoSignIn = true;
+        bool autoCloudLoad = true;
+    };
     using AuthCallback = std::function<void(bool success)>;
 
     // The local user before any sign-in, as the platform reports it.
@@ -24,6 +32,10 @@ public:
 
     virtual void Configure(const Options& options) = 0;
     virtual void Initialize() = 0;
+    // Starts the achievements and leaderboards wrapper with its options; the service keeps them.
+    virtual void InitializeAchievements(const AchievementOptions& options) { achievementOptions_ = options; }
+    // None until the wrapper was started.
+    const std::optional<AchievementOptions>& achievementOptions() const { return achievementOptions_; }
     // Makes this service the active social platform.
     virtual void Activate() = 0;
 
@@ -44,6 +56,9 @@ public:
     // Repeating an unlock or a score changes nothing. False while not signed in.
     virtual bool UnlockAchievement(const std::string& id) = 0;
     virtual bool SubmitScore(const std::string& board, int64_t value) = 0;
+
+private:
+    std::optional<AchievementOptions> achievementOptions_;
 };
 
 }  // namespace platform

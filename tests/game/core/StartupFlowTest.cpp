@@ -53,6 +53,10 @@ TEST_F(StartupFlowTest, FirstRunSignedInThenSecondRunKeepsIdentityAndCounts) {
     EXPECT_TRUE(games_->configured());
     EXPECT_TRUE(games_->options().requestEmail && games_->options().serverAuthCode && games_->options().idToken);
     EXPECT_FALSE(games_->options().forceRefresh);
+    // The achievements wrapper starts without cloud saving, signing in and loading by itself.
+    ASSERT_TRUE(games_->achievementOptions().has_value());
+    EXPECT_FALSE(games_->achievementOptions()->cloudSaving);
+    EXPECT_TRUE(games_->achievementOptions()->autoSignIn && games_->achievementOptions()->autoCloudLoad);
     gm->totalGold = 4321;
     gm->SaveData();
 
