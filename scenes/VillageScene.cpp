@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/PopupLayer.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VillageTiles.h"
 #include "village/List_TilesVilleU1.h"
@@ -94,6 +95,7 @@ void BuildVillageScene(engine::Scene&, int village) {
     });
 
     BuildPopupLayer(PopupLayerKind::Village);
+    BuildSettingsScreen(SettingsSceneKind::Village, canvas);
 }
 
 }  // namespace scenes

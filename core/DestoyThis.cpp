@@ -1,0 +1,5 @@
+#include "core/DestoyThis.h"
+
+#include "engine/core/GameObject.h"
+
+void DestoyThis::DestroyObject() { gameObject().SetActive(false); }
