@@ -16,7 +16,6 @@ namespace platform {
 namespace {
 
 using Json = nlohmann::ordered_json;
-constexpr int64_t kDay = 24 * 60 * 60;
 constexpr size_t kMaxKey = 128;
 constexpr size_t kMaxUuid = 128;
 constexpr size_t kMaxNickname = 64;
