@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 
@@ -23,6 +24,14 @@ Json BindingJson(const UiEvent<>::Binding& b) {
     return j;
 }
 
+// Under a switched-off canvas nothing is shown, so nothing is listed.
+bool UnderHiddenCanvas(const GameObject& obj) {
+    for (const GameObject* o = &obj; o; o = o->parent())
+        for (auto* c : o->GetComponents<Canvas>())
+            if (!c->enabled()) return true;
+    return false;
+}
+
 Button* BoundButton(const GameObject& obj) {
     for (auto* b : obj.GetComponents<Button>())
         if (!b->onClick.Bindings().empty()) return b;
@@ -34,6 +43,7 @@ Button* BoundButton(const GameObject& obj) {
 Json UiDump::ActiveObjects() {
     Json out = Json::array();
     UiTree::ForEachActive([&](GameObject& obj) {
+        if (UnderHiddenCanvas(obj)) return;
         Json j = Json::object();
         j["path"] = obj.Path();
         for (auto* t : obj.GetComponents<Text>())

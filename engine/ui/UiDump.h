@@ -12,7 +12,8 @@ class GameObject;
 // What the headless runner prints and presses.
 class UiDump {
 public:
-    // Every active object of the loaded scenes (and kept objects), depth first in draw order:
+    // Every active object of the loaded scenes (and kept objects) that is not under a switched-off
+    // canvas, depth first in draw order:
     //   {"path": "Canvas/Panel/Button", "text": "..." (with an enabled Text),
     //    "term": "Group/Name" (when that text shows a term other than itself),
     //    "button": {"handler": "Class::Method", "arg": 2 | "txt"} (first binding of a bound Button),

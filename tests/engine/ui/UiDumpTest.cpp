@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "UiTestUtil.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -48,6 +53,24 @@ TEST_F(UiDumpTest, ActiveObjectsInDrawOrderWithTextsAndBindings) {
         {"path": "Canvas/Panel/Plain"}
     ])");
     EXPECT_EQ(j, expected) << j.dump(2);
+}
+
+TEST_F(UiDumpTest, NothingUnderASwitchedOffCanvasIsListed) {
+    GameObject* overlay = GameObject::Create("Overlay");
+    auto* canvas = overlay->AddComponent<Canvas>();
+    Box("Secret", overlay, {0, 0}, {10, 10})->AddComponent<Text>()->SetText("hidden");
+    auto paths = [] {
+        std::vector<std::string> out;
+        for (auto& o : UiDump::ActiveObjects()) out.push_back(o["path"]);
+        return out;
+    };
+    auto before = paths();
+    EXPECT_NE(std::find(before.begin(), before.end(), "Overlay/Secret"), before.end());
+    canvas->SetEnabled(false);
+    auto now = paths();
+    EXPECT_EQ(std::find(now.begin(), now.end(), "Overlay"), now.end());
+    EXPECT_EQ(std::find(now.begin(), now.end(), "Overlay/Secret"), now.end());
+    EXPECT_NE(std::find(now.begin(), now.end(), "Canvas/Panel"), now.end());
 }
 
 TEST_F(UiDumpTest, FindButtonByBindingPrefersTheTopMostAndMatchesTheArgument) {
