@@ -23,21 +23,6 @@ std::string& Root() {
     return root;
 }
 
-std::string Unescape(std::string_view line) { return engine::TextUtil::ReplaceAll(line, "\\n", "\n"); }
-
-// Quotes off both ends, then every backslash dropped: the text the cell's kind was read from.
-std::string CleanCell(std::string_view raw) {
-    size_t begin = 0, end = raw.size();
-    while (begin < end && raw[begin] == '"') ++begin;
-    while (end > begin && raw[end - 1] == '"') --end;
-    std::string text;
-    text.reserve(end - begin);
-    for (size_t i = begin; i < end; ++i) {
-        if (raw[i] != '\\') text.push_back(raw[i]);
-    }
-    return text;
-}
-
 // A packed table is UTF-8 text; a NUL byte or a broken sequence means a binary file in its place.
 bool IsText(std::string_view s) {
     if (s.find('\0') != std::string_view::npos) return false;
@@ -114,9 +99,9 @@ std::vector<CSV_Reader::Row> CSV_Reader::Parse(std::string_view text, const std:
     auto name = std::make_shared<const std::string>(table);
     std::vector<std::string> lines = engine::TextUtil::SplitLines(text);
     if (lines.size() < 2) return rows;
-    const std::vector<std::string> header = engine::TextUtil::SplitCsvLine(Unescape(lines[0]));
+    const std::vector<std::string> header = engine::TextUtil::SplitCsvLine(engine::CsvTable::UnescapeLine(lines[0]));
     for (size_t i = 1; i < lines.size(); ++i) {
-        std::vector<std::string> cells = engine::TextUtil::SplitCsvLine(Unescape(lines[i]));
+        std::vector<std::string> cells = engine::TextUtil::SplitCsvLine(engine::CsvTable::UnescapeLine(lines[i]));
         if (cells.empty() || cells[0].empty()) continue;
         Row row;
         row.table_ = name;
@@ -126,7 +111,7 @@ std::vector<CSV_Reader::Row> CSV_Reader::Parse(std::string_view text, const std:
         // A repeated column name keeps its last value: later assignments win.
         for (size_t j = 0; j < count; ++j) {
             row.cells_[header[j]] = engine::CsvTable::ParseCell(cells[j]);
-            row.texts_[header[j]] = CleanCell(cells[j]);
+            row.texts_[header[j]] = engine::CsvTable::CleanCell(cells[j]);
         }
         rows.push_back(std::move(row));
     }

@@ -10,11 +10,11 @@ namespace {
 
 constexpr std::uintmax_t kMaxTableBytes = 64u * 1024u * 1024u;
 
-std::string Unescape(std::string_view line) { return TextUtil::ReplaceAll(line, "\\n", "\n"); }
-
 }  // namespace
 
-CsvCell CsvTable::ParseCell(std::string_view raw) {
+std::string CsvTable::UnescapeLine(std::string_view line) { return TextUtil::ReplaceAll(line, "\\n", "\n"); }
+
+std::string CsvTable::CleanCell(std::string_view raw) {
     size_t begin = 0, end = raw.size();
     while (begin < end && raw[begin] == '"') ++begin;
     while (end > begin && raw[end - 1] == '"') --end;
@@ -23,6 +23,11 @@ CsvCell CsvTable::ParseCell(std::string_view raw) {
     for (size_t i = begin; i < end; ++i) {
         if (raw[i] != '\\') text.push_back(raw[i]);
     }
+    return text;
+}
+
+CsvCell CsvTable::ParseCell(std::string_view raw) {
+    const std::string text = CleanCell(raw);
     if (auto i = NumberText::ParseInt32(text)) return *i;
     if (auto f = NumberText::ParseFloat(text)) return *f;
     return text;
@@ -32,9 +37,9 @@ CsvTable CsvTable::Parse(std::string_view text) {
     CsvTable table;
     std::vector<std::string> lines = TextUtil::SplitLines(text);
     if (lines.size() < 2) return table;
-    table.header_ = TextUtil::SplitCsvLine(Unescape(lines[0]));
+    table.header_ = TextUtil::SplitCsvLine(UnescapeLine(lines[0]));
     for (size_t i = 1; i < lines.size(); ++i) {
-        std::vector<std::string> cells = TextUtil::SplitCsvLine(Unescape(lines[i]));
+        std::vector<std::string> cells = TextUtil::SplitCsvLine(UnescapeLine(lines[i]));
         if (cells.empty() || cells[0].empty()) continue;
         std::vector<CsvCell> row;
         size_t count = std::min(cells.size(), table.header_.size());

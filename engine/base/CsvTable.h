@@ -23,6 +23,10 @@ public:
     // Reads a file; nullopt (and `error` set) when it is missing, not a regular file, or too big.
     static std::optional<CsvTable> Load(const std::string& path, std::string* error = nullptr);
     static CsvCell ParseCell(std::string_view raw);
+    // The text a cell's kind is read from: quotes off both ends, then every backslash dropped.
+    static std::string CleanCell(std::string_view raw);
+    // A line as its cells are split from: each written "\n" made a line feed.
+    static std::string UnescapeLine(std::string_view line);
 
     const std::vector<std::string>& Header() const { return header_; }
     // Each row holds at most as many cells as the header has columns; a short row stays short.
