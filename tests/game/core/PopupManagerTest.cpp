@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "../RecordingAnalytics.h"
 #include "GameFixture.h"
 #include "core/PopupManager.h"
 #include "services/Firebase_Events.h"
@@ -18,16 +19,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-
-class RecordingAnalytics : public platform::Analytics {
-public:
-    std::vector<std::pair<std::string, std::vector<Param>>> events;
-    void LogEvent(const std::string& name) override { events.push_back({name, {}}); }
-    void LogEvent(const std::string& name, const std::vector<Param>& params) override {
-        events.push_back({name, params});
-    }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-};
 
 // The game state, the shipped terms, tweens stepped each frame, and a scene's head-up display
 // with four village menu buttons, two world-map buttons and the bubbles' anchors, under a popup

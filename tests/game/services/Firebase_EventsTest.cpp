@@ -4,33 +4,24 @@
 #include <utility>
 #include <vector>
 
+#include "../RecordingAnalytics.h"
 #include "../core/GameFixture.h"
 #include "services/Firebase_Events.h"
 
 namespace {
 
-class Recorder : public platform::Analytics {
-public:
-    std::vector<std::pair<std::string, std::vector<Param>>> events;
-    void LogEvent(const std::string& name) override { events.push_back({name, {}}); }
-    void LogEvent(const std::string& name, const std::vector<Param>& params) override {
-        events.push_back({name, params});
-    }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-};
-
 class Firebase_EventsTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        auto analytics = std::make_unique<Recorder>();
+        auto analytics = std::make_unique<RecordingAnalytics>();
         analytics_ = analytics.get();
         platform_.analytics = std::move(analytics);
         gm_ = StartGame();
         events_ = gm_->gameObject().AddComponent<Firebase_Events>();
         gm_->obj_FirebaseEvent = &gm_->gameObject();
     }
-    Recorder* analytics_ = nullptr;
+    RecordingAnalytics* analytics_ = nullptr;
     GameManager* gm_ = nullptr;
     Firebase_Events* events_ = nullptr;
 };
