@@ -2,18 +2,90 @@
 
 #include <string>
 
+#include "core/Button_ForceUpdate.h"
 #include "core/GameManager.h"
 #include "core/SceneMover.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "online/PlayVorelManager.h"
+#include "online/System_Friend.h"
+#include "platform/PlayVORELNotification.h"
+#include "scenes/PopupLayer.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
+#include "worldmap/System_World.h"
 
 namespace scenes {
 
 using engine::Color;
 using engine::GameObject;
+
+namespace {
+
+// A menu entry of the header with its hidden new-mark badge; returns the badge.
+GameObject* MakeMenuBadge(GameObject* header, const std::string& name, const char* term, engine::Vec2 position) {
+    auto* entry = MakeRect(header, name, {0.5f, 0.5f}, position, {150, 120});
+    entry->AddComponent<engine::Image>()->color = Color(0.20f, 0.40f, 0.62f);
+    auto* label = MakeLabel(entry, "Label", {0.5f, 0.5f}, {0, 0}, {150, 60}, 32, Color::White());
+    label->SetTerm(term);
+    auto* badge = MakeRect(entry, "AlarmIcon", {1, 1}, {-10, -10}, {36, 36});
+    badge->AddComponent<engine::Image>()->color = Color(0.90f, 0.18f, 0.16f);
+    badge->SetActive(false);
+    return badge;
+}
+
+// A centred modal frame with its title and description; the description's height follows its text.
+GameObject* MakeModal(GameObject* canvas, const std::string& name, const char* titleTerm, engine::Text** desc) {
+    auto* modal = MakeRect(canvas, name, {0.5f, 0.5f}, {0, 0}, {900, 700});
+    modal->AddComponent<engine::Image>()->color = Color(0.97f, 0.95f, 0.90f);
+    auto* title = MakeLabel(modal, "Title", {0.5f, 1}, {0, -70}, {820, 90}, 52, Color(0.16f, 0.22f, 0.30f));
+    title->SetTerm(titleTerm);
+    *desc = MakeLabel(modal, "Desc", {0.5f, 0.5f}, {0, 20}, {800, 200}, 40, Color(0.33f, 0.33f, 0.33f));
+    modal->SetActive(false);
+    return modal;
+}
+
+// The backend manager and the screens it shows over the map: the update screen with the version
+// text, the data-conflict question (its answers come with the settings screen) and the badges.
+void BuildBackendScreens(GameObject* header) {
+    auto* canvas = MakeCanvas("Canvas_Backend", 40);
+    auto* screenBlue = MakePanel(canvas, "Screen_Blue", Color(0.05f, 0.12f, 0.24f, 0.8f));
+    screenBlue->SetActive(false);
+
+    engine::Text* updateDesc = nullptr;
+    auto* forceUpdate = MakeModal(canvas, "Modal_ForceUpdate", "UI/Title_UpdateRequired", &updateDesc);
+    auto* version = MakeLabel(forceUpdate, "Txt_Version", {0.5f, 0}, {0, 200}, {800, 50}, 30,
+                              Color(0.45f, 0.45f, 0.45f));
+    version->SetFontTerm("System/GlobalFont");
+    engine::Text* updateLabel = nullptr;
+    auto* update = MakeButton(forceUpdate, "Btn_Update", {0.5f, 0}, {0, 100}, {460, 120}, Color(0.24f, 0.62f, 0.34f),
+                              &updateLabel);
+    updateLabel->SetTerm("UI/Btn_Update");
+    updateLabel->fontSize = 44;
+    auto* updater = update->gameObject().AddComponent<Button_ForceUpdate>();
+    engine::Ref<Button_ForceUpdate> updaterRef(updater);
+    update->onClick.Bind("Button_ForceUpdate::ForceUpdate", [updaterRef] {
+        if (auto* u = updaterRef.get()) u->ForceUpdate();
+    });
+
+    engine::Text* conflictDesc = nullptr;
+    auto* conflict = MakeModal(canvas, "Modal_DataConflict", "UI/Title_DataConfliction", &conflictDesc);
+
+    auto* hub = GameObject::Create("PlayVorelManager");
+    auto* manager = hub->AddComponent<PlayVorelManager>();
+    manager->screen_blue = screenBlue;
+    manager->modal_ForceUpdate = forceUpdate;
+    manager->txt_descForceUpdate = updateDesc;
+    manager->currentAppVersion = version;
+    manager->modal_DataConflict = conflict;
+    manager->txt_descDataConflict = conflictDesc;
+    manager->alarmIcon_menuMailbox = MakeMenuBadge(header, "Menu_Mailbox", "UI/Menu_Mailbox", {-420, 0});
+    manager->alarmIcon_menuNotice = MakeMenuBadge(header, "Menu_Notice", "UI/Menu_Notice", {420, 0});
+}
+
+}  // namespace
 
 void BuildWorldMapScene(engine::Scene&) {
     auto* gm = GameManager::instance.get();
@@ -27,6 +99,13 @@ void BuildWorldMapScene(engine::Scene&) {
     header->AddComponent<engine::Image>()->color = Color(0.10f, 0.24f, 0.36f, 0.85f);
     auto* title = MakeLabel(header, "Title", {0.5f, 0.5f}, {0, 0}, {1000, 120}, 64, Color::White());
     title->SetTerm("UI/Title_WorldMap");
+
+    // The map's hub and friend manager come first, so the backend manager finds the map loaded.
+    auto* world = GameObject::Create("System_World");
+    world->AddComponent<System_World>();
+    world->AddComponent<System_Friend>();
+    platform::PlayVOREL::Notification::Instance().Refresh();
+    BuildBackendScreens(header);
 
     struct Spot {
         int scene;
@@ -65,6 +144,9 @@ void BuildWorldMapScene(engine::Scene&) {
             if (auto* m = ref.get()) m->SceneMove(target);
         });
     }
+
+    BuildPopupLayer(PopupLayerKind::WorldMap);
+    BuildSettingsScreen(SettingsSceneKind::WorldMap, canvas);
 }
 
 }  // namespace scenes
