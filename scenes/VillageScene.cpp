@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "online/PlayVorelManager.h"
+#include "online/System_Homestay.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
@@ -46,6 +48,10 @@ void BuildVillageScene(engine::Scene&, int village) {
     // The village manager reads its catalogue and links the village's stores when it wakes,
     // which is when this builder returns, so its code is set here first.
     GameObject::Create("System_VilleU1")->AddComponent<System_VilleU1>()->villeCode = look.code;
+    // The village's friends (homestays) and its own backend manager, which sends the access
+    // event when the game comes back to the village.
+    GameObject::Create("System_Homestay")->AddComponent<System_Homestay>();
+    GameObject::Create("PlayVorelManager")->AddComponent<PlayVorelManager>();
 
     auto* cameraObj = GameObject::Create("Main Camera");
     cameraObj->SetTag("MainCamera");
