@@ -1,6 +1,11 @@
 #include "core/ConfigManager.h"
 
+#include <utility>
+
+#include "core/Config_PopupManager.h"
 #include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "online/PlayVorelManager.h"
 #include "engine/base/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -16,6 +21,11 @@ engine::Ref<ConfigManager> ConfigManager::instance;
 namespace {
 
 constexpr const char* kPlainButton = "Frame_Button(MidSky)_m";
+constexpr int kFailSound = 14;
+constexpr int kAlertNetworkFail = 0;
+
+// The settings screen the backend manager's link belongs to; compared only, never followed.
+const ConfigManager* linkedScreen = nullptr;
 
 struct VorelGame {
     const char* icon;
@@ -59,10 +69,40 @@ void ConfigManager::Awake() {
 
 void ConfigManager::Start() {
     FillVorelGameList();
+    // The scene builder sets the modals after the component is made, so the link waits for Start.
+    LinkCloudScreen();
 }
 
 void ConfigManager::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
+    if (linkedScreen == this) {
+        PlayVorelManager::configScreen = ConfigScreenLink{};
+        linkedScreen = nullptr;
+    }
+}
+
+void ConfigManager::LinkCloudScreen() {
+    engine::Ref<ConfigManager> self(this);
+    ConfigScreenLink link;
+    link.modal_saveConfirm = modal_saveConfirm;
+    link.modal_loadConfirm = modal_loadConfirm;
+    link.modal_dataConflict = modal_dataConflict;
+    link.screen_black = screen_black;
+    link.canvasEnabled = [self] {
+        auto* c = self.get();
+        auto* obj = c ? c->Canvas_Config.get() : nullptr;
+        auto* canvas = obj ? obj->GetComponent<engine::Canvas>() : nullptr;
+        return canvas && obj->activeInHierarchy() && canvas->enabled();
+    };
+    link.activeModalAlert = [self](int n) {
+        auto* c = self.get();
+        if (auto* popup = c ? c->Popup() : nullptr) popup->ActiveModalAlert(n);
+    };
+    link.closeConfig = [self] {
+        if (auto* c = self.get()) c->CloseScreen();
+    };
+    PlayVorelManager::configScreen = std::move(link);
+    linkedScreen = this;
 }
 
 void ConfigManager::FillVorelGameList() {
@@ -116,15 +156,50 @@ void ConfigManager::SetCanvasEnabled(engine::GameObject* obj, bool enabled) {
     if (auto* canvas = obj->GetComponent<engine::Canvas>()) canvas->SetEnabled(enabled);
 }
 
+bool ConfigManager::NetworkReachable() {
+    if (!platform::Platform::HasCurrent()) return false;
+    auto* device = platform::Platform::Current().device.get();
+    return device && device->IsOnline();
+}
+
+void ConfigManager::PlayFailSound() {
+    if (auto* sound = SoundManager::instance.get()) sound->PlaySound(kFailSound);
+}
+
+void ConfigManager::RaiseOffline(Config_PopupManager* popup) {
+    if (popup) popup->ActiveModalAlert(kAlertNetworkFail);
+    PlayFailSound();
+}
+
+Config_PopupManager* ConfigManager::Popup() const {
+    auto* holder = obj_popupManager.get();
+    return holder ? holder->GetComponent<Config_PopupManager>() : nullptr;
+}
+
+PlayVorelManager* ConfigManager::SceneBackend() {
+    // One backend manager lives in each hub scene, on its own object.
+    auto* go = engine::GameObject::Find("PlayVorelManager");
+    return go ? go->GetComponent<PlayVorelManager>() : nullptr;
+}
+
 // ---- Screen
 
 void ConfigManager::CloseConfig() {
     if (!PassTapGuard()) return;
+    CloseScreen();
+    Haptic();
+}
+
+void ConfigManager::CloseScreen() {
     DeactiveRewardModal();
+    // The cloud modals close with the screen, so none is left up behind a later opening.
+    Show(modal_saveConfirm, false);
+    Show(modal_loadConfirm, false);
+    Show(modal_dataConflict, false);
+    Show(screen_black, false);
     auto* gm = GameManager::instance.get();
     if (gm) SetCanvasEnabled(gm->_currentMainCanvas.get(), true);
     SetCanvasEnabled(Canvas_Config.get(), false);
-    Haptic();
     if (gm) gm->_depth1 = gm->_depth2 = gm->_depth3 = false;
 }
 

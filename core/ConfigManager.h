@@ -6,7 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+class Config_PopupManager;
 class GameManager;
+class PlayVorelManager;
 
 namespace engine {
 class Image;
@@ -91,7 +93,23 @@ public:
     static void Show(const engine::Ref<engine::GameObject>& obj, bool shown);
     // Switches the Canvas on an object.
     static void SetCanvasEnabled(engine::GameObject* obj, bool enabled);
+    // The platform reports the carrier's network or a local one; no device counts as offline.
+    static bool NetworkReachable();
+    // Sound effect 14, the refusal sound.
+    static void PlayFailSound();
+    // The offline answer of the cloud buttons: banner 0 and the refusal sound.
+    static void RaiseOffline(Config_PopupManager* popup);
+    // The screen's banner, null before it is built.
+    Config_PopupManager* Popup() const;
+    // The loaded scene's backend manager (the world map's or the village's), null without one.
+    static PlayVorelManager* SceneBackend();
 
     // The cross-promotion list, the same in every scene: invented titles of this game's maker.
     void FillVorelGameList();
+
+private:
+    // Hides the screen and gives the scene's canvas back; no tap guard (a restore's answer uses it).
+    void CloseScreen();
+    // Hands the cloud modals, banner and closer to the backend manager.
+    void LinkCloudScreen();
 };

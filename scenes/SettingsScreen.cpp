@@ -9,9 +9,12 @@
 #include "core/Btn_Alarm.h"
 #include "core/Btn_Graphic.h"
 #include "core/Btn_Language.h"
+#include "core/Btn_Load.h"
+#include "core/Btn_LoadConfirm.h"
 #include "core/Btn_LeaderBoard.h"
 #include "core/Btn_Music.h"
 #include "core/Btn_OutLink.h"
+#include "core/Btn_Save.h"
 #include "core/Btn_Sound.h"
 #include "core/Btn_Vibration.h"
 #include "core/Btn_Weather.h"
@@ -126,8 +129,47 @@ GameObject* MakeToggle(GameObject* page, const std::string& name, float y, const
 
 }  // namespace
 
-void AttachCloudButtons(ConfigManager&, engine::Button&, engine::Button&) {
-    // The cloud save and load (Btn_Save, Btn_Load) bind these two buttons when they arrive.
+void AttachCloudButtons(ConfigManager& config, engine::Button& save, engine::Button& load) {
+    // A modal's two answers along its bottom edge.
+    auto answers = [](GameObject* modal, engine::Button*& ok, engine::Button*& cancel) {
+        ok = TermButton(modal, "Btn_Confirm", {0.5f, 0}, {-200, 90}, {340, 120}, kGreen, "Config/Btn_Confirm");
+        cancel = TermButton(modal, "Btn_Cancel", {0.5f, 0}, {200, 90}, {340, 120}, kGray, "Config/Btn_Cancel");
+    };
+    engine::Button* ok = nullptr;
+    engine::Button* cancel = nullptr;
+
+    auto* saver = save.gameObject().AddComponent<Btn_Save>();
+    saver->modal_saveConfirm = config.modal_saveConfirm;
+    saver->screen_black = config.screen_black;
+    saver->configManager = &config;
+    Bind(&save, "Btn_Save::AcitivateModalSave", saver, [](Btn_Save& b) { b.AcitivateModalSave(); });
+    if (auto* modal = config.modal_saveConfirm.get()) {
+        answers(modal, ok, cancel);
+        Bind(ok, "Btn_Save::ProceedSave", saver, [](Btn_Save& b) { b.ProceedSave(); });
+        Bind(cancel, "Btn_Save::DeactiveModalSave", saver, [](Btn_Save& b) { b.DeactiveModalSave(); });
+    }
+
+    auto* loader = load.gameObject().AddComponent<Btn_Load>();
+    loader->modal_loadConfirm = config.modal_loadConfirm;
+    loader->screen_black = config.screen_black;
+    loader->configManager = &config;
+    Bind(&load, "Btn_Load::AcitivateModalLoad", loader, [](Btn_Load& b) { b.AcitivateModalLoad(); });
+    if (auto* modal = config.modal_loadConfirm.get()) {
+        answers(modal, ok, cancel);
+        Bind(ok, "Btn_Load::ProceedLoad", loader, [](Btn_Load& b) { b.ProceedLoad(); });
+        Bind(cancel, "Btn_Load::DeactiveModalLoadConfirm", loader, [](Btn_Load& b) { b.DeactiveModalLoadConfirm(); });
+    }
+
+    if (auto* modal = config.modal_dataConflict.get()) {
+        auto* warning = modal->AddComponent<Btn_LoadConfirm>();
+        warning->modal_dataConflict = modal;
+        warning->screen_black = config.screen_black;
+        warning->configManager = &config;
+        answers(modal, ok, cancel);
+        Bind(ok, "Btn_LoadConfirm::OverLoadData", warning, [](Btn_LoadConfirm& b) { b.OverLoadData(); });
+        Bind(cancel, "Btn_LoadConfirm::DeactiveModalDataConflict", warning,
+             [](Btn_LoadConfirm& b) { b.DeactiveModalDataConflict(); });
+    }
 }
 
 ConfigManager* BuildSettingsScreen(SettingsSceneKind kind, GameObject* mainCanvas) {

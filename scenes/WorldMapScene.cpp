@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Button_DataConflict.h"
 #include "core/Button_ForceUpdate.h"
 #include "core/GameManager.h"
 #include "core/SceneMover.h"
@@ -48,7 +49,7 @@ GameObject* MakeModal(GameObject* canvas, const std::string& name, const char* t
 }
 
 // The backend manager and the screens it shows over the map: the update screen with the version
-// text, the data-conflict question (its answers come with the settings screen) and the badges.
+// text, the data-conflict question with its two answers, and the badges.
 void BuildBackendScreens(GameObject* header) {
     auto* canvas = MakeCanvas("Canvas_Backend", 40);
     auto* screenBlue = MakePanel(canvas, "Screen_Blue", Color(0.05f, 0.12f, 0.24f, 0.8f));
@@ -81,6 +82,27 @@ void BuildBackendScreens(GameObject* header) {
     manager->currentAppVersion = version;
     manager->modal_DataConflict = conflict;
     manager->txt_descDataConflict = conflictDesc;
+
+    // The question's two answers: restore the cloud copy, or keep the device's game.
+    auto* answer = conflict->AddComponent<Button_DataConflict>();
+    answer->modal_DataConflict = conflict;
+    answer->screen_blue = screenBlue;
+    answer->backend = manager;
+    engine::Ref<Button_DataConflict> answerRef(answer);
+    auto bindAnswer = [&](const std::string& name, float x, Color color, const char* term, const std::string& handler,
+                          void (Button_DataConflict::*op)()) {
+        engine::Text* label = nullptr;
+        auto* b = MakeButton(conflict, name, {0.5f, 0}, {x, 100}, {380, 120}, color, &label);
+        label->SetTerm(term);
+        label->fontSize = 40;
+        b->onClick.Bind(handler, [answerRef, op] {
+            if (auto* a = answerRef.get()) (a->*op)();
+        });
+    };
+    bindAnswer("Btn_Restore", -210, Color(0.24f, 0.62f, 0.34f), "UI/Btn_DataConflictLoad",
+               "Button_DataConflict::OverLoadData", &Button_DataConflict::OverLoadData);
+    bindAnswer("Btn_Keep", 210, Color(0.55f, 0.55f, 0.58f), "UI/Btn_DataConflictKeep",
+               "Button_DataConflict::DeactiveModalDataConflict", &Button_DataConflict::DeactiveModalDataConflict);
     manager->alarmIcon_menuMailbox = MakeMenuBadge(header, "Menu_Mailbox", "UI/Menu_Mailbox", {-420, 0});
     manager->alarmIcon_menuNotice = MakeMenuBadge(header, "Menu_Notice", "UI/Menu_Notice", {420, 0});
 }
