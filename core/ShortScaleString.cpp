@@ -92,18 +92,26 @@ std::string ShortScaleString::ConvertLocalNumuric(const std::string& value, int 
     }
 }
 
+namespace {
+// The sign and size of a number; false for zero (and NaN), which prints as "0".
+bool SplitSign(double value, double& sign, double& magnitude) {
+    if (value < 0) {
+        sign = -1;
+        magnitude = -value;
+    } else if (value > 0) {
+        sign = 1;
+        magnitude = value;
+    } else {
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 std::string ShortScaleString::parseDouble(double value, int precision, double startShortScale, bool useSymbol) {
     const double p = Scale(precision);
     double sign, a;
-    if (value < 0) {
-        sign = -1;
-        a = -value;
-    } else if (value > 0) {
-        sign = 1;
-        a = value;
-    } else {
-        return "0";
-    }
+    if (!SplitSign(value, sign, a)) return "0";
     if (a < 1000 || a < startShortScale) {
         const double v = std::floor(sign * a * p) / p;
         return ConvertLocalNumuric(NumberText::Format(v, "#,#" + Hashes(precision)));
@@ -130,15 +138,7 @@ std::string ShortScaleString::parseDoubleCut(double value, int precision, double
 std::string ShortScaleString::parseDoubleMini(double value, int precision, double startShortScale, bool useSymbol) {
     const double p = Scale(precision);
     double sign, a;
-    if (value < 0) {
-        sign = -1;
-        a = -value;
-    } else if (value > 0) {
-        sign = 1;
-        a = value;
-    } else {
-        return "0";
-    }
+    if (!SplitSign(value, sign, a)) return "0";
     if (a < 1000 || a < startShortScale) {
         const double v = std::floor(sign * a * p) / p;
         return ConvertLocalNumuric(NumberText::Format(v, "#,#."));
