@@ -8,6 +8,14 @@
 #include "core/CSV_Reader.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "engine/base/Random.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "buildings/List_BuildingPrefabs.h"
+#include "online/PlayVorelManager.h"
+#include "engine/ui/UiTweens.h"
+#include "village/PickState.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/save/Preferences.h"
@@ -438,4 +446,389 @@ bool System_VilleU1::ReturnTileToInventory(int tileNum) {
     SaveInventory();
     SaveTiles();
     return true;
+}
+
+// ---- Pick box
+
+namespace {
+
+// Redraws a slot may take before it settles for a fallback pick: far above what the rules need
+// with a sane catalogue, low enough that a thin one cannot stall the frame.
+constexpr int kMaxRedraws = 200;
+constexpr std::array<int, 3> kTutorialOffer{12, 35, 144};
+constexpr int kLimitedPerTenThousand = 13;
+constexpr int kRedrawNewPercent = 31;
+
+struct VipReward {
+    int index;
+    int vipLevel;
+};
+constexpr std::array<VipReward, 5> kVipRewards{{{187, 2}, {180, 4}, {185, 6}, {195, 8}, {190, 10}}};
+constexpr int kOwnedOnlyFirst = 198;
+constexpr int kOwnedOnlyLast = 244;
+
+// First position whose cumulative weight exceeds a draw below the total; -1 for an empty or
+// weightless pool (no draw is taken then).
+int DrawFrom(const std::vector<int>& indexes, const std::vector<int>& weights) {
+    if (indexes.empty() || weights.size() != indexes.size() || weights.back() <= 0) return -1;
+    const int h = engine::Random::Shared().Range(0, weights.back());
+    for (size_t k = 0; k < weights.size(); ++k)
+        if (weights[k] > h) return indexes[k];
+    return -1;
+}
+
+std::string GlobalSprite(const std::string& name) {
+    return engine::SpriteAtlas::Get("atlas_global").GetSprite(name).value_or("atlas_global/" + name);
+}
+
+bool Contains(const std::array<int, 4>& nums, int upTo, int value) {
+    for (int s = 0; s < upTo; ++s)
+        if (nums[static_cast<size_t>(s)] == value) return true;
+    return false;
+}
+
+}  // namespace
+
+int System_VilleU1::VilleNumber() const {
+    if (villeCode == "V001") return 1;
+    if (villeCode == "V002") return 2;
+    if (villeCode == "V003") return 3;
+    return 0;
+}
+
+bool System_VilleU1::IsOwned(int catalogueIndex) const {
+    return DATAS_Inventory.find(catalogueIndex + 1) != DATAS_Inventory.end();
+}
+
+void System_VilleU1::Set_PickRerollTime() {
+    static constexpr std::array<float, 3> kBase{300.0f, 420.0f, 540.0f};
+    const int v = VilleNumber();
+    if (v == 0) return;
+    const float buff = GameManager::instance ? GameManager::instance->vipBuff_repick : 0.0f;
+    pickRerollTime = kBase[static_cast<size_t>(v - 1)] * (1.0f - buff);
+}
+
+void System_VilleU1::Unlock_NewBuildings() {
+    for (auto* list : {&list_NormalBlds, &list_NormalPickRate, &list_RareBlds, &list_RarePickRate,
+                       &list_NormalBldsVille, &list_NormalPickRateVille, &list_RareBldsVille,
+                       &list_RarePickRateVille})
+        list->clear();
+    auto* gm = GameManager::instance.get();
+    if (!gm) return;
+    const int v = VilleNumber();
+    const int group = gm->CheckVilleGroup();
+    const std::array<int, 3> reached{gm->reachedLevel_VilleU1, gm->reachedLevel_VilleU2, gm->reachedLevel_VilleU3};
+    int normalSum = 0, normalVilleSum = 0, rareSum = 0, rareVilleSum = 0;
+    for (size_t i = 0; i < bld_Rank.size(); ++i) {
+        const int g = bld_VilleGroup[i];
+        const bool available =
+            g == 0 || (g >= 1 && g <= 3 && group >= g && reached[static_cast<size_t>(g - 1)] >= bld_Unlock_Lv[i]);
+        if (!available) continue;
+        const int index = static_cast<int>(i);
+        const int rate = bld_Rate[i];
+        if (bld_Rank[i] == 0) {
+            list_NormalBlds.push_back(index);
+            list_NormalPickRate.push_back(normalSum + rate);
+            normalSum += rate;
+            if (g == v) {
+                list_NormalBldsVille.push_back(index);
+                list_NormalPickRateVille.push_back(normalVilleSum + rate);
+                normalVilleSum += rate;
+            }
+        } else if (bld_Rank[i] == 1) {
+            bool skip = false;
+            for (size_t r = 0; r < kVipRewards.size(); ++r)
+                if (kVipRewards[r].index == index)
+                    skip = gm->vipLevel < kVipRewards[r].vipLevel || gm->vip_reward[r] != 2;
+            if (index >= kOwnedOnlyFirst && index <= kOwnedOnlyLast && !IsOwned(index)) skip = true;
+            if (skip) continue;
+            list_RareBlds.push_back(index);
+            list_RarePickRate.push_back(rareSum + rate);
+            rareSum += rate;
+            if (g == v) {
+                list_RareBldsVille.push_back(index);
+                list_RarePickRateVille.push_back(rareVilleSum + rate);
+                rareVilleSum += rate;
+            }
+        }
+    }
+}
+
+int System_VilleU1::PickNormalRareRank(const std::string& _slotname) {
+    auto& random = engine::Random::Shared();
+    const int a = random.Range(0, 100);
+    const int b = random.Range(0, 1000);
+    const int c = _slotname == "NormalSlot" ? 30 : _slotname == "MatiSlot" ? 700 : 0;
+    const bool rare = b < c;
+    const bool ownVillage = a <= 6;
+    // The drawn pool first, then the wider ones in turn when it has nothing to give.
+    if (ownVillage) {
+        int pick = rare ? DrawFrom(list_RareBldsVille, list_RarePickRateVille)
+                        : DrawFrom(list_NormalBldsVille, list_NormalPickRateVille);
+        if (pick >= 0) return pick;
+    }
+    if (rare) {
+        int pick = DrawFrom(list_RareBlds, list_RarePickRate);
+        if (pick >= 0) return pick;
+    }
+    return DrawFrom(list_NormalBlds, list_NormalPickRate);
+}
+
+int System_VilleU1::FallbackPick(int slot, const std::array<int, 4>& types) const {
+    const bool mati = slot == 3;
+    const std::array<const std::vector<int>*, 4> pools =
+        mati ? std::array<const std::vector<int>*, 4>{&list_RareBldsVille, &list_NormalBldsVille, &list_RareBlds,
+                                                      &list_NormalBlds}
+             : std::array<const std::vector<int>*, 4>{&list_NormalBldsVille, &list_RareBldsVille, &list_NormalBlds,
+                                                      &list_RareBlds};
+    auto breaksTypes = [&](int index) {
+        if (!mati || !IsOwned(index)) return true;
+        const int type = bld_Type[static_cast<size_t>(index)];
+        return !(types[0] == type && types[1] == type && types[2] == type);
+    };
+    for (bool strict : {true, false})
+        for (const auto* pool : pools)
+            for (int index : *pool)
+                if (!Contains(pickNum, slot, index) && (!strict || breaksTypes(index))) return index;
+    for (const auto* pool : pools)
+        if (!pool->empty()) return pool->front();
+    // Every pool empty: only a broken catalogue gets here; the first row keeps the slot valid.
+    engine::Log::Error("pick box {}: every pool is empty", villeCode);
+    return 0;
+}
+
+void System_VilleU1::RefreshPickbox() {
+    if (auto* sound = SoundManager::instance.get()) sound->PlaySound(9);
+    for (size_t s = 0; s < 4; ++s) {
+        if (auto* text = txt_pickslot[s].get()) text->color = engine::Color(1, 1, 1, 1);
+        if (auto* button = pick_buyBtn[s].get())
+            button->sprite = GlobalSprite(s < 3 ? "Frame_Button(Blue)_xs" : "Frame_Button(Purple)_xs");
+    }
+    auto* gm = GameManager::instance.get();
+    const int step = gm ? gm->stepTutorial : 100;
+    auto& random = engine::Random::Shared();
+    _pickBoxIconStatus = 0;
+    bool limitedDrawn = false;
+    bool limitedPending = false;
+    std::array<int, 4> types{};
+    auto typeOf = [&](int index) {
+        return index >= 0 && index < static_cast<int>(bld_Type.size()) ? bld_Type[static_cast<size_t>(index)] : 0;
+    };
+
+    for (int slot = 0; slot < 3; ++slot) {
+        const auto s = static_cast<size_t>(slot);
+        isSlotSold[s] = false;
+        if (step >= 100) {
+            const bool limitedKnown =
+                limitedBuildingIndex >= 0 && limitedBuildingIndex < static_cast<int>(bld_Rank.size());
+            if (!limitedDrawn && random.Range(0, 10000) < kLimitedPerTenThousand && limitedKnown) {
+                pickNum[s] = limitedBuildingIndex;
+                limitedDrawn = limitedPending = true;
+            } else {
+                bool settled = false;
+                for (int tries = 0; tries < kMaxRedraws && !settled; ++tries) {
+                    const int pick = PickNormalRareRank("NormalSlot");
+                    if (pick < 0) break;
+                    if (Contains(pickNum, slot, pick)) continue;
+                    if (!IsOwned(pick) && random.Range(0, 100) < kRedrawNewPercent) continue;
+                    pickNum[s] = pick;
+                    settled = true;
+                }
+                if (!settled) {
+                    pickNum[s] = FallbackPick(slot, types);
+                    engine::Log::Warn("pick box {}: slot {} took the fallback building {}", villeCode, slot,
+                                      pickNum[s]);
+                }
+                if (!IsOwned(pickNum[s]) && _pickBoxIconStatus == 0) _pickBoxIconStatus = 1;
+            }
+        }
+        if (step <= 98) pickNum[s] = kTutorialOffer[s];
+        types[s] = typeOf(pickNum[s]);
+        if (limitedPending) {
+            pickStatus[s] = 3;
+            _pickBoxIconStatus = 3;
+            limitedPending = false;
+        } else {
+            pickStatus[s] = IsOwned(pickNum[s]) ? 0 : 1;
+        }
+        ShowSlotCard(slot, pickStatus[s] != 0);
+    }
+
+    isSlotSold[3] = false;
+    saleRate = 0;
+    if (random.Range(0, 100) <= 19) {
+        if (random.Range(0, 100) > 24) saleRate = 0.15f;
+        else if (random.Range(0, 100) > 24) saleRate = 0.3f;
+        else if (random.Range(0, 100) > 24) saleRate = 0.5f;
+        else saleRate = 0.75f;
+    }
+
+    bool settled = false;
+    for (int tries = 0; tries < kMaxRedraws && !settled; ++tries) {
+        const int pick = PickNormalRareRank("MatiSlot");
+        if (pick < 0) break;
+        if (Contains(pickNum, 3, pick)) continue;
+        if (!IsOwned(pick)) {
+            if (random.Range(0, 100) < kRedrawNewPercent) continue;
+        } else {
+            const int type = typeOf(pick);
+            if (types[0] == type && types[1] == type && types[2] == type) continue;
+        }
+        pickNum[3] = pick;
+        settled = true;
+    }
+    if (!settled) {
+        pickNum[3] = FallbackPick(3, types);
+        engine::Log::Warn("pick box {}: slot 3 took the fallback building {}", villeCode, pickNum[3]);
+    }
+    types[3] = typeOf(pickNum[3]);
+    if (IsOwned(pickNum[3])) {
+        pickStatus[3] = 0;
+    } else {
+        pickStatus[3] = saleRate > 0 ? 2 : 1;
+        _pickBoxIconStatus = std::max(_pickBoxIconStatus, pickStatus[3]);
+    }
+    ShowSlotCard(3, pickStatus[3] != 0);
+
+    PickBoxStatusIcon();
+    SavePickData();
+    if (auto* holder = obj_PlayVorelManager.get())
+        if (auto* backend = holder->GetComponent<PlayVorelManager>()) backend->PV_AutoSave_PrivateData();
+    RefreshCard();
+}
+
+void System_VilleU1::SavePickData() {
+    auto* gm = GameManager::instance.get();
+    if (!gm) return;
+    NoneOrText* states[3] = {&gm->pick_VilleU1, &gm->pick_VilleU2, &gm->pick_VilleU3};
+    const double counts[3] = {gm->_pickGoldCountV1, gm->_pickGoldCountV2, gm->_pickGoldCountV3};
+    if (const int v = VilleNumber(); v != 0) {
+        PickState state;
+        state.pickNum = pickNum;
+        state.sold = isSlotSold;
+        state.status = pickStatus;
+        state.saleRate = saleRate;
+        state.goldRerolls = counts[v - 1];
+        *states[v - 1] = state.ToText();
+    }
+    gm->PickboxData =
+        TextOrEmpty(gm->pick_VilleU1) + "," + TextOrEmpty(gm->pick_VilleU2) + "," + TextOrEmpty(gm->pick_VilleU3);
+    gm->SaveData();
+}
+
+void System_VilleU1::LoadPickData() {
+    auto* gm = GameManager::instance.get();
+    const int v = VilleNumber();
+    if (!gm || v == 0) return;
+    gm->LoadData();
+    const NoneOrText* states[3] = {&gm->pick_VilleU1, &gm->pick_VilleU2, &gm->pick_VilleU3};
+    const double counts[3] = {gm->_pickGoldCountV1, gm->_pickGoldCountV2, gm->_pickGoldCountV3};
+    const std::string& text = TextOrEmpty(*states[v - 1]);
+    pickGoldCount = counts[v - 1];
+    if (PickState::IsEmptyOffer(text)) {
+        RefreshPickbox();
+        return;
+    }
+    std::string why;
+    auto state = PickState::Parse(text, &why);
+    const int rows = static_cast<int>(bld_Rank.size());
+    if (state)
+        for (int n : state->pickNum)
+            if (n < 0 || n >= rows) {
+                why = fmt::format("building index {} is outside the catalogue", n);
+                state.reset();
+                break;
+            }
+    if (!state) {
+        // A state we cannot read is replaced by a fresh offer rather than shown half-broken.
+        engine::Log::Error("pick state of {} unreadable ({}): '{}'; drawing a new offer", villeCode, why, text);
+        RefreshPickbox();
+        return;
+    }
+    saleRate = state->saleRate;
+    pickNum = state->pickNum;
+    isSlotSold = state->sold;
+    pickStatus = state->status;
+    _pickBoxIconStatus = 0;
+    for (int s = 0; s < 4; ++s) SetSlotStatusFromLoad(s);
+    PickBoxStatusIcon();
+}
+
+void System_VilleU1::SetSlotStatusFromLoad(int slot) {
+    const int status = pickStatus[static_cast<size_t>(slot)];
+    const bool shown = status == 3 || status == 2 || (status == 1 && !IsOwned(pickNum[static_cast<size_t>(slot)]));
+    if (shown) _pickBoxIconStatus = std::max(_pickBoxIconStatus, status);
+    ShowSlotCard(slot, shown);
+}
+
+void System_VilleU1::ShowSlotCard(int slot, bool statusIconShown) {
+    const auto s = static_cast<size_t>(slot);
+    const int index = pickNum[s];
+    if (index < 0 || index >= static_cast<int>(bld_Type.size())) return;
+    const auto i = static_cast<size_t>(index);
+    if (auto* image = image_PickSlotBuilding[s].get())
+        if (auto* models = List_BuildingPrefabs::instance.get(); models && i < models->building_Images.size())
+            image->sprite = models->building_Images[i];
+    if (auto* icon = pick_typeIcon[s].get(); icon && bld_Type[i] >= 1 && bld_Type[i] <= 5)
+        icon->sprite = icon_BldType[static_cast<size_t>(bld_Type[i] - 1)];
+    engine::Vec3 at{};
+    if (auto* status = pick_statusIcon[s].get()) {
+        status->SetActive(statusIconShown);
+        at = status->transform.localPosition;
+    }
+    if (auto* image = pick_statusIconImage[s].get(); image && statusIconShown)
+        image->sprite = GlobalSprite(StatusIconSprite(pickStatus[s]));
+    // The ribbons sit where the status icon is, beside it when the icon is in use.
+    if (pickStatus[s] != 0) at.x -= 53.0f;
+    const int rank = bld_Rank[i];
+    for (auto [ribbon, ribbonRank] : {std::pair{pick_iconRare[s].get(), 1}, std::pair{pick_iconHoly[s].get(), 2}}) {
+        if (!ribbon) continue;
+        ribbon->transform.localPosition = at;
+        ribbon->SetActive(rank == ribbonRank);
+    }
+}
+
+void System_VilleU1::PickBoxStatusIcon() {
+    pickBadgeSprite = _pickBoxIconStatus == 3   ? "Icon_Noti(Limited)"
+                      : _pickBoxIconStatus == 2 ? "Icon_Noti(Sale)"
+                                                : "Icon_Noti(New)";
+    pickBadgeShown = !(_pickBoxIconStatus == 0 && isPickBoxOpen);
+    if (auto* image = alarmImage_menuPickbox.get()) image->sprite = GlobalSprite(pickBadgeSprite);
+    auto* badge = alarmIcon_menuPickbox.get();
+    if (!badge) return;
+    badge->SetActive(pickBadgeShown);
+    if (!pickBadgeShown) return;
+    auto pulse = engine::TweenManager::Instance().NewSequence();
+    for (int beat = 0; beat < 2; ++beat) {
+        pulse->Append(engine::DOScale(badge, 0.9f, 0.3f)->SetEase(engine::Ease::InQuad).shared_from_this());
+        pulse->Append(engine::DOScale(badge, 1.0f, 0.4f)->SetEase(engine::Ease::OutQuad).shared_from_this());
+    }
+}
+
+std::string System_VilleU1::StatusIconSprite(int status) {
+    switch (status) {
+        case 1: return "Icon_Noti(New)";
+        case 2: return "Icon_Noti(Sale)";
+        case 3: return "Icon_Noti(Limited)";
+        default: return "";
+    }
+}
+
+void System_VilleU1::RefreshCard() {
+    for (size_t i = 0; i < 4; ++i) {
+        if (cardSeq[i]) cardSeq[i]->Kill();
+        cardSeq[i] = nullptr;
+        auto* card = card_building[i].get();
+        if (!card) continue;
+        const engine::Vec2 place{260.0f * static_cast<float>(i) - 390.0f, -480.0f};
+        // Start small and low, then grow and rise into place.
+        card->transform.localScale = {0.0f, 0.8f, 1.0f};
+        card->transform.anchoredPosition = {place.x, place.y - 480.0f};
+        auto seq = engine::TweenManager::Instance().NewSequence();
+        const auto ease = engine::Ease::OutQuart;
+        seq->Append(engine::DOScale(card, engine::Vec3{1, 1, 1}, 0.6f)->SetEase(ease).shared_from_this());
+        seq->Join(engine::DOAnchorPosY(card, place.y, 0.3f)->SetEase(ease).shared_from_this());
+        seq->SetDelay(0.2f * static_cast<float>(i)).SetAutoKill(false);
+        cardSeq[i] = seq;
+    }
 }

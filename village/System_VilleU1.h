@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "village/CopyRecord.h"
 #include "village/TileEntry.h"
@@ -78,6 +79,29 @@ public:
     std::array<std::shared_ptr<engine::Sequence>, 4> cardSeq{};
     std::vector<int> list_NormalBlds, list_NormalPickRate, list_RareBlds, list_RarePickRate;
     std::vector<int> list_NormalBldsVille, list_NormalPickRateVille, list_RareBldsVille, list_RarePickRateVille;
+    float saleRate = 0;
+    double pickGoldCount = 0;
+    int _pickBoxIconStatus = 0;
+    // The village clock's reroll period in seconds, written by Set_PickRerollTime.
+    float pickRerollTime = 0;
+    // Catalogue index of the current limited-time building; the shop sets it from its schedule.
+    int limitedBuildingIndex = 33;
+    // Whether the pick-box screen is open (the badge hides at status 0 only then).
+    bool isPickBoxOpen = false;
+    // Whether the menu badge is shown, and its sprite.
+    bool pickBadgeShown = false;
+    std::string pickBadgeSprite;
+    // Scene objects: the four cards and the menu badge with its image (each may be unset).
+    std::array<engine::Ref<engine::GameObject>, 4> card_building{};
+    engine::Ref<engine::GameObject> alarmIcon_menuPickbox;
+    engine::Ref<engine::Image> alarmImage_menuPickbox;
+    // Per slot: building image, type icon, status icon and its image, rare and holy ribbons,
+    // price text and buy button.
+    std::array<engine::Ref<engine::Image>, 4> image_PickSlotBuilding{}, pick_typeIcon{}, pick_statusIconImage{},
+        pick_buyBtn{};
+    std::array<engine::Ref<engine::GameObject>, 4> pick_statusIcon{}, pick_iconRare{}, pick_iconHoly{};
+    std::array<engine::Ref<engine::Text>, 4> txt_pickslot{};  // txt_pickslot1 .. txt_pickslot4
+    engine::Ref<engine::GameObject> obj_PlayVorelManager;
 
     // Tiles whose placed building shows the upgradable indicator (indicator 5); the placed
     // building's overlay reads it.
@@ -115,6 +139,22 @@ public:
     // treated as absent.
     std::optional<CopyRecord> FindCopy(int bldNum, int serial) const;
 
+    // ---- Pick box: pools, draws and the saved offer.
+    void Set_PickRerollTime();
+    void Unlock_NewBuildings();
+    void LoadPickData();
+    void SavePickData();
+    void RefreshPickbox();
+    // A catalogue index for "NormalSlot" or "MatiSlot". An empty or weightless pool falls back to
+    // the wider ones (this village's, every village's, the normal pool); -1 only when all are empty.
+    int PickNormalRareRank(const std::string& _slotname);
+    void PickBoxStatusIcon();
+    // Restarts the four cards' entrance animation (also when the pick-box screen opens).
+    void RefreshCard();
+    // The status icon sprite of a slot status, "" for a plain slot.
+    static std::string StatusIconSprite(int status);
+    bool IsOwned(int catalogueIndex) const;
+
     // Yield table: workers (type 1), beds (2), food (3) by rank 0..2 and level 1..5.
     static int YieldOf(int type, int rank, int level);
     // Stars of spare copies a copy of this level needs to level up; 99999 at level 5, 0 outside 1..5.
@@ -131,4 +171,11 @@ private:
     void SaveGame();
     void ReportMission(int kind);
     void ClearLists();
+    int VilleNumber() const;
+    // The building a slot gets when the redraw rules kept failing: the first pool entry, widest
+    // last, that repeats no earlier slot (and, for slot 3, breaks an all-one-type offer).
+    int FallbackPick(int slot, const std::array<int, 4>& types) const;
+    void SetSlotStatusFromLoad(int slot);
+    // The slot's card: image, type icon, status icon (shown or not) and ribbons by its status.
+    void ShowSlotCard(int slot, bool statusIconShown);
 };
