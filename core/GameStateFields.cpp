@@ -37,26 +37,24 @@ Json ParseJson(const std::string& name, const std::string& text) {
 
 class Registrar {
 public:
-    void Add(const char* name, int& v) {
-        StateFields::Register({name, [&v] { return Json(v); }, [&v, n = std::string(name)](const std::string& t) {
-                                   auto p = engine::NumberText::ParseInt32(t);
-                                   if (!p) Refuse(n, t, "an integer");
+    // A number field: shown by `show`, set from text by `parse` (nullopt = not of its kind).
+    template <class T, class Show, class Parse>
+    void AddNumber(const char* name, T& v, Show show, Parse parse, const char* kind) {
+        StateFields::Register({name, [&v, show] { return show(v); },
+                               [&v, parse, kind, n = std::string(name)](const std::string& t) {
+                                   auto p = parse(t);
+                                   if (!p) Refuse(n, t, kind);
                                    v = *p;
                                }});
+    }
+    void Add(const char* name, int& v) {
+        AddNumber(name, v, [](int x) { return Json(x); }, engine::NumberText::ParseInt32, "an integer");
     }
     void Add(const char* name, float& v) {
-        StateFields::Register({name, [&v] { return FloatJson(v); }, [&v, n = std::string(name)](const std::string& t) {
-                                   auto p = engine::NumberText::ParseFloat(t);
-                                   if (!p) Refuse(n, t, "a number");
-                                   v = *p;
-                               }});
+        AddNumber(name, v, FloatJson, engine::NumberText::ParseFloat, "a number");
     }
     void Add(const char* name, double& v) {
-        StateFields::Register({name, [&v] { return DoubleJson(v); }, [&v, n = std::string(name)](const std::string& t) {
-                                   auto p = engine::NumberText::ParseDouble(t);
-                                   if (!p) Refuse(n, t, "a number");
-                                   v = *p;
-                               }});
+        AddNumber(name, v, DoubleJson, engine::NumberText::ParseDouble, "a number");
     }
     void Add(const char* name, bool& v) {
         StateFields::Register({name, [&v] { return Json(v); }, [&v, n = std::string(name)](const std::string& t) {
