@@ -160,6 +160,37 @@ public:
     // Stars of spare copies a copy of this level needs to level up; 99999 at level 5, 0 outside 1..5.
     static int LevelUpNeed(int level);
 
+    // ---- Number and time texts, shared by every panel of the game.
+    static std::string TextBigComma(double data);       // gold amounts
+    static std::string TextBigCommaLarge(double data);  // the head-up display's lava, Mati, workers, visitors
+    static std::string TextBigCommaMini(double data);   // prices
+    static std::string TextComma(int data);
+    static std::string TextNumeric(const std::string& data);
+    static std::string TimerCalc(int time);
+
+    // ---- Head-up display, level-up cards and new-content notices.
+    // [panels: declarations]
+    void UI_refresh();
+    void ActiveLevelUpModal();
+    // [panels: end]
+
+    // ---- Pick box: prices, purchase and rerolls.
+    // [pickbuy: declarations]
+    void CalcPickPrice(int slotNum, bool soldout);
+    // [pickbuy: end]
+
+    // ---- Pick box screen and slot detail card.
+    // [pickscreen: declarations]
+    // [pickscreen: end]
+
+    // ---- Building and village scores, ratios, level.
+    // [score: declarations]
+    // [score: end]
+
+    // ---- Construction and the village economy formulas.
+    // [build: declarations]
+    // [build: end]
+
 private:
     // Index in the building's list of the copy with that serial, -1 when absent (or the count
     // store does not cover the serial).

@@ -1,0 +1,3 @@
+#include "shop/Button_PickInfo.h"
+
+void Button_PickInfo::ClosePickInfo() {}

@@ -1,0 +1,4 @@
+#include "village_features/PickRerollGuide.h"
+
+void PickRerollGuide::OpenRerollGuide() {}
+void PickRerollGuide::CloseRerollGuide() {}
