@@ -2,10 +2,10 @@
 
 engine::Ref<TimeManager> TimeManager::instance;
 
-void TimeManager::Awake() { instance = engine::Ref<TimeManager>(this); }
+void TimeManager::Awake() { instance = this; }
 
 void TimeManager::OnDestroy() {
-    if (instance.get() == this) instance = {};
+    if (instance.get() == this) instance = nullptr;
 }
 
 void TimeManager::ResetPickTimer() {}

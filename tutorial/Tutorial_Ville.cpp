@@ -2,10 +2,10 @@
 
 engine::Ref<Tutorial_Ville> Tutorial_Ville::instance;
 
-void Tutorial_Ville::Awake() { instance = engine::Ref<Tutorial_Ville>(this); }
+void Tutorial_Ville::Awake() { instance = this; }
 
 void Tutorial_Ville::OnDestroy() {
-    if (instance.get() == this) instance = {};
+    if (instance.get() == this) instance = nullptr;
 }
 
 void Tutorial_Ville::Flow_Action(int) {}
