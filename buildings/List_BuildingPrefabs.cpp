@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
-#include "engine/base/Math.h"
-#include "engine/core/BoxCollider.h"
-#include "engine/fx/Renderer.h"
+#include "buildings/BuildingModel.h"
+#include "core/CSV_Reader.h"
+#include "engine/base/Log.h"
 #include "engine/ui/SpriteAtlas.h"
 
 engine::Ref<List_BuildingPrefabs> List_BuildingPrefabs::instance;
@@ -38,14 +39,15 @@ std::pair<int, int> TypeAndNumber(int bldNum) {
     return {code / 10000, code % 10000};
 }
 
-engine::Color TypeColor(int type) {
-    switch (type) {
-        case 1: return engine::Color(0.93f, 0.78f, 0.55f);
-        case 2: return engine::Color(0.55f, 0.75f, 0.93f);
-        case 3: return engine::Color(0.93f, 0.55f, 0.50f);
-        case 4: return engine::Color(0.65f, 0.85f, 0.55f);
-        default: return engine::Color(0.80f, 0.65f, 0.93f);
-    }
+// One line for all the entries a load left empty, so a broken install is reported once and
+// the readers stay quiet.
+void ReportMissing(const char* what, const std::vector<std::string>& names, const std::string& where) {
+    if (names.empty()) return;
+    constexpr size_t kShown = 8;
+    std::string list;
+    for (size_t i = 0; i < names.size() && i < kShown; ++i) list += (i ? ", " : "") + names[i];
+    if (names.size() > kShown) list += fmt::format(" and {} more", names.size() - kShown);
+    engine::Log::Warn("building catalogue: {} {} missing or unreadable in {}: {}", names.size(), what, where, list);
 }
 
 }  // namespace
@@ -74,21 +76,38 @@ void List_BuildingPrefabs::Awake() {
     SetBuildingResources();
 }
 
+std::string List_BuildingPrefabs::ModelFile(int bldNum) {
+    const std::string name = ResourceName(bldNum);
+    if (name.empty()) return name;
+    return "Models/Buildings/Type" + name.substr(0, 1) + "/" + name + ".json";
+}
+
+std::string List_BuildingPrefabs::PictureFile(int bldNum) const {
+    const std::string sprite = SpriteName(bldNum);
+    if (sprite.empty()) return sprite;
+    return "Sprites/" + atlas_BldRender + "/" + sprite + ".png";
+}
+
 void List_BuildingPrefabs::SetBuildingResources() {
     building_Images.assign(kBuildingCount, std::string());
     building_Prefabs.assign(kBuildingCount, engine::Prefab());
+    const std::filesystem::path root = resourcesRoot.empty() ? CSV_Reader::ResourcesRoot() : resourcesRoot;
     const auto& atlas = engine::SpriteAtlas::Get(atlas_BldRender);
+    std::vector<std::string> missingPictures, missingModels;
     for (int n = 1; n <= kBuildingCount; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        building_Images[i] = atlas.GetSprite(SpriteName(n)).value_or(std::string());
-        const std::string name = ResourceName(n);
-        const engine::Color color = TypeColor(name[0] - '0');
-        // Stand-in model: a box a little taller than wide, in the type's colour.
-        building_Prefabs[i] = [name, color](engine::GameObject& root) {
-            root.SetName("Bld_" + name);
-            root.AddComponent<engine::Renderer>("box")->color = color;
-            root.AddComponent<engine::BoxCollider>()->size = {0.8f, 1.2f, 0.8f};
-            root.GetComponent<engine::BoxCollider>()->center = {0, 0.6f, 0};
-        };
+        // A picture counts only when the atlas lists it and its file is there to draw.
+        auto sprite = atlas.GetSprite(SpriteName(n));
+        std::error_code ec;
+        if (sprite && std::filesystem::is_regular_file(root / PictureFile(n), ec)) building_Images[i] = *sprite;
+        else missingPictures.push_back(SpriteName(n));
+
+        std::string why;
+        auto model = BuildingModel::Load((root / ModelFile(n)).string(), &why);
+        if (model && model->name != ResourceName(n)) why = "it describes " + model->name;
+        if (model && why.empty()) building_Prefabs[i] = model->ToPrefab();
+        else missingModels.push_back(ModelPath(n) + " (" + why + ")");
     }
+    ReportMissing("building pictures", missingPictures, atlas_BldRender);
+    ReportMissing("building models", missingModels, root.string());
 }

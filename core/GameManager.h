@@ -49,18 +49,18 @@ public:
     NoneOrText valid_DeviceID;
     NoneOrText valid_SocialID;
     NoneOrText userNickname;
-    int var_priceGoldInt1 = 0;
-    float var_priceGoldFloat1 = 0;
-    float var_priceGoldFloat2 = 0;
+    int var_priceGoldInt1 = 30;
+    float var_priceGoldFloat1 = 1.6f;
+    float var_priceGoldFloat2 = 1.24f;
     // Not in the rows: the pick-box prices need these on every run, not only after a first-play
     // reset, so the object is made with the tuning values (a scene may still set others).
     float var_calcPriceFloat1 = 2.8f;
     float var_calcPriceFloat2 = 0.035f;
     float var_calcPriceFloat3 = 1.3f;
-    int var_buildtimeInt1 = 0;
-    float var_buildtimeFloat1 = 0;
-    float var_buildtimeFloat2 = 0;
-    float var_buildtimeFloat3 = 0;
+    int var_buildtimeInt1 = 3083;
+    float var_buildtimeFloat1 = 1.18f;
+    float var_buildtimeFloat2 = 0.6f;
+    float var_buildtimeFloat3 = 0.03f;
 
     // ---- Totals and currencies
     int totalBldNum = 1;

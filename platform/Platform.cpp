@@ -35,6 +35,7 @@ Platform Platform::MakeLocal(const std::string& dataFolder, engine::Dispatcher& 
     p.device = std::make_unique<LocalDevice>(folder, settings);
     p.backend = BackendClientFactory::Make(folder, dispatcher, settings, p.games.get(), std::move(clock), backendUrl);
     p.ads = std::make_unique<RecordingAds>(dispatcher);
+    p.backfillAds = std::make_unique<RecordingAds>(dispatcher);
     p.offerWall = std::make_unique<RecordingOfferWall>(dispatcher);
     p.notifications = std::make_unique<RecordingNotifications>();
     return p;

@@ -25,7 +25,9 @@ struct Platform {
     std::unique_ptr<Vibration> vibration;
     std::unique_ptr<Device> device;
     std::unique_ptr<BackendClient> backend;
+    // The primary rewarded-video network, and the backfill network that also serves interstitials.
     std::unique_ptr<RewardedAds> ads;
+    std::unique_ptr<RewardedAds> backfillAds;
     std::unique_ptr<OfferWall> offerWall;
     std::unique_ptr<Notifications> notifications;
 

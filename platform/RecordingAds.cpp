@@ -52,13 +52,17 @@ void RecordingAds::ShowInterstitial(ResultCallback cb) {
 void RecordingAds::Answer(ResultCallback cb, Result result) {
     int delay = 0;
     bool otherThread = false;
+    bool repeat = false;
     {
         std::lock_guard lock(mutex_);
         delay = delay_;
         otherThread = otherThread_;
+        repeat = repeat_;
     }
-    auto task = [cb = std::move(cb), result] {
-        if (cb) cb(result);
+    auto task = [cb = std::move(cb), result, repeat] {
+        if (!cb) return;
+        cb(result);
+        if (repeat) cb(result);
     };
     if (!otherThread) {
         PostAfterDrains(dispatcher_, delay, std::move(task));
@@ -97,6 +101,11 @@ void RecordingAds::SetInterstitialLoaded(bool loaded) {
 void RecordingAds::SetAnswerDelay(int drains) {
     std::lock_guard lock(mutex_);
     delay_ = std::max(0, drains);
+}
+
+void RecordingAds::SetRepeatAnswers(bool on) {
+    std::lock_guard lock(mutex_);
+    repeat_ = on;
 }
 
 void RecordingAds::SetAnswerFromOtherThread(bool on) {

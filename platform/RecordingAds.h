@@ -30,6 +30,8 @@ public:
     void SetInterstitialLoaded(bool loaded);
     void SetAnswerDelay(int drains);
     void SetAnswerFromOtherThread(bool on);
+    // Every answer is delivered twice, as a network that repeats its completion callback does.
+    void SetRepeatAnswers(bool on);
     // Waits for answers still being posted from other threads.
     void JoinThreads();
 
@@ -46,6 +48,7 @@ private:
     bool interstitialLoaded_ = true;
     int delay_ = 0;
     bool otherThread_ = false;
+    bool repeat_ = false;
     std::vector<std::string> shown_;
     int interstitialsShown_ = 0;
     std::vector<std::thread> threads_;

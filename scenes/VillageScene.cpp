@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "online/PlayVorelManager.h"
 #include "online/System_Homestay.h"
+#include "scenes/PickBoxScreen.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
@@ -38,6 +39,16 @@ const Look kLooks[3] = {
     {Color(0.90f, 0.82f, 0.58f), Color(0.98f, 0.92f, 0.70f), "V002"},
     {Color(0.62f, 0.46f, 0.32f), Color(0.78f, 0.60f, 0.42f), "V003"},
 };
+
+// The pick box's part of the village start-up, in the order a scene start runs it; it moves into
+// the village manager's own start once that exists.
+void StartPickBox(System_VilleU1& ville) {
+    ville.Set_PickRerollTime();
+    ville.Unlock_NewBuildings();
+    ville.LoadPickData();
+    ville.ShowRepickGoldPrice();
+    ville.RecordPickInfoLayout();
+}
 
 }  // namespace
 
@@ -102,6 +113,17 @@ void BuildVillageScene(engine::Scene&, int village) {
 
     BuildPopupLayer(PopupLayerKind::Village);
     BuildSettingsScreen(SettingsSceneKind::Village, canvas);
+
+    // Last on the canvas, so the pick box draws over the village and its buttons.
+    if (auto* holder = GameObject::Find("System_VilleU1"))
+        if (auto* ville = holder->GetComponent<System_VilleU1>()) {
+            BuildPickBoxScreen(canvas, *ville);
+            engine::Ref<System_VilleU1> ref(ville);
+            ville->RegisterInvokable("StartPickBox", [ref] {
+                if (auto* v = ref.get()) StartPickBox(*v);
+            });
+            ville->Invoke("StartPickBox", 0);
+        }
 }
 
 }  // namespace scenes

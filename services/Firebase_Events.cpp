@@ -56,3 +56,96 @@ void Firebase_Events::Event_VilleLevelUp(const std::string& villeCode) {
     analytics->LogEvent("Village_Levelup",
                         {{"Velmorine_Lv", IslandLevel()}, {"Village_id", villeCode}, {"Village_Lv", level}});
 }
+
+// ---- Pick box events
+
+#include <vector>
+
+#include "village/System_VilleU1.h"
+
+namespace {
+
+int64_t PickVilleLevel(const std::string& villeCode) {
+    auto* gm = GameManager::instance.get();
+    if (!gm) return 0;
+    if (villeCode == "V001") return gm->reachedLevel_VilleU1;
+    if (villeCode == "V002") return gm->reachedLevel_VilleU2;
+    if (villeCode == "V003") return gm->reachedLevel_VilleU3;
+    return 0;
+}
+
+// A catalogue column of the loaded village at `index`, 0 outside it (or with no village).
+int64_t PickCatalogue(const std::vector<int> System_VilleU1::*column, int index) {
+    auto* village = System_VilleU1::instance.get();
+    if (!village || index < 0) return 0;
+    const auto& list = village->*column;
+    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : 0;
+}
+
+}  // namespace
+
+void Firebase_Events::Event_BuyBldgByGold(const std::string& _villeCode, double _costGold, int _bldgIndex) {
+    auto* analytics = Analytics();
+    if (!analytics) return;
+    // The village's gold per second is not computed yet; 0 until it is.
+    const double goldPerSec = 0;
+    analytics->LogEvent("buyBldg", {{"Velmorine_Lv", IslandLevel()},
+                                    {"Village_id", _villeCode},
+                                    {"Village_Lv", PickVilleLevel(_villeCode)},
+                                    {"costGold", _costGold},
+                                    {"GoldPerSec", goldPerSec},
+                                    {"Bldg_num", static_cast<int64_t>(_bldgIndex) + 1},
+                                    {"Bldg_grade", PickCatalogue(&System_VilleU1::bld_Rank, _bldgIndex)},
+                                    {"Bldg_type", PickCatalogue(&System_VilleU1::bld_Type, _bldgIndex)}});
+}
+
+void Firebase_Events::Event_UseMatiBuyBldg(int _valueMati, int _bldgIndex) {
+    auto* analytics = Analytics();
+    if (!analytics) return;
+    analytics->LogEvent("Mati_use_buyBldg",
+                        {{platform::Analytics::kParamValue, static_cast<int64_t>(_valueMati)},
+                         {"Velmorine_Lv", IslandLevel()},
+                         {"Bldg_num", static_cast<int64_t>(_bldgIndex) + 1},
+                         {"Bldg_grade", PickCatalogue(&System_VilleU1::bld_Rank, _bldgIndex)},
+                         {"Bldg_type", PickCatalogue(&System_VilleU1::bld_Type, _bldgIndex)},
+                         {"Bldg_Village", PickCatalogue(&System_VilleU1::bld_VilleGroup, _bldgIndex)},
+                         {"Bldg_unlockLv", PickCatalogue(&System_VilleU1::bld_Unlock_Lv, _bldgIndex)}});
+}
+
+void Firebase_Events::Event_UseMatiPickRefresh(int _valueMati) {
+    if (auto* analytics = Analytics())
+        analytics->LogEvent("Mati_use_pickRefresh", {{platform::Analytics::kParamValue, static_cast<int64_t>(_valueMati)},
+                                                     {"Velmorine_Lv", IslandLevel()}});
+}
+
+void Firebase_Events::Event_AdsPickRefresh() { LogIslandLevel("Ads_pickRefresh_comp"); }
+
+// ---- Demolition and garbage events
+
+void Firebase_Events::Event_BldgDemolish(const std::string& _villeCode, int _bldgIndex, int _beforeWorker) {
+    auto* analytics = Analytics();
+    if (!analytics) return;
+    auto* gm = GameManager::instance.get();
+    analytics->LogEvent("demolBldg", {{"Velmorine_Lv", IslandLevel()},
+                                      {"Village_id", _villeCode},
+                                      {"Village_Lv", PickVilleLevel(_villeCode)},
+                                      {"Bldg_num", static_cast<int64_t>(_bldgIndex) + 1},
+                                      {"Bldg_grade", PickCatalogue(&System_VilleU1::bld_Rank, _bldgIndex)},
+                                      {"Bldg_type", PickCatalogue(&System_VilleU1::bld_Type, _bldgIndex)},
+                                      {"totalLava", static_cast<int64_t>(gm ? gm->totalLava : 0)},
+                                      {"totalWorker", static_cast<int64_t>(_beforeWorker)}});
+}
+
+void Firebase_Events::Event_MaxRecycleCapacity() {
+    auto* analytics = Analytics();
+    auto* gm = GameManager::instance.get();
+    if (!analytics || !gm) return;
+    analytics->LogEvent("alert_maxGarbage", {{"Velmorine_Lv", IslandLevel()},
+                                             {"totalVisitor", static_cast<int64_t>(gm->totalVisitor)},
+                                             {"Village001_Visitor", static_cast<int64_t>(gm->visitor_VilleU1)},
+                                             {"Village002_Visitor", static_cast<int64_t>(gm->visitor_VilleU2)},
+                                             {"Village003_Visitor", static_cast<int64_t>(gm->visitor_VilleU3)},
+                                             {"Recycling_Lv", static_cast<int64_t>(gm->spotRecycle_level)},
+                                             {"maxGarbage", static_cast<int64_t>(gm->spotRecycle_maxGabage)},
+                                             {"totalGarbage", static_cast<int64_t>(gm->totalGarbage)}});
+}

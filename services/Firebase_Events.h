@@ -20,6 +20,27 @@ public:
     // "Village_Levelup" with the island's level, the village code and that village's level
     // (0 for a code that is no village).
     void Event_VilleLevelUp(const std::string& villeCode);
+    // [pickbuy: events]
+    // "buyBldg": island level, village code and level, "costGold", "GoldPerSec", then the
+    // building's number, rank and type (from the loaded village's catalogue).
+    void Event_BuyBldgByGold(const std::string& _villeCode, double _costGold, int _bldgIndex);
+    // "Mati_use_buyBldg": the Mati paid as the value parameter, island level, the building's
+    // number, rank, type, village group and unlock level.
+    void Event_UseMatiBuyBldg(int _valueMati, int _bldgIndex);
+    // "Mati_use_pickRefresh": the Mati spent, island level.
+    void Event_UseMatiPickRefresh(int _valueMati);
+    // "Ads_pickRefresh_comp": island level.
+    void Event_AdsPickRefresh();
+    // [pickbuy: end]
+    // [score: events]
+    // [score: end]
+    // [build: events]
+    // "demolBldg": island level, village code and level, the building's number, rank and type,
+    // "totalLava" and "totalWorker" (the workers before the demolition, as passed).
+    void Event_BldgDemolish(const std::string& _villeCode, int _bldgIndex, int _beforeWorker);
+    // "alert_maxGarbage": island level, the visitor totals, the recycling level, capacity and content.
+    void Event_MaxRecycleCapacity();
+    // [build: end]
 
 private:
     void LogIslandLevel(const char* event);

@@ -652,6 +652,7 @@ void System_VilleU1::RefreshPickbox() {
             pickStatus[s] = IsOwned(pickNum[s]) ? 0 : 1;
         }
         ShowSlotCard(slot, pickStatus[s] != 0);
+        CalcPickPrice(slot, false);
     }
 
     isSlotSold[3] = false;
@@ -691,6 +692,7 @@ void System_VilleU1::RefreshPickbox() {
     ShowSlotCard(3, pickStatus[3] != 0);
 
     PickBoxStatusIcon();
+    CalcPickPrice(3, false);
     SavePickData();
     if (auto* holder = obj_PlayVorelManager.get())
         if (auto* backend = holder->GetComponent<PlayVorelManager>()) backend->PV_AutoSave_PrivateData();
@@ -750,7 +752,10 @@ void System_VilleU1::LoadPickData() {
     isSlotSold = state->sold;
     pickStatus = state->status;
     _pickBoxIconStatus = 0;
-    for (int s = 0; s < 4; ++s) SetSlotStatusFromLoad(s);
+    for (int s = 0; s < 4; ++s) {
+        SetSlotStatusFromLoad(s);
+        CalcPickPrice(s, isSlotSold[static_cast<size_t>(s)]);
+    }
     PickBoxStatusIcon();
 }
 

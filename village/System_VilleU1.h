@@ -170,26 +170,340 @@ public:
 
     // ---- Head-up display, level-up cards and new-content notices.
     // [panels: declarations]
+    // Head-up display texts.
+    engine::Ref<engine::Text> txt_totalGold, txt_totalLava, txt_totalMati, txt_totalWorker, txt_level_Ville,
+        txt_score_Ville, txt_villeName, txt_visitor_Ville, txt_ratioView, txt_ratioFood, txt_ratioClean;
+    // The level-up modal's level text (written by whoever opens the modal).
+    engine::Ref<engine::Text> txt_levelUpLV;
+    // Level-up modal, its dark backdrop and its three cards (each with an Item_UnlockContent).
+    engine::Ref<engine::GameObject> modal_LevelUp, screen_LvUP;
+    std::array<engine::Ref<engine::GameObject>, 3> newUnlockContents{};
+    // The container of the over-tile overlays, hidden while a first-level modal covers the village.
+    engine::Ref<engine::GameObject> OverUI_Container;
+    // The new-content notice.
+    engine::Ref<engine::GameObject> modal_newContent, obj_newSpotContent, obj_newAreaContent,
+        frame_descNewContentBox;
+    engine::Ref<engine::Text> txt_titleContentFlag, txt_titleNewContent, txt_descNewContent;
+    engine::Ref<engine::Image> icon_content;
+    std::string atlas_global = "atlas_global";
+    // Scene objects of the managers the panels hand over to.
+    engine::Ref<engine::GameObject> obj_specialBldManager, obj_tutorialManager, obj_ATTallowManager,
+        obj_PushAllowManager;
+    // True while the level-up modal is open.
+    bool isLevalUpModalActive = false;
+    // The notice showing: 0 none, 1 new spot, 2 area extended.
+    int _newContentType = 0;
+
     void UI_refresh();
     void ActiveLevelUpModal();
+    void DeactiveLevelUpModal();
+    void ActivateNewContentModal();
+    void DeactiveNewContentModal();
+    void Guide_Build();
     // [panels: end]
 
     // ---- Pick box: prices, purchase and rerolls.
     // [pickbuy: declarations]
+    // The slot whose detail card is open, and the one BuyPickbox buys.
+    int tempPickNum = 0;
+    // The detail card (modal_PickInfo over its backdrop screen_PickInfo) is open.
+    bool isPickInfoActive = false;
+    engine::Ref<engine::GameObject> modal_PickInfo, screen_PickInfo;
+    // The gold reroll's price label.
+    engine::Ref<engine::Text> txt_repickGoldPrice;
+
+    // Prices slot `slotNum` and shows it; a sold slot shows the price it was bought at, greyed.
     void CalcPickPrice(int slotNum, bool soldout);
+    // Buys slot `tempPickNum` (0..2 for gold, 3 for Mati). What the player receives is saved
+    // before what is charged, so a kill between the saves never loses a payment.
+    void BuyPickbox();
+    void DeactivePickInfoModal();
+    void ShowRepickGoldPrice();
+    void RepickViaGold();
+    void RepickViaMati();
+    // The pick box's rewarded-video reward: a free reroll.
+    void RepickViaAds();
+
+    // ---- Price formulas, single precision in their fixed order.
+    struct PickPriceTuning {
+        int priceGoldInt1 = 30;
+        float priceGoldFloat1 = 1.6f, priceGoldFloat2 = 1.24f;
+        float calcPriceFloat1 = 2.8f, calcPriceFloat2 = 0.035f, calcPriceFloat3 = 1.3f;
+    };
+    // Level-1 copies merged into a copy of this level; a copy levelling up (4) or waiting for its
+    // level-up (5) counts at its next level.
+    static int CopyWeight(int level, int status);
+    // Unlock level, plus 10 for village group 2 and 20 for group 3.
+    static int PriceLevel(int unlockLv, int villeGroup);
+    // q(k) = L^f1 x i1 x f2^(L-1) x base^k x rate, base = max(c1 - c2 L, c3).
+    static float PickPriceQ(int priceLevel, int copies, float priceRate, const PickPriceTuning& tuning);
+    // round(q(k) x rank factor) times the village factor (1, 1.3f, 1.5), not rounded again.
+    static double PickGoldPrice(int priceLevel, int copies, float priceRate, int rank, int villeNumber,
+                                const PickPriceTuning& tuning);
+    // round((1 - saleRate) x catalogue Mati price).
+    static int PickMatiPrice(float saleRate, int priceMati);
+    // R(n) of a gold reroll after n gold rerolls in village 1..3 (0 for another village).
+    static int RepickGoldPrice(int villeNumber, float rerolls);
+    // Summed copy weights of the copies held of building number bldNum.
+    int HeldCopyWeight(int bldNum) const;
     // [pickbuy: end]
 
     // ---- Pick box screen and slot detail card.
     // [pickscreen: declarations]
+    bool isModalActive = false;  // the pick box screen is open
+    // The detail card's designed size and content-group positions, recorded at the scene's start.
+    float originSize_PickInfo_x = 0, originSize_PickInfo_y = 0;
+    float originPos_PickInfoContentTop_x = 0, originPos_PickInfoContentTop_y = 0;
+    float originPos_PickInfoContentBot_x = 0, originPos_PickInfoContentBot_y = 0;
+    // Lock marks of bonus slots unlocking at levels 2, 3, 4, 5 (sprite names).
+    std::array<std::string, 4> icon_BonusUnlock{};
+    // The pick box screen, its backdrop and the explanation bubble (carries Button_PickInfo).
+    engine::Ref<engine::GameObject> modal_PickBox, screen_PickBox, obj_modalPickInfo;
+    // The detail card's widgets.
+    engine::Ref<engine::GameObject> group_pickInfoTopContent, group_pickInfoBotContent, rect_pickInfoDesc;
+    engine::Ref<engine::GameObject> pickInfo_RibbonRare, pickInfo_RibbonHoly;
+    engine::Ref<engine::Image> pickInfo_BldImage, pickInfo_TypeIcon, bldPickInfo_CostIcon, bldPickInfo_CostBtn;
+    engine::Ref<engine::Text> txt_pickInfoTypeName, txt_pickInfoName, txt_pickInfoScore, txt_pickInfoDesc,
+        txt_pickInfoHeight, txt_pickInfoPrice;
+    std::array<engine::Ref<engine::Image>, 8> pickInfo_BonusTypeIcon{}, pickInfo_BonusTypeBox{},
+        pickInfo_BonusTextBox{};
+    std::array<engine::Ref<engine::Text>, 8> pickInfo_BonusText{};
+    std::array<engine::Ref<engine::GameObject>, 5> pickInfo_TypeResource{};  // yield groups; 0..3 for types 1..4
+    engine::Ref<engine::Text> txt_pickInfoResType1_Worker, txt_pickInfoResType2_Bed, txt_pickInfoResType2_Gold,
+        txt_pickInfoResType2_Timer, txt_pickInfoResType3_Food, txt_pickInfoResType3_Gold,
+        txt_pickInfoResType3_Timer, txt_pickInfoResType4_Gold, txt_pickInfoResType4_Timer;
+
+    // The menu's pick-box button: opens the screen, or closes it when open.
+    void ActivePickModal();
+    void DeactivePickModal();
+    // Closes the screen unless a second-level panel is open over it.
+    void ClosePickModal();
+    // Opens the detail card of slot `chosenNum` (0..3) over the open screen.
+    void ActivePickInfoModal(int chosenNum);
+    // The card's close control: does nothing until the tutorial is done.
+    void DeactivePickInfoModal_Tutorial();
+    // Closes the inventory panel. There is no inventory panel yet: markers hidden, haptic only.
+    void DeactiveInvenPanel();
+    // Reads the detail card's designed size and group positions into the origin fields (scene start).
+    void RecordPickInfoLayout();
     // [pickscreen: end]
 
     // ---- Building and village scores, ratios, level.
     // [score: declarations]
+    // Clean ratio before its latest change, and whether the clean alarms are armed (scene start).
+    float _beforeCleanRatio = 0;
+    bool _boolCheckClean = false;
+    // Grades 1..5 of the three ratios (5 the fullest); 0 until first computed.
+    int gradeView = 0;
+    int gradeFood = 0;
+    int gradeClean = 0;
+    // The last copy scored, for the manage and level-up panels: bonuses in percent, and its score
+    // at its level and one level up.
+    float tempViewRatio = 0;
+    float tempSpotRatio = 0;
+    float tempLandmarkRatio = 0;
+    float tempResearchRatio = 0;
+    float tempSpecialRatio = 0;
+    int currentLv_building_Score = 0;
+    int nextLv_building_Score = 0;
+    // Scene objects (each may be unset): the village's popup layer, its unlock manager and the
+    // world-map menu button's alert icon.
+    engine::Ref<engine::GameObject> obj_popupManager;
+    engine::Ref<engine::GameObject> unlockManager;
+    engine::Ref<engine::GameObject> alarmIcon_menuWorldmap;
+
+    // Village ratios, score, level and visitors of the loaded village (any other code changes no
+    // village value).
+    void CalcRatioClean();
+    void CaclAfterCleanStatus();
+    void CalcRatioFood();
+    void CalcAllBuildingScore();
+    void LevelCalculator();
+    void TotalScoreCal();
+    void CalcVilleVisitor();
+    // One copy's score on its tile; moves the village building score by the change.
+    void CalcBuildingScore(int tileNum, int bldNum, int bldSubNum, bool passSave);
+    // Rescores the working buildings on the eight tiles around tileNum (the other two unused).
+    void CalcAroundBuildingScore(int tileNum, int bldNum, int bldSubNum);
+    void CalcRatioView();
+    // View bonus step of a height ratio (NaN and anything at or below 0.1 give the full 0.15).
+    static float _Ratio_ViewBonus(double _ratio_HeightDifference);
+
+    // ---- Score formulas, single precision in their fixed order.
+    // Level factor F(L) and next-level factor G(L) of a building type.
+    static float LevelFactor(int type, int level);
+    static float NextLevelFactor(int type, int level);
+    // 1 - (myH + 0.52 hill - frontH) / myH: the sum in single precision, the rest in double.
+    static double HeightRatio(int myHeight, float hill, int frontHeight);
+    // Nearest whole A x (B x (base x factor)), halves to even.
+    static int CopyScore(float a, float b, int baseScore, float factor);
+    // (K + F (1 + 0.01 M)) / (B + K) in double, at most 1, narrowed to float.
+    static float FoodRatio(int food, int beds, int research, int k);
+    // (distinct + K) / (count + K) in double; 1 for an empty village or above 1.
+    static float ViewRatio(int distinct, int count, int k);
+    // view x building score x food x clean, nearest whole, halves to even.
+    static int VillageScore(float view, int buildingScore, float food, float clean);
+    // The first k >= 1 whose threshold exceeds the score; `current` when none does.
+    static int LevelOf(const std::vector<int>& table, int score, int current);
+    // ceil(level x 0.01 x island visitors x view x food x clean).
+    static int VisitorsOf(int level, int totalVisitor, float view, float food, float clean);
+    // 5 at 1 or more, 4 / 3 / 2 from 0.9 / 0.8 / 0.7, 1 from 0; `current` for a negative ratio.
+    static int GradeOf(float ratio, int current);
     // [score: end]
 
     // ---- Construction and the village economy formulas.
     // [build: declarations]
+    // The placement being decided: the tapped empty tile (1-based) and the chosen unbuilt copy.
+    int select_TileNum = 0;
+    int select_BldNum = 0;
+    int select_BldSubNum = 0;
+    // The same-building question was asked for this placement; the next ProceedBuild skips it.
+    bool passSameBuild = false;
+    bool isBldBuildActive = false;  // the build modal is open
+    bool isInvenActive = false;     // the inventory panel is open
+    // World position of the tile whose construction overlay is made next (read by UI_OverInfo).
+    engine::Vec3 tempTilePositon{};
+    // Templates: the construction overlay (carries a UI_OverInfo) and its construction effect.
+    engine::Prefab UI_OverInfoGroup;
+    engine::Prefab FX_Construct;
+    // Parent of the building objects and their effects (the scene root when unset).
+    engine::Ref<engine::GameObject> BuildingObject_Container;
+    engine::Ref<engine::GameObject> modal_BldBuild, screen_BldInfo;
+    engine::Ref<engine::GameObject> modal_ConfirmSameBuild, screenBlack_Depth2;
+    engine::Ref<engine::Text> txt_descSameBuild;
+    engine::Ref<engine::GameObject> panel_Inventory, Object_Marker, UI_SpotBonus, UI_BonusRecommend;
+
+    // Seconds of construction (or of a level-up) of building bldNum at a level, before the VIP
+    // reduction; copies standing anywhere on the island make it longer.
+    float CalcBuildTime(int bldNum, int currentLevel) const;
+    // Lava price of a building level (bldNum is not used).
+    int CalcCostLava(int bldNum, int bldLv) const;
+    // Gold of one collection of a placed building at a level in the loaded village (whole number).
+    double GoldReward(int builded_bldNum, int bldLevel) const;
+    // The build button (and the same-building confirmation's confirm button).
+    void ProceedBuild();
+    // Puts the selected copy under construction on tileNum: tile and copy records (status 1, both
+    // stores saved), then its overlay. False, and nothing changed, when the records refuse it.
+    bool StartConstruct(int tileNum);
+    void DeactiveBldBuildModal();
+    void DeactiveSameBuildModal();
+
+    // ---- The economy formulas, single precision in their fixed order.
+    // Weight a standing copy of this level adds to the construction step (1, 2, 3, 5, 8; else 0).
+    static int StandingWeight(int level);
+    // The construction time curve at step n, with the type factor c, research factor r and the
+    // four tuning values (B growth base, K slope, T seconds at step 30, G growth from step 30).
+    static float BuildTimeCurve(int step, float c, float r, float B, float K, int T, float G);
+    static int LavaCost(int level);
+    // Workers a construction of a copy of this type and level takes (residences take none).
+    static int BuildWorkers(int type, int level);
+    // What the gold of one collection depends on.
+    struct GoldTerms {
+        int type = 0;
+        int village = 0;  // 1..3, 0 for a code that is no village
+        int earnGold = 0;
+        int level = 1;
+        int visitors = 0;
+        int stars = 0;
+        int research = 0;  // R: the summed research levels of the type
+        int oldCastle = 0, mainSquare = 0, parasol = 0, donkeyRoad = 0;
+        // Shopping: the village's food, its table entry at the reached level (-1: none) and the
+        // restaurant food research level.
+        int food = 0;
+        int foodTable = -1;
+        int foodResearch = 0;
+        float vipReward = 0;
+    };
+    static double GoldOfCollection(const GoldTerms& terms);
     // [build: end]
+
+    // ---- Gold per second and small panel helpers.
+    // [gold: declarations]
+    // The player's whole gold per second over the three villages' working hotels, restaurants
+    // and shops (the inventory is shared): each copy's gold per collection over the interval,
+    // rounded half to even on its own, summed, times 1 + 2% per gold skill level + the VIP buff
+    // (that factor in single precision), rounded half to even. 0 for an empty inventory.
+    double GoldPerSec() const;
+    // The number without decimals, shortened with a letter from 1,000 up.
+    static std::string TextBigCommaCut(double data);
+    // [gold: end]
+
+    // ---- Level-up and demolition of a placed building.
+    // [levelup: declarations]
+    // One material cell of the level-up panel: a spare copy (status 0) of the selected building.
+    struct MaterialCell {
+        int _item_MaterialNum = 0;  // index in MaterialItems
+        int _item_BldNum = 0;
+        int _item_BldSubNum = 0;
+        int _item_bldType = 0;
+        int _item_BldRank = 0;  // the spare copy's level: its stars
+        int _item_BldScore = 0;
+        bool isChoosen = false;
+        engine::Ref<engine::GameObject> cell, UI_NoneSelect, UI_Selected;
+    };
+    // World position of the building whose level-up or demolition overlay is made next.
+    engine::Vec3 tempBuildingPosition{};
+    // The manage panel (opened by the placed building's tap) and what it recorded for demolition.
+    engine::Ref<engine::GameObject> modal_BldManage;
+    bool isBldManageActive = false;
+    int _tempDestroyTypeNum = 0;
+    int _tempDestroyBldLevel = 0;
+    int _tempDestroyType1Worker = 0;
+    // Level-up panel.
+    engine::Ref<engine::GameObject> modal_LevelUpManage, box_Material, group_materialStat1, group_materialStat2,
+        group_emptyContents, modal_overMaterialConfirm, screenBlack_Depth3;
+    std::array<engine::Ref<engine::GameObject>, 3> group_materialIcon{};  // worker, bed, food
+    std::array<engine::Ref<engine::GameObject>, 4> levelUpStarGroup{}, levelUpBonusStar{};  // by level 1..4
+    engine::Ref<engine::Image> btnImg_levelUp;
+    engine::Ref<engine::Text> txt_LvUP_L_Score, txt_LvUP_R_Score, txt_LvUP_L_Gold, txt_LvUP_R_Gold, txt_LvUP_L_Reward,
+        txt_LvUP_R_Reward, txt_LvUP_ChooseMaterial, txt_LvUP_CostLava, txt_LvUP_CostWorker, txt_LvUP_RequireTime,
+        txt_LvUpBonusEffect, txt_overMaterialInfo;
+    float originSize_LvUpManage_x = 0, originSize_LvUpManage_y = 0;
+    // The material cell's look (its objects get the tag "Item_Material"); a cell's tap calls
+    // MaterialSelect with its index.
+    engine::Prefab materialCellTemplate;
+    std::function<void(MaterialCell&)> onMaterialCellMade;  // the scene wires the cell's button
+    // Selection state of the open panel.
+    std::vector<MaterialCell> MaterialItems;
+    int selectMaterialNum = 0;
+    int levelUpSelectedCount = 0;
+    int levelUpMatrialRequired = 0;
+    int _overRank2Count = 0;
+    double totalReturnGoldCount = 0;
+    std::vector<int> choosenMaterialList;
+    bool isLvUpPass = false;
+    // Overlay templates (carry UI_OverLevelUp / UI_OverDestroy).
+    engine::Prefab UI_OverLevelUpGroup, UI_OverDestroyGroup;
+    // Demolition confirmation.
+    engine::Ref<engine::GameObject> modal_ConfirmDestroy;
+    engine::Ref<engine::Text> txt_descDestory, txt_returnWorker;
+
+    void LevelUpBuilding();
+    void LevelUpMaterialManager();
+    void LevelUpCancel();
+    void ResizeMaterialScroll(const std::string& control);
+    void LevelUpMaterialAutoPick();
+    void LevelUpMaterialChoose(int countStar);
+    void LevelUpMaterialUnChoose(int countStar);
+    // A material cell's tap: chooses or unchooses cell `materialNum` (its stars from the cell).
+    void MaterialSelect(int materialNum);
+    void LevelUpDecider();
+    void ActiveOverMaterialConfirm();
+    void ConfirmOverMaterial();
+    void DeactiveOverMaterialConfirm();
+    void DestroyBuilding();
+    void DestroyCancel();
+    void DestroyDecider();
+    void CloseBldManageModal();
+    // Level-up terms of a copy of level L: lava (CalcCostLava(L + 1)); workers 1, none for a
+    // residence or at level 5.
+    static int LevelUpLava(int level);
+    static int LevelUpWorkers(int type, int level);
+    // Seconds of a demolition before the VIP reduction, by type, with the research levels.
+    static float DestroyTime(int type, int researchLevel);
+    // The score a copy returned to the inventory carries (catalogue score S, level L).
+    static int BaseScore(int type, int level, int catalogueScore);
+    // [levelup: end]
 
 private:
     // Index in the building's list of the copy with that serial, -1 when absent (or the count

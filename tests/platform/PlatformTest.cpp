@@ -17,6 +17,9 @@ TEST(Platform, MakeLocalBuildsEveryServiceInTheDataFolder) {
     Platform p = Platform::MakeLocal(tmp.Sub("data"), d, settings);
     ASSERT_TRUE(p.analytics && p.attribution && p.games && p.vibration && p.device && p.backend &&
                 p.ads && p.offerWall && p.notifications);
+    // Two rewarded-video networks, each its own.
+    ASSERT_TRUE(p.backfillAds);
+    EXPECT_NE(p.backfillAds.get(), p.ads.get());
     p.analytics->LogEvent("quitGame");
     auto* local = dynamic_cast<platform::JsonLinesAnalytics*>(p.analytics.get());
     ASSERT_NE(local, nullptr);

@@ -75,3 +75,22 @@ TEST(RecordingAds, InterstitialAndLateAnswer) {
     EXPECT_EQ(result, Result::Watched);
     EXPECT_EQ(ads.interstitialsShown(), 1);
 }
+
+TEST(RecordingAds, RepeatedAnswersModelANetworkThatCallsBackTwice) {
+    engine::Dispatcher d;
+    RecordingAds ads(d);
+    ads.SetRepeatAnswers(true);
+    ads.QueueResult(Result::Skipped);
+    std::vector<Result> results;
+    auto cb = [&](Result r) { results.push_back(r); };
+    ads.ShowRewarded("Ville_pickRefresh", cb);
+    ads.ShowRewarded("Ville_pickRefresh", cb);
+    d.Drain();
+    EXPECT_EQ(results, (std::vector<Result>{Result::Skipped, Result::Skipped, Result::Watched, Result::Watched}));
+    EXPECT_EQ(ads.shownSources().size(), 2u);  // still two videos
+    ads.SetRepeatAnswers(false);
+    results.clear();
+    ads.ShowRewarded("Ville_pickRefresh", cb);
+    d.Drain();
+    EXPECT_EQ(results, (std::vector<Result>{Result::Watched}));
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/base/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+// The component on every building standing on a village tile: which tile and which owned copy it
+// is, and the switches that decide what a tap on it does and whether its gold timer runs. Whoever
+// makes the building sets the three identity fields. Fields in declared order.
+class Building_Control : public engine::Component {
+public:
+    int builded_tileNum = 0;    // tile number, from 1
+    int builded_bldNum = 0;     // building number 1..281
+    int builded_bldSubNum = 0;  // copy serial (field 1 of its copy record)
+    bool switchOn = false;         // the building accepts a tap
+    bool timerStopSwitch = false;  // its gold interval is held
+    bool switchReward = false;     // a tap-to-collect gold bubble is up
+    bool switchLevelUp = false;    // a finished level-up waits for its confirming tap
+    bool switchDestroy = false;    // a finished demolition waits for its confirming tap
+    bool switchViewBlocked = false;
+    bool switchGarbage = false;    // the building carries garbage
+    bool isFestivalReward = false;  // the pending bubble was raised during a festival
+    double goldReward = 0;          // gold of one collection, as last computed
+    float thisGarbageRatio = 0;     // share of the clean ratio its garbage takes
+    engine::Vec3 tilePosition{};    // where it was placed
+    engine::Ref<engine::GameObject> UI_Object;  // its status bubble, or none
+    engine::Prefab obj_UI_OverStatus;           // what the status bubble is made from
+    engine::Ref<engine::GameObject> FX_Destroy, FX_BldSelect, FX_BldCleanUp, FX_LevelUp;
+    engine::Ref<engine::GameObject> UI_CircleTimer;  // the tutorial's countdown circle, or none
+
+    // ---- Garbage.
+    // Puts garbage on the building when its copy and tile record both work (status 3): both go
+    // to 9 (stores saved) and the village's clean ratio drops by the building's share.
+    void GenerateGarbage();
+    // thisGarbageRatio = k + (Score / 100) x k for the building's type and catalogue score.
+    void GarbageRateSet();
+    // Carries the garbage to the recycling facility. Refused (alarm 1017, alert 10, sound 14, the
+    // analytics event; nothing else changes) when the facility can't take the village's
+    // visitors; returns whether the garbage went.
+    bool RemoveGarbage();
+    // Destroys the status bubble, if any.
+    void Close_OverStatusUI();
+
+    // Garbage factor k of a building type (0 for another type).
+    static float GarbageFactor(int type);
+    static float GarbageRatio(int type, int score);
+    // Whether a removal carrying `visitors` would overfill the facility (capacity < held + visitors).
+    static bool RecyclingFull(int visitors);
+};

@@ -1,0 +1,293 @@
+#include "scenes/VillageHud.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/UiBuild.h"
+#include "services/AllowPushManager.h"
+#include "services/AppTracking.h"
+#include "services/ReviewManager.h"
+#include "tutorial/Tutorial_Ville.h"
+#include "village/System_VilleU1.h"
+#include "village_features/Item_UnlockContent.h"
+#include "village_features/V1_SpecialBldManager.h"
+#include "village_features/V2_SpecialBldManager.h"
+#include "village_features/V3_SpecialBldManager.h"
+
+namespace scenes {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+const Color kBar(0.10f, 0.24f, 0.36f, 0.85f);
+const Color kChip(0.05f, 0.12f, 0.20f, 0.70f);
+const Color kPanel(0.97f, 0.95f, 0.90f, 1.0f);
+const Color kInk(0.15f, 0.15f, 0.18f, 1.0f);
+const Color kDim(0, 0, 0, 0.6f);
+
+engine::Text* Value(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize,
+                    engine::Text::HAlign align = engine::Text::HAlign::Center) {
+    auto* t = MakeLabel(parent, name, anchor, pos, size, fontSize, Color::White());
+    t->alignment = align;
+    t->verticalAlignment = engine::Text::VAlign::Middle;
+    t->SetFontTerm("System/SingleFont");
+    return t;
+}
+
+engine::Text* Caption(GameObject* parent, const std::string& name, const std::string& term, Vec2 anchor, Vec2 pos,
+                      Vec2 size, float fontSize, Color color) {
+    auto* t = MakeLabel(parent, name, anchor, pos, size, fontSize, color);
+    t->alignment = engine::Text::HAlign::Center;
+    t->SetTerm(term, "System/GlobalFont");
+    return t;
+}
+
+// A full-screen backdrop that swallows taps; hidden.
+GameObject* Backdrop(GameObject* parent, const std::string& name) {
+    GameObject* screen = MakePanel(parent, name, kDim);
+    screen->SetActive(false);
+    return screen;
+}
+
+GameObject* Modal(GameObject* parent, const std::string& name, Vec2 size) {
+    GameObject* modal = MakeRect(parent, name, {0.5f, 0.5f}, {0, 0}, size);
+    modal->AddComponent<engine::Image>()->color = kPanel;
+    modal->SetActive(false);
+    return modal;
+}
+
+engine::Button* CloseButton(GameObject* modal) {
+    auto* close = MakeButton(modal, "Btn_Close", {1, 1}, {-60, -60}, {90, 90}, Color::White());
+    close->GetComponent<engine::Image>()->sprite = "atlas_global/Btn_Close";
+    return close;
+}
+
+// A card of the level-up modal: picture, type box with icon, rare and holy badges.
+GameObject* Card(GameObject* parent, int index, System_VilleU1& ville) {
+    GameObject* card = MakeRect(parent, "Card_" + std::to_string(index + 1), {0.5f, 0.5f},
+                                {(static_cast<float>(index) - 1) * 300.0f, -40}, {270, 360});
+    card->AddComponent<engine::Image>()->color = Color(0.88f, 0.90f, 0.94f);
+    auto* item = card->AddComponent<Item_UnlockContent>();
+    GameObject* picture = MakeRect(card, "Image_Bld", {0.5f, 0.5f}, {0, 20}, {240, 240});
+    item->image_Bld = picture->AddComponent<engine::Image>();
+    item->image_Bld->preserveAspect = true;
+    GameObject* typeBox = MakeRect(card, "TypeBox", {0, 1}, {45, -45}, {70, 70});
+    typeBox->AddComponent<engine::Image>()->color = Color(0.30f, 0.34f, 0.42f);
+    GameObject* typeIcon = MakeRect(typeBox, "TypeIcon", {0.5f, 0.5f}, {0, 0}, {56, 56});
+    item->typeBox = typeBox;
+    item->typeIcon = typeIcon->AddComponent<engine::Image>();
+    item->typeIcons = ville.icon_BldType;
+    for (size_t t = 0; t < item->typeIcons.size(); ++t)
+        if (item->typeIcons[t].empty()) item->typeIcons[t] = "atlas_global/Icon_BldType_" + std::to_string(t + 1);
+    GameObject* rare = MakeRect(card, "Icon_GradeRare", {1, 1}, {-50, -30}, {90, 44});
+    rare->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_GradeRare";
+    GameObject* holy = MakeRect(card, "Icon_GradeHoly", {1, 1}, {-50, -30}, {90, 44});
+    holy->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_GradeHoly";
+    rare->SetActive(false);
+    holy->SetActive(false);
+    item->icon_gradeRare = rare;
+    item->icon_gradeHoly = holy;
+    card->SetActive(false);
+    return card;
+}
+
+void BuildHeader(GameObject* canvas, System_VilleU1& ville) {
+    GameObject* bar = MakeRect(canvas, "Hud", {0.5f, 1}, {0, -130}, {1080, 260});
+    bar->AddComponent<engine::Image>()->color = kBar;
+    // Currencies and workers along the top.
+    const char* names[] = {"Txt_TotalGold", "Txt_TotalLava", "Txt_TotalMati", "Txt_TotalWorker"};
+    engine::Text* values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* chip = MakeRect(bar, std::string(names[i]).substr(4), {0, 1},
+                                    {140.0f + static_cast<float>(i) * 265.0f, -50}, {250, 70});
+        chip->AddComponent<engine::Image>()->color = kChip;
+        values[i] = Value(chip, names[i], {0.5f, 0.5f}, {0, 0}, {230, 60}, 38);
+    }
+    ville.txt_totalGold = values[0];
+    ville.txt_totalLava = values[1];
+    ville.txt_totalMati = values[2];
+    ville.txt_totalWorker = values[3];
+    // The village: name, level, score, visitors.
+    ville.txt_villeName = Value(bar, "Txt_VilleName", {0.5f, 1}, {0, -125}, {700, 64}, 52);
+    ville.txt_villeName->SetFontTerm("System/GlobalFont");
+    ville.txt_level_Ville = Value(bar, "Txt_LevelVille", {0, 1}, {110, -125}, {180, 56}, 40);
+    ville.txt_score_Ville = Value(bar, "Txt_ScoreVille", {1, 1}, {-130, -125}, {220, 56}, 40);
+    ville.txt_visitor_Ville = Value(bar, "Txt_VisitorVille", {1, 1}, {-130, -200}, {220, 56}, 36);
+    // The three ratios in percent.
+    const char* ratios[] = {"Txt_RatioView", "Txt_RatioFood", "Txt_RatioClean"};
+    engine::Text* ratioTexts[3] = {};
+    for (int i = 0; i < 3; ++i)
+        ratioTexts[i] = Value(bar, ratios[i], {0, 1}, {110.0f + static_cast<float>(i) * 190.0f, -200}, {170, 56}, 36);
+    ville.txt_ratioView = ratioTexts[0];
+    ville.txt_ratioFood = ratioTexts[1];
+    ville.txt_ratioClean = ratioTexts[2];
+}
+
+void BuildLevelUp(GameObject* canvas, System_VilleU1& ville) {
+    ville.screen_LvUP = Backdrop(canvas, "Screen_LvUP");
+    GameObject* modal = Modal(canvas, "Modal_LevelUp", {980, 760});
+    ville.modal_LevelUp = modal;
+    Caption(modal, "Txt_Title", "UI/Title_VilleLevelUp", {0.5f, 1}, {0, -70}, {800, 70}, 56, kInk);
+    auto* level = MakeLabel(modal, "Txt_LevelUpLV", {0.5f, 1}, {0, -145}, {600, 60}, 44, kInk);
+    level->alignment = engine::Text::HAlign::Center;
+    level->SetFontTerm("System/GlobalFont");
+    ville.txt_levelUpLV = level;
+    Caption(modal, "Txt_Unlocked", "UI/Desc_LevelUpUnlocked", {0.5f, 1}, {0, -210}, {800, 50}, 34, kInk);
+    for (int i = 0; i < 3; ++i) ville.newUnlockContents[static_cast<size_t>(i)] = Card(modal, i, ville);
+    engine::Ref<System_VilleU1> ref(&ville);
+    CloseButton(modal)->onClick.Bind("System_VilleU1::DeactiveLevelUpModal", [ref] {
+        if (auto* v = ref.get()) v->DeactiveLevelUpModal();
+    });
+}
+
+void BuildNewContent(GameObject* canvas, System_VilleU1& ville) {
+    GameObject* modal = Modal(canvas, "Modal_NewContent", {900, 800});
+    ville.modal_newContent = modal;
+    ville.txt_titleContentFlag =
+        Caption(modal, "Txt_TitleContentFlag", "UI/Title_NewSpotAdded", {0.5f, 1}, {0, -70}, {800, 70}, 54, kInk);
+    GameObject* spot = MakeRect(modal, "NewSpotContent", {0.5f, 1}, {0, -230}, {800, 220});
+    GameObject* icon = MakeRect(spot, "Icon_Content", {0.5f, 0.5f}, {0, 30}, {110, 110});
+    ville.icon_content = icon->AddComponent<engine::Image>();
+    ville.txt_titleNewContent =
+        Caption(spot, "Txt_TitleNewContent", "Village/Title_DonkeyRoad", {0.5f, 0}, {0, 30}, {700, 56}, 44, kInk);
+    ville.obj_newSpotContent = spot;
+    GameObject* area = MakeRect(modal, "NewAreaContent", {0.5f, 1}, {0, -230}, {800, 170});
+    area->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_AreaExtended";
+    ville.obj_newAreaContent = area;
+    area->SetActive(false);
+    GameObject* box = MakeRect(modal, "Frame_DescNewContentBox", {0.5f, 0}, {0, 200}, {800, 200});
+    box->AddComponent<engine::Image>()->color = Color(0.90f, 0.87f, 0.80f);
+    box->transform.pivot = {0.5f, 0};
+    ville.frame_descNewContentBox = box;
+    auto* desc = MakeLabel(box, "Txt_DescNewContent", {0.5f, 0.5f}, {0, 0}, {740, 100}, 36, kInk);
+    desc->alignment = engine::Text::HAlign::Center;
+    desc->SetFontTerm("System/GlobalFont");
+    ville.txt_descNewContent = desc;
+    engine::Ref<System_VilleU1> ref(&ville);
+    CloseButton(modal)->onClick.Bind("System_VilleU1::DeactiveNewContentModal", [ref] {
+        if (auto* v = ref.get()) v->DeactiveNewContentModal();
+    });
+}
+
+// Village 1's review prompt: five stars, a dimmed send until a star is chosen.
+GameObject* BuildReview(GameObject* canvas) {
+    GameObject* holder = MakeRect(canvas, "ReviewManager", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    auto* review = holder->AddComponent<ReviewManager>();
+    engine::Ref<ReviewManager> ref(review);
+    review->screen_black = Backdrop(holder, "Screen_Black");
+    GameObject* modal = Modal(holder, "Modal_Review", {900, 900});
+    review->modal_review = modal;
+    auto* desc = MakeLabel(modal, "Text_DescReview", {0.5f, 1}, {0, -60}, {800, 100}, 38, kInk);
+    desc->gameObject().transform.pivot = {0.5f, 1};
+    desc->alignment = engine::Text::HAlign::Center;
+    desc->SetFontTerm("System/GlobalFont");
+    review->text_descReview = desc;
+    for (int i = 0; i < 5; ++i) {
+        auto* star = MakeButton(modal, "Btn_Star" + std::to_string(i + 1), {0.5f, 0},
+                                {(static_cast<float>(i) - 2) * 150.0f, 330}, {130, 130}, ReviewManager::DimStar());
+        star->GetComponent<engine::Image>()->sprite = "atlas_global/Icon_Star";
+        review->icon_star[static_cast<size_t>(i)] = star->GetComponent<engine::Image>();
+        const int stars = i + 1;
+        star->onClick.Bind("ReviewManager::RateGame", stars, [ref, stars] {
+            if (auto* r = ref.get()) r->RateGame(stars);
+        });
+    }
+    engine::Text* label = nullptr;
+    auto* send = MakeButton(modal, "Btn_SendReview", {0.5f, 0}, {0, 130}, {420, 120}, Color(0.20f, 0.55f, 0.30f),
+                            &label);
+    label->SetTerm("UI/Btn_SendReview", "System/GlobalFont");
+    send->onClick.Bind("ReviewManager::SendReview", [ref] {
+        if (auto* r = ref.get()) r->SendReview();
+    });
+    review->btn_sendReview = &send->gameObject();
+    GameObject* dimmed = MakeRect(modal, "Btn_SendDimmed", {0.5f, 0}, {0, 130}, {420, 120});
+    dimmed->AddComponent<engine::Image>()->color = Color(0.6f, 0.6f, 0.6f);
+    Caption(dimmed, "Label", "UI/Btn_SendReview", {0.5f, 0.5f}, {0, 0}, {420, 60}, 50, Color::White());
+    review->btn_sendDimmed = dimmed;
+    send->gameObject().SetActive(false);
+    return holder;
+}
+
+GameObject* BuildPushAllow(GameObject* canvas) {
+    GameObject* holder = MakeRect(canvas, "AllowPushManager", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    auto* push = holder->AddComponent<AllowPushManager>();
+    engine::Ref<AllowPushManager> ref(push);
+    GameObject* screen = MakePanel(holder, "Screen_PushAllow", kDim);
+    push->screen_pushAllow = screen;
+    GameObject* frame = MakeRect(screen, "Frame_Title", {0.5f, 0.5f}, {0, 360}, {500, 80});
+    frame->AddComponent<engine::Image>()->color = kBar;
+    push->frame_title = frame;
+    push->txt_title = Caption(frame, "Txt_Title", "Config/Title_Alarm", {0.5f, 0.5f}, {0, 0}, {500, 100}, 46,
+                              Color::White());
+    push->txt_status = Caption(screen, "Txt_Status", "UI/Desc_AlarmStatus", {0.5f, 0.5f}, {0, 200}, {900, 60}, 40,
+                               Color::White());
+    push->txt_statusGuide = Caption(screen, "Txt_StatusGuide", "Message/info_PushAlowGuide", {0.5f, 0.5f}, {0, 0},
+                                    {900, 240}, 36, Color::White());
+    engine::Text* label = nullptr;
+    auto* skip = MakeButton(screen, "Btn_SkipAllow", {0.5f, 0.5f}, {0, -300}, {420, 120}, Color(0.35f, 0.38f, 0.44f),
+                            &label);
+    label->SetTerm("UI/Btn_SkipAllow", "System/GlobalFont");
+    skip->onClick.Bind("AllowPushManager::SkipAllow", [ref] {
+        if (auto* p = ref.get()) p->SkipAllow();
+    });
+    push->btn_skipAllow = &skip->gameObject();
+    screen->SetActive(false);
+    return holder;
+}
+
+GameObject* BuildTutorial(GameObject* canvas) {
+    GameObject* holder = MakeRect(canvas, "Tutorial_Ville", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    auto* tutorial = holder->AddComponent<Tutorial_Ville>();
+    GameObject* bubble = MakeRect(holder, "BuyBldGuide", {0.5f, 0}, {0, 330}, {600, 110});
+    bubble->AddComponent<engine::Image>()->color = Color(1, 0.97f, 0.80f);
+    auto* label = MakeLabel(bubble, "Txt_BuyBuilding", {0.5f, 0.5f}, {0, 0}, {560, 60}, 38, kInk);
+    label->alignment = engine::Text::HAlign::Center;
+    label->SetFontTerm("System/GlobalFont");
+    tutorial->obj_buyBldGuide = bubble;
+    tutorial->txt_buyBuilding = label;
+    GameObject* tileHint = MakeRect(holder, "TileBuildGuide", {0.5f, 0}, {0, 330}, {600, 110});
+    tileHint->AddComponent<engine::Image>()->color = Color(1, 0.97f, 0.80f);
+    tutorial->obj_tileBuildGuide = tileHint;
+    GameObject* mapHint = MakeRect(holder, "GoWorldmapGuide", {0.5f, 0}, {0, 230}, {200, 120});
+    mapHint->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_ArrowDown";
+    tutorial->obj_goWorldmapGuide = mapHint;
+    for (GameObject* hint : {bubble, tileHint, mapHint}) hint->SetActive(false);
+    tutorial->obj_TileSelect = [](GameObject& root) { root.SetName("TileSelect"); };
+    return holder;
+}
+
+}  // namespace
+
+void BuildVillageHud(GameObject* canvas, System_VilleU1& ville) {
+    BuildHeader(canvas, ville);
+    // The over-tile overlays (timers, bubbles) live here so a first-level modal can hide them all.
+    ville.OverUI_Container = MakeRect(canvas, "OverUI_Container", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    ville.obj_tutorialManager = BuildTutorial(canvas);
+
+    // The modals after the display and the guides, so they draw over them; the prompts that take
+    // over from the level-up presentation come last, over its backdrop.
+    BuildLevelUp(canvas, ville);
+    BuildNewContent(canvas, ville);
+    GameObject* special = GameObject::Create("SpecialBldManager");
+    if (ville.villeCode == "V001") {
+        auto* v1 = special->AddComponent<V1_SpecialBldManager>();
+        v1->obj_reviewManager = BuildReview(canvas);
+    } else if (ville.villeCode == "V002") {
+        special->AddComponent<V2_SpecialBldManager>();
+    } else if (ville.villeCode == "V003") {
+        special->AddComponent<V3_SpecialBldManager>();
+    }
+    ville.obj_specialBldManager = special;
+    GameObject* tracking = GameObject::Create("AppTracking");
+    tracking->AddComponent<AppTracking>();
+    ville.obj_ATTallowManager = tracking;
+    ville.obj_PushAllowManager = BuildPushAllow(canvas);
+}
+
+}  // namespace scenes

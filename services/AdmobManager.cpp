@@ -1,0 +1,42 @@
+#include "services/AdmobManager.h"
+
+#include <cstdint>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "platform/Platform.h"
+#include "services/AdsManager.h"
+
+AdsManager* AdmobManager::Ads() const {
+    if (auto* beside = gameObject().GetComponent<AdsManager>()) return beside;
+    return AdsManager::instance.get();
+}
+
+void AdmobManager::ShowAdmobRewardAd() {
+    if (!platform::Platform::HasCurrent()) return;
+    auto* network = platform::Platform::Current().backfillAds.get();
+    auto* ads = Ads();
+    if (!network || !network->IsReady() || !ads) return;
+    engine::Ref<AdmobManager> self(this);
+    const std::uint64_t request = ads->RequestNumber();
+    network->ShowRewarded(ads->_AdsSource, [self, request](platform::RewardedAds::Result result) {
+        auto* backfill = self.get();
+        if (!backfill) return;
+        if (result != platform::RewardedAds::Result::Watched) {
+            engine::Log::Info("backfill rewarded video ended without a reward: {}",
+                              platform::RewardedAds::ResultName(result));
+            return;
+        }
+        auto* ads = backfill->Ads();
+        if (!ads || !ads->IsCurrentRequest(request)) {
+            engine::Log::Warn("backfill reward of an earlier or paid request ignored");
+            return;
+        }
+        backfill->HandleUserEarnedReward("Reward", 1);
+    });
+}
+
+void AdmobManager::HandleUserEarnedReward(const std::string& rewardType, double rewardAmount) {
+    engine::Log::Info("backfill reward earned: {} {}", rewardType, rewardAmount);
+    if (auto* ads = Ads()) ads->PayPendingReward();
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class AdsManager;
+
+// The backfill ad network, on the same scene object as AdsManager: shows its rewarded video when
+// one is loaded and pays the reward of AdsManager's pending request when it was watched.
+class AdmobManager : public engine::Component {
+public:
+    // Shows the backfill rewarded video if one is ready; otherwise nothing (no fall back).
+    void ShowAdmobRewardAd();
+    // The backfill network's reward: pays AdsManager's pending source at most once.
+    void HandleUserEarnedReward(const std::string& rewardType, double rewardAmount);
+
+private:
+    AdsManager* Ads() const;
+};

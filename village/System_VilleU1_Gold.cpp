@@ -1,0 +1,56 @@
+// Gold per second, the yardstick of most gold amounts in the game.
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/ShortScaleString.h"
+#include "engine/base/Log.h"
+#include "engine/base/Rounding.h"
+#include "village/CopyRecord.h"
+#include "village/System_VilleU1.h"
+
+namespace {
+
+// Working (3), levelling up (4) and level-up done (5) earn; in the inventory, under construction,
+// being demolished or under garbage they do not.
+bool EarnsGold(int status) { return status == 3 || status == 4 || status == 5; }
+
+bool IsGoldType(int type) { return type >= 2 && type <= 4; }
+
+}  // namespace
+
+double System_VilleU1::GoldPerSec() const {
+    double sum = 0;
+    for (const auto& [key, list] : DATAS_Inventory) {
+        for (const auto& text : list) {
+            std::string why;
+            auto copy = CopyRecord::Parse(text, &why);
+            if (!copy) {
+                engine::Log::Error("gold per second: inventory record of building {} skipped: {}", key, why);
+                continue;
+            }
+            // The record's own number decides, not the key it is filed under.
+            const int index = copy->bldNum - 1;
+            if (index < 0 || index >= static_cast<int>(bld_Type.size()) ||
+                index >= static_cast<int>(bld_Earn_Gold_Cooltime.size()))
+                continue;
+            const auto i = static_cast<size_t>(index);
+            if (!IsGoldType(bld_Type[i]) || !EarnsGold(copy->status)) continue;
+            const double interval = static_cast<double>(bld_Earn_Gold_Cooltime[i]);
+            if (!(interval > 0)) {
+                engine::Log::Error("gold per second: building {} has no gold interval; not counted", copy->bldNum);
+                continue;
+            }
+            sum += engine::RoundToEven(copy->earnGold / interval);
+        }
+    }
+    int skill = 0;
+    float vip = 0;
+    if (auto* gm = GameManager::instance.get()) {
+        skill = gm->level_Type0[6];
+        vip = gm->vipBuff_reward;
+    }
+    const float factor = 1.0f + static_cast<float>(2 * skill) * 0.01f + vip;
+    return engine::RoundToEven(sum * static_cast<double>(factor));
+}
+
+std::string System_VilleU1::TextBigCommaCut(double data) { return ShortScaleString::parseDoubleCut(data, 0, 1000, true); }

@@ -1,0 +1,59 @@
+#include "village_features/UnlockManager_VilleU1.h"
+
+#include "core/GameManager.h"
+#include "village/System_VilleU1.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (auto* o = object.get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void UnlockManager_VilleU1::CheckUserLevel() {
+    auto* gm = GameManager::instance.get();
+    if (!gm) return;
+    userLevel = gm->visitMode ? gm->otherPlayer_VilleLevel : gm->reachedLevel_VilleU1;
+}
+
+void UnlockManager_VilleU1::UnlockSection() {
+    CheckUserLevel();
+    auto* gm = GameManager::instance.get();
+    const bool own = gm && !gm->visitMode;
+    for (size_t k = 0; k < kSectionLevels.size(); ++k) {
+        const int level = kSectionLevels[k];
+        if (level > userLevel) break;
+        if (k == 0) {
+            Show(sectionGroup[0], true);
+            Show(sectionGroup[1], false);
+        } else if (k == 1) {
+            Show(sectionGroup[2], true);
+        } else {
+            Show(sectionGroup[2 * k - 1], true);
+            Show(sectionGroup[2 * k], false);
+        }
+        if (level == 5) {
+            if (own && gm->level_donkeyRoad_VilleU1 == 0) {
+                // The carrot balloon timer starts with the donkey road's own work.
+                gm->level_donkeyRoad_VilleU1 = 1;
+                if (auto* village = System_VilleU1::instance.get()) village->CalcAllBuildingScore();
+                gm->SaveData();
+            }
+            Show(Group_Donkey, true);
+            Show(UI_donkeyManager, true);
+        } else if (level == 10) {
+            if (own && gm->level_mainSquare_VilleU1 == 0) {
+                gm->level_mainSquare_VilleU1 = 1;
+                gm->SaveData();
+            }
+        } else if (level == 16) {
+            if (own && gm->level_cableCar_VilleU1 == 0) {
+                gm->level_cableCar_VilleU1 = 1;
+                gm->SaveData();
+            }
+            Show(Group_CableCar, true);
+            for (const auto& reward : locked_CableCarReward) Show(reward, true);
+        }
+    }
+}

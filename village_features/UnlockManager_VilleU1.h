@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+// Village 1's map sections and the first levels of its donkey road, cathedral and cable car. Here
+// the opening as the reached level grows; the start-up state and the trophy come with the unlock
+// manager's own work.
+class UnlockManager_VilleU1 : public engine::Component {
+public:
+    static constexpr std::array<int, 10> kSectionLevels{4, 5, 7, 10, 13, 16, 19, 22, 25, 28};
+
+    // Section 0 at 0 (open) / 1 (locked), section 1 open form only at 2, sections 2..9 at the
+    // pairs (3, 4) .. (17, 18), open form first.
+    std::vector<engine::Ref<engine::GameObject>> sectionGroup =
+        std::vector<engine::Ref<engine::GameObject>>(19);
+    int userLevel = 0;
+    std::array<engine::Ref<engine::GameObject>, 2> locked_CableCarReward{};
+    engine::Ref<engine::GameObject> Group_Donkey;
+    engine::Ref<engine::GameObject> UI_donkeyManager;
+    engine::Ref<engine::GameObject> Group_CableCar;
+
+    // userLevel: the visited village's level in visit mode, else village 1's reached level.
+    void CheckUserLevel();
+    // Opens every section up to userLevel; outside visit mode the first time sets the donkey road
+    // (level 5, rescoring the village), the cathedral (10) and the cable car (16) to level 1.
+    void UnlockSection();
+};

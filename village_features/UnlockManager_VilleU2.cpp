@@ -1,0 +1,24 @@
+#include "village_features/UnlockManager_VilleU2.h"
+
+#include "core/GameManager.h"
+#include "village/System_VilleU1.h"
+
+void UnlockManager_VilleU2::CheckUserLevel() {
+    auto* gm = GameManager::instance.get();
+    if (!gm) return;
+    userLevel = gm->visitMode ? gm->otherPlayer_VilleLevel : gm->reachedLevel_VilleU2;
+}
+
+void UnlockManager_VilleU2::UnlockSection() {
+    CheckUserLevel();
+    auto* gm = GameManager::instance.get();
+    if (gm && !gm->visitMode && gm->level_parasol_VilleU2 == 0) {
+        gm->level_parasol_VilleU2 = 1;
+        if (auto* village = System_VilleU1::instance.get()) village->CalcAllBuildingScore();
+        gm->SaveData();
+    }
+    for (size_t k = 0; k < kSectionLevels.size() && kSectionLevels[k] <= userLevel; ++k) {
+        if (auto* open = sectionGroup[2 * k].get()) open->SetActive(true);
+        if (auto* locked = sectionGroup[2 * k + 1].get()) locked->SetActive(false);
+    }
+}

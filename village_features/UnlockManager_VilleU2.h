@@ -1,0 +1,25 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+// Village 2's map sections and the first level of its parasol. Here the opening as the reached
+// level grows; the start-up state and the trophy come with the unlock manager's own work.
+class UnlockManager_VilleU2 : public engine::Component {
+public:
+    static constexpr std::array<int, 9> kSectionLevels{2, 4, 5, 7, 8, 10, 11, 13, 14};
+
+    // Section k: open form at 2k, locked form at 2k + 1.
+    std::vector<engine::Ref<engine::GameObject>> sectionGroup =
+        std::vector<engine::Ref<engine::GameObject>>(18);
+    int userLevel = 0;
+
+    // userLevel: the visited village's level in visit mode, else village 2's reached level.
+    void CheckUserLevel();
+    // Outside visit mode the first call sets the parasol to level 1 (rescoring the village); then
+    // opens every section up to userLevel.
+    void UnlockSection();
+};
