@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "buildings/Tile_Control.h"
 #include "engine/base/StateFields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiDump.h"
+#include "village/List_TilesVilleU1.h"
+#include "village/System_VilleU1.h"
 
 namespace app {
 
@@ -133,6 +136,22 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         if (!button) throw ScriptError("'" + w[1] + "' is not a button");
         if (!button->IsInteractable()) throw ScriptError("button '" + w[1] + "' is not interactable");
         button->Click();
+    } else if (cmd == "tile") {
+        need(1, 1, "tile N");
+        RequireStarted(cmd);
+        const double n = ParseNumber(w[1], "tile");
+        if (n < 1 || n != std::floor(n)) throw ScriptError("tile takes a tile number from 1, not '" + w[1] + "'");
+        auto* village = System_VilleU1::instance.get();
+        auto* tiles = List_TilesVilleU1::instance.get();
+        if (!village || !tiles) throw ScriptError("no village is loaded");
+        const auto index = static_cast<size_t>(n) - 1;
+        auto* obj = index < tiles->tile_VilleU1.size() ? tiles->tile_VilleU1[index].get() : nullptr;
+        auto* tile = obj ? obj->GetComponent<Tile_Control>() : nullptr;
+        if (!tile) throw ScriptError("village " + village->villeCode + " has no tile " + w[1]);
+        // As a finger would: only a shown tile takes the tap.
+        if (!obj->activeInHierarchy())
+            throw ScriptError("tile " + w[1] + " is hidden (something stands on it or its section is locked)");
+        tile->TileAction();
     } else if (cmd == "type") {
         if (w.size() < 2) throw ScriptError("usage: type PATH TEXT");
         RequireStarted(cmd);

@@ -2,15 +2,26 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Physics.h"
 
-// One tile of a village; every field is set by the scene.
-class Tile_Control : public engine::Component {
+// One building tile of a village. Its fixed data is set by the scene (scenes/VillageTiles) and
+// read by the village manager's scoring and panels; a tap on the tile (it is hidden while
+// something stands on it, so only empty tiles are tapped) runs TileAction.
+class Tile_Control : public engine::Component, public engine::Tappable {
 public:
     int tile_Postion_Num = 0;
     // Neighbours: top left, top centre, top right, middle left, middle right, bottom left,
     // bottom centre (the tile in front), bottom right; 0 where there is none.
     std::array<int, 8> tile_Around{};
     float tile_HillHeight = 0;
-    int tile_SpotBonusType = 0;
+    int tile_SpotBonusType = 0;  // building type 1..5 that gets the spot bonus, 0 for none
     float tile_SpotBonusRatio = 0;
+    bool switchOn = true;  // set by an accepted tap, cleared when its bounce starts
+
+    // The tap: the tap guard, the open-panel and tutorial gates, then the tap sound and a bounce.
+    void TileAction();
+    // The only tile the village tutorial lets the player tap at a step; 0 when any tile will do.
+    static int TutorialTile(int stepTutorial);
+
+    void OnTapped() override { TileAction(); }
 };

@@ -1,8 +1,12 @@
 #include "scenes/VillageTiles.h"
 
+#include <vector>
+
 #include "buildings/Tile_Control.h"
 #include "engine/core/BoxCollider.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "scenes/VillageMaps.h"
 #include "village/List_TilesVilleU1.h"
 
 namespace scenes {
@@ -19,6 +23,39 @@ int TileAt(int row, int column, int count, int columns) {
 }
 
 }  // namespace
+
+List_TilesVilleU1* MakeVillageTiles(int village, engine::GameObject* parent) {
+    const VillageMap* map = VillageMapOf(village);
+    if (!map) {
+        engine::Log::Error("MakeVillageTiles: there is no village {}", village);
+        return nullptr;
+    }
+    auto* root = engine::GameObject::Create("Tiles", parent);
+    auto* list = root->AddComponent<List_TilesVilleU1>();
+    list->tile_VilleU1.assign(map->tiles.size(), nullptr);
+
+    // One group per section, at the origin so the tiles' local positions are world positions.
+    auto* open = engine::GameObject::Create("Tiles_Open", root);
+    std::vector<engine::GameObject*> sections;
+    for (size_t k = 0; k < map->sectionLevels.size(); ++k)
+        sections.push_back(engine::GameObject::Create("Tiles_Section_" + std::to_string(k), root));
+
+    for (const MapTile& t : map->tiles) {
+        auto* group = t.section < 0 ? open : sections[static_cast<size_t>(t.section)];
+        auto* tile = engine::GameObject::Create("Tile_" + std::to_string(t.number), group);
+        tile->transform.localPosition = t.position;
+        auto* control = tile->AddComponent<Tile_Control>();
+        control->tile_Postion_Num = t.number;
+        control->tile_Around = t.around;
+        control->tile_HillHeight = t.hillHeight;
+        control->tile_SpotBonusType = t.spotBonusType;
+        control->tile_SpotBonusRatio = t.spotBonusRatio;
+        auto* collider = tile->AddComponent<engine::BoxCollider>();
+        collider->size = {kTileSpacing * 0.95f, 0.1f, kTileSpacing * 0.95f};
+        list->tile_VilleU1[static_cast<size_t>(t.number - 1)] = tile;
+    }
+    return list;
+}
 
 List_TilesVilleU1* MakeTileSet(const std::string& name, int count, int columns, engine::GameObject* parent) {
     auto* root = engine::GameObject::Create(name, parent);

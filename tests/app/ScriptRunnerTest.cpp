@@ -10,10 +10,13 @@
 
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
+#include "core/GameManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
+#include "village/List_TilesVilleU1.h"
 
 namespace fs = std::filesystem;
 
@@ -160,6 +163,46 @@ TEST_F(RunnerTest, RestartRebuildsFromWhatWasSaved) {
     ASSERT_NE(nullptr, engine::Preferences::Current());
     EXPECT_TRUE(engine::Preferences::Current()->HasKey("Config_Music"));
     EXPECT_EQ(0, engine::Preferences::Current()->GetInt("Config_Music", 1));
+}
+
+TEST_F(RunnerTest, TileTapsATileOfTheLoadedVillage) {
+    // Outside a village there is no tile to tap.
+    EXPECT_EQ(1, Play("start\ntile 6\n"));
+    EXPECT_NE(std::string::npos, err.str().find("line 2: no village is loaded")) << err.str();
+
+    ASSERT_EQ(0, Play("tap Canvas/StartButton\nwait 7.1\npress SceneMover::SceneMove 3\nwait 2.2\n")) << err.str();
+    ASSERT_NE(nullptr, List_TilesVilleU1::instance.get());
+    auto sounds = [] {
+        int n = 0;
+        for (const auto& e : engine::AudioSystem::Instance().log().Entries())
+            n += e.kind == engine::AudioLog::Kind::OneShot && e.clip == "sfx_00";
+        return n;
+    };
+    // A new player is in the tutorial, which takes only tile 6 at first: tile 9 is refused
+    // without a sound, tile 6 answers with its tap sound and takes the tap guard.
+    const int before = sounds();
+    ASSERT_EQ(0, Play("tile 9\n")) << err.str();
+    EXPECT_EQ(before, sounds());
+    ASSERT_EQ(0, Play("wait 0.3\ntile 6\n")) << err.str();
+    EXPECT_EQ(before + 1, sounds());
+    EXPECT_TRUE(GameManager::instance->_tempMultiSwitch);
+
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"tile 0\n", "tile number from 1"},
+        {"tile 2.5\n", "tile number from 1"},
+        {"tile\n", "usage: tile N"},
+        {"tile 1000\n", "has no tile 1000"},
+        {"tile 7\n", "tile 7 is hidden"},
+    };
+    List_TilesVilleU1::instance->tile_VilleU1[6]->SetActive(false);  // as a building on tile 7 does
+    for (const auto& c : cases) {
+        EXPECT_EQ(1, Play(c.script)) << c.script;
+        EXPECT_NE(std::string::npos, err.str().find(c.says)) << c.script << err.str();
+    }
 }
 
 TEST_F(RunnerTest, ShotWritesAPictureOfTheScreen) {
