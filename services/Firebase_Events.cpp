@@ -87,8 +87,8 @@ int64_t PickCatalogue(const std::vector<int> System_VilleU1::*column, int index)
 void Firebase_Events::Event_BuyBldgByGold(const std::string& _villeCode, double _costGold, int _bldgIndex) {
     auto* analytics = Analytics();
     if (!analytics) return;
-    // The village's gold per second is not computed yet; 0 until it is.
-    const double goldPerSec = 0;
+    auto* village = System_VilleU1::instance.get();
+    const double goldPerSec = village ? village->GoldPerSec() : 0;
     analytics->LogEvent("buyBldg", {{"Velmorine_Lv", IslandLevel()},
                                     {"Village_id", _villeCode},
                                     {"Village_Lv", PickVilleLevel(_villeCode)},

@@ -21,6 +21,8 @@
 #include "engine/save/Preferences.h"
 #include "engine/services/Localization.h"
 #include "missions/ToDoListManager.h"
+#include "tutorial/Tutorial_Ville.h"
+#include "village_features/PickRerollGuide.h"
 
 engine::Ref<System_VilleU1> System_VilleU1::instance;
 
@@ -697,6 +699,17 @@ void System_VilleU1::RefreshPickbox() {
     if (auto* holder = obj_PlayVorelManager.get())
         if (auto* backend = holder->GetComponent<PlayVorelManager>()) backend->PV_AutoSave_PrivateData();
     RefreshCard();
+
+    // A new offer ends the reroll guide of the first levels, and its close-the-box hint.
+    auto* tutorial = Tutorial_Ville::instance.get();
+    if (gm && tutorial && gm->stepTutorial >= 100 && gm->currentLevel_VilleU1 <= 4) {
+        auto* guideObj = tutorial->obj_rerollGuide.get();
+        auto* guide = guideObj ? guideObj->GetComponent<PickRerollGuide>() : nullptr;
+        if (guide && guide->IsOpen()) {
+            guide->CloseRerollGuide();
+            if (auto* hint = tutorial->obj_closePickboxGuide.get(); hint && hint->activeSelf()) hint->SetActive(false);
+        }
+    }
 }
 
 void System_VilleU1::SavePickData() {

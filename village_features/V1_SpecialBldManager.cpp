@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "engine/base/Rounding.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "village/System_VilleU1.h"
 
 namespace {
 std::string GlobalSprite(const std::string& name) {
@@ -18,9 +19,8 @@ double V1_SpecialBldManager::UpgradeGold(double goldPerSec, int level, int facto
 }
 
 double V1_SpecialBldManager::VillageGoldPerSec() {
-    // The village's gold per second is not computed yet; nothing is affordable until the cost
-    // tables ship with it, so 0 here changes no button.
-    return 0;
+    auto* village = System_VilleU1::instance.get();
+    return village ? village->GoldPerSec() : 0;
 }
 
 void V1_SpecialBldManager::PaintUpgradeButton(engine::Image* button, engine::GameObject* costGroup,

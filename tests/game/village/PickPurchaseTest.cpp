@@ -433,12 +433,20 @@ TEST_F(PickPurchaseTest, SellingOutTheGoldSlotsEarlyOpensTheRerollGuide) {
     EXPECT_TRUE(guide->IsOpen());
     EXPECT_FLOAT_EQ(guide->group_top->transform.anchoredPosition.y, 70.0f);
     EXPECT_FALSE(tutorial->obj_closePickboxGuide->activeSelf());
-    // Opening again moves nothing further; closing puts the groups back.
+    // Opening again moves nothing further; a new offer closes the guide and the hint and puts
+    // the groups back.
     guide->OpenRerollGuide();
     EXPECT_FLOAT_EQ(guide->group_top->transform.anchoredPosition.y, 70.0f);
-    guide->CloseRerollGuide();
+    tutorial->obj_closePickboxGuide->SetActive(true);
+    v->RefreshPickbox();
     EXPECT_FALSE(guide->IsOpen());
+    EXPECT_FALSE(tutorial->obj_closePickboxGuide->activeSelf());
     EXPECT_FLOAT_EQ(guide->group_top->transform.anchoredPosition.y, 0.0f);
+    // Past level 4 a new offer leaves an open guide alone.
+    guide->OpenRerollGuide();
+    gm_->currentLevel_VilleU1 = 5;
+    v->RefreshPickbox();
+    EXPECT_TRUE(guide->IsOpen());
 }
 
 TEST_F(PickPurchaseTest, GoldRerollsAreFreeThriceInVillageOneThenCostAndCount) {
