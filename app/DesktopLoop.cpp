@@ -7,19 +7,18 @@
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Physics.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/sdl/FrontEndInput.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
-#include "engine/ui/UiInput.h"
 
 namespace app {
 
 int RunDesktop(GameApp& game) {
     engine::SdlWindow window;
     if (!window.ok()) {
-        std::cerr << "error: cannot open a window: " << window.error()
-                  << "\n(use --headless to play a script without a display)\n";
+        std::cerr << "error: cannot open a window (" << window.error()
+                  << "); without a display, play a script: velmorine --headless --script FILE\n";
         return 1;
     }
     // Without a sound device this stays silent; the game plays on.
@@ -29,17 +28,13 @@ int RunDesktop(GameApp& game) {
     using clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration<double>(GameApp::kFrame);
     auto last = clock::now();
+    engine::FrontEndInput input;
     bool running = true;
     while (running) {
         for (const auto& ev : window.PollEvents()) {
             switch (ev.kind) {
                 case engine::InputEvent::Kind::Quit:
                     running = false;
-                    break;
-                case engine::InputEvent::Kind::Tap:
-                    // The interface takes a tap first; what it leaves goes to the world below.
-                    if (!engine::UiInput::Tap({ev.x, ev.y}))
-                        engine::Physics::Tap({ev.x, static_cast<float>(game.engine().screenHeight()) - ev.y});
                     break;
                 case engine::InputEvent::Kind::FocusLost:
                     game.engine().SetFocus(false);
@@ -48,6 +43,8 @@ int RunDesktop(GameApp& game) {
                     game.engine().SetFocus(true);
                     break;
                 default:
+                    // Taps, drags, the wheel and typing.
+                    input.Handle(ev);
                     break;
             }
         }
@@ -61,8 +58,9 @@ int RunDesktop(GameApp& game) {
         auto spent = clock::now() - now;
         if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
-    // Closing the window is the desktop's way of sending the game to the background for good.
-    game.engine().SetFocus(false);
+    // Closing the window is the desktop's way of sending the game to the background for good:
+    // focus lost (once: the window may have lost it already), then the pause that saves.
+    if (game.engine().focused()) game.engine().SetFocus(false);
     game.engine().SetPaused(true);
     engine::AudioSystem::Instance().SetOutput(nullptr);
     game.Kill();

@@ -20,7 +20,7 @@
 #include "engine/services/Localization.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "engine/ui/UiDraw.h"
+#include "engine/ui/WorldDraw.h"
 #include "platform/Platform.h"
 #include "scenes/SceneRegistry.h"
 
@@ -198,7 +198,7 @@ engine::Engine& GameApp::engine() {
 
 engine::DrawList GameApp::Draw() const {
     if (!run_) return {};
-    return engine::UiDraw::Collect(*run_->engine);
+    return engine::WorldDraw::Frame(*run_->engine);
 }
 
 }  // namespace app

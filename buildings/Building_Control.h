@@ -28,6 +28,9 @@ public:
     engine::Ref<engine::GameObject> FX_Destroy, FX_BldSelect, FX_BldCleanUp, FX_LevelUp;
     engine::Ref<engine::GameObject> UI_CircleTimer;  // the tutorial's countdown circle, or none
 
+    // ---- Gold: pays `shareCount` whole intervals of a working building (the village clock).
+    void ConfirmTimer(int shareCount);
+
     // ---- Garbage.
     // Puts garbage on the building when its copy and tile record both work (status 3): both go
     // to 9 (stores saved) and the village's clean ratio drops by the building's share.

@@ -190,3 +190,216 @@ void ToDoListManager::AddListMax() {
     const int level = GameManager::instance ? GameManager::instance->totalLevel : 0;
     maxListCount = level < 3 ? 8 : level == 3 ? 10 : level == 4 ? 12 : 15;
 }
+
+// ---- Draw and maker
+
+#include <iterator>
+
+#include "engine/base/Random.h"
+#include "worldmap/System_World.h"
+
+namespace {
+
+// Draws that may fail before the draw falls back to a walk over the kinds (the weights may leave
+// no kind that can be offered; the walk then proves it instead of looping for ever).
+constexpr int kDrawAttempts = 2000;
+
+const InventoryMap* HubInventory() {
+    if (auto* world = System_World::instance.get()) return &world->DATAS_Inventory;
+    if (auto* village = System_VilleU1::instance.get()) return &village->DATAS_Inventory;
+    return nullptr;
+}
+
+int DistinctOwned(const InventoryMap* inventory) {
+    if (!inventory) return 0;
+    int count = 0;
+    for (int n = 1; n <= ToDoListManager::kTotalBuildings; ++n)
+        if (inventory->contains(n)) ++count;
+    return count;
+}
+
+}  // namespace
+
+std::vector<int> ToDoListManager::DefaultPickRatio() {
+    // Kinds:    1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18  19
+    return {40, 40, 40, 40, 20, 35, 35, 35, 35, 15, 40, 25, 15, 40, 30, 30, 25, 25, 25,
+    //         20  21  22  23  24  25  26  27  28  29  30  31  32  33  34  35  36  37  38
+            20, 20, 20, 25, 25, 20, 20, 15, 15, 15, 15, 15, 30, 25, 40, 20, 40, 5, 25};
+}
+
+int ToDoListManager::VilleBuildingCap(int ville) {
+    switch (ville) {
+        case 1: return 125;
+        case 2: return 72;
+        case 3: return 206;
+        default: return 0;
+    }
+}
+
+int ToDoListManager::KindOfDraw(const std::vector<int>& weights, int a) {
+    const int n = static_cast<int>(weights.size());
+    int sum = 0;
+    for (int k = 1; k < n; ++k) {
+        const int before = sum;
+        sum += weights[static_cast<size_t>(k - 1)];
+        if (before <= a && a < sum) return k;
+    }
+    return n;
+}
+
+int ToDoListManager::CalcUnlockedVilleCount() const {
+    const int tl = GameManager::instance ? GameManager::instance->totalLevel : 0;
+    return tl <= 7 ? 1 : tl <= 15 ? 2 : 3;
+}
+
+void ToDoListManager::ToDoList_Maker() {
+    auto* gm = GameManager::instance.get();
+    if (!gm) {
+        rePick = true;
+        return;
+    }
+    auto& random = engine::Random::Shared();
+    const int tl = gm->totalLevel;
+    const int kind = pickNumIndex;
+    auto chance = [&](const char* low, const char* high) { return std::string(random.Range(0, 1000) > 799 ? high : low); };
+    auto drawVille = [&] { return random.RangeInclusive(1, CalcUnlockedVilleCount()); };
+    auto make = [&](int group, const std::string& target) {
+        todo_dataString = std::to_string(group) + "," + target + ",0";
+    };
+    auto refuse = [&] { rePick = true; };
+    auto range = [&](int lo, int hi) { return std::to_string(random.RangeInclusive(lo, hi)); };
+
+    switch (kind) {
+        case 1: case 2: case 3: case 4:
+            make(0, gm->reachedLevel_VilleU1 >= 4 ? chance("1", "2") : std::string("1"));
+            break;
+        case 5: tl >= 4 ? make(0, "1") : refuse(); break;
+        case 6: case 7: case 8: case 9: case 10: {
+            const int v = drawVille();
+            const std::array<int, 3> built{gm->totalBuildings_VilleU1, gm->totalBuildings_VilleU2, gm->totalBuildings_VilleU3};
+            if (built[static_cast<size_t>(v - 1)] >= VilleBuildingCap(v) || (kind == 10 && tl < 4)) refuse();
+            else make(v, "1");
+            break;
+        }
+        case 11: make(0, chance("2", "3")); break;
+        case 12: {
+            if (tl < 4) { refuse(); break; }
+            const int v = drawVille();
+            make(v, chance("2", "3"));
+            break;
+        }
+        case 13: case 35: {
+            if (tl < 4) { refuse(); break; }
+            make(drawVille(), "1");
+            break;
+        }
+        case 14: {
+            double gps = 0;
+            if (System_World::instance) gps = 0;  // the world map's own gold per second is not there yet
+            else if (auto* village = System_VilleU1::instance.get()) gps = village->GoldPerSec();
+            if (gps <= 1) gps = 1;
+            make(0, engine::NumberText::ToStringDouble(gps * random.RangeInclusive(120, 300)));
+            gm->_goldEarnToDo = true;
+            break;
+        }
+        case 15: case 16: {
+            const int v = drawVille();
+            const std::array<float, 3> view{gm->ratioView_VilleU1, gm->ratioView_VilleU2, gm->ratioView_VilleU3};
+            const std::array<float, 3> food{gm->ratioFood_VilleU1, gm->ratioFood_VilleU2, gm->ratioFood_VilleU3};
+            const float ratio = (kind == 15 ? view : food)[static_cast<size_t>(v - 1)];
+            if (!(ratio < 0.95f)) { refuse(); break; }
+            const float target = ratio + 0.001f * static_cast<float>(random.RangeInclusive(10, 30));
+            make(v, engine::NumberText::ToStringFloat(target));
+            break;
+        }
+        case 17: gm->reachedLevel_VilleU1 >= 5 ? make(1, chance("2", "3")) : refuse(); break;
+        case 18: tl >= 8 ? make(2, chance("2", "3")) : refuse(); break;
+        case 19: tl >= 16 ? make(3, chance("2", "3")) : refuse(); break;
+        case 20:
+            gm->reachedLevel_VilleU1 >= 5 && gm->level_donkeyRoad_VilleU1 <= 99
+                ? make(1, std::to_string(gm->level_donkeyRoad_VilleU1 + 1)) : refuse();
+            break;
+        case 21:
+            tl >= 8 && gm->level_parasol_VilleU2 <= 99 ? make(2, std::to_string(gm->level_parasol_VilleU2 + 1)) : refuse();
+            break;
+        case 22:
+            tl >= 16 && gm->level_oldCastle_VilleU3 <= 99 ? make(3, std::to_string(gm->level_oldCastle_VilleU3 + 1))
+                                                         : refuse();
+            break;
+        case 23: tl >= 2 ? make(0, range(3, 7)) : refuse(); break;
+        case 24: gm->totalLava <= 149 ? make(0, range(3, 7)) : refuse(); break;
+        case 25: tl >= 3 ? make(0, range(3, 7)) : refuse(); break;
+        case 26: tl >= 6 ? make(0, range(1, 2)) : refuse(); break;
+        case 27: tl >= 10 ? make(0, range(1, 2)) : refuse(); break;
+        case 28: tl >= 13 ? make(0, "1") : refuse(); break;
+        case 29: tl >= 3 && gm->spotRecycle_level <= 99 ? make(0, std::to_string(gm->spotRecycle_level + 1)) : refuse(); break;
+        case 30:
+            tl >= 4 && gm->spotNewHarbor_level <= 299 ? make(0, std::to_string(gm->spotNewHarbor_level + 1)) : refuse();
+            break;
+        case 31:
+            tl >= 10 && gm->spotAirport_level <= 299 ? make(0, std::to_string(gm->spotAirport_level + 1)) : refuse();
+            break;
+        case 32: {
+            const int owned = DistinctOwned(HubInventory());
+            owned < kTotalBuildings ? make(0, std::to_string(owned + 1)) : refuse();
+            break;
+        }
+        case 33: {
+            const InventoryMap* inventory = HubInventory();
+            if (DistinctOwned(inventory) <= 4) { refuse(); break; }
+            const int at = random.Range(0, static_cast<int>(inventory->size()));
+            auto it = inventory->begin();
+            std::advance(it, at);
+            make(0, std::to_string(it->first));
+            break;
+        }
+        case 34: case 36: make(0, "1"); break;
+        case 37: tl >= 5 ? make(0, "1") : refuse(); break;
+        case 38:
+            if (tl < 5) { refuse(); break; }
+            make(0, range(2, 3));
+            isPickToDoAdWatch = true;
+            break;
+        default:
+            // Weights longer than the kinds the maker knows must not add a mission it cannot make.
+            refuse();
+            break;
+    }
+}
+
+void ToDoListManager::RandomPick() {
+    if (pickRatio.empty()) {
+        engine::Log::Error("RandomPick: no draw weights; no mission drawn");
+        return;
+    }
+    auto& random = engine::Random::Shared();
+    auto tryKind = [&](int kind) {
+        if (dickList_ToDoData.contains(kind)) return false;
+        pickNumIndex = kind;
+        rePick = false;
+        ToDoList_Maker();
+        if (rePick) {
+            rePick = false;
+            return false;
+        }
+        return true;
+    };
+    bool found = false;
+    for (int attempt = 0; attempt < kDrawAttempts && !found; ++attempt)
+        found = tryKind(KindOfDraw(pickRatio, random.Range(0, 1000)));
+    // Every draw failed: take the first kind with a share that can be offered, if there is one.
+    const int n = static_cast<int>(pickRatio.size());
+    int sum = 0;
+    for (int w : pickRatio) sum += w;
+    for (int kind = 1; !found && kind <= n; ++kind) {
+        // The last kind also takes every value at or above the sum.
+        const bool hasShare = pickRatio[static_cast<size_t>(kind - 1)] > 0 || (kind == n && sum < 1000);
+        if (hasShare) found = tryKind(kind);
+    }
+    if (!found) {
+        engine::Log::Error("RandomPick: every kind the weights can draw is open or refused; no mission drawn");
+        return;
+    }
+    Add_ToDoList();
+    CheckNewIconStatus();
+}

@@ -7,8 +7,9 @@
 #include "engine/core/Object.h"
 
 // The mission list. Here its store with the add order and the cap, the alarm missions that game
-// conditions add and clear, and the reports of kinds 14 (gold), 15 and 16 (view and food ratio);
-// the draw, the other kinds and the screen come with the mission list itself.
+// conditions add and clear, the weighted draw of a new mission with its maker, and the reports of
+// kinds 14 (gold), 15 and 16 (view and food ratio); the other kinds and the screen come with the
+// mission list itself.
 class ToDoListManager : public engine::Component {
 public:
     static engine::Ref<ToDoListManager> instance;
@@ -25,6 +26,12 @@ public:
     int _oldestIndex = 0;
     // Open kinds by group (0 island-wide, 1..3 a village), for the screen.
     std::vector<int> list_group0, list_group1, list_group2, list_group3;
+    // Set by the maker when the drawn kind may not be offered now.
+    bool rePick = false;
+    // Set when a kind-38 mission (watch ads) is made.
+    bool isPickToDoAdWatch = false;
+    // The draw's weights in thousandths, entry k - 1 for kind k; the last kind takes any rest.
+    std::vector<int> pickRatio = DefaultPickRatio();
 
     void Awake() override;
     void Start() override;
@@ -47,6 +54,23 @@ public:
     void Clear_AlarmToDo(int _index);
     // 8 below island level 3, 10 at 3, 12 at 4, 15 from 5.
     void AddListMax();
+
+    // Draws one new mission kind by the weights, again while the kind is open or the maker
+    // refuses it, and adds it (the oldest leaves at the cap).
+    void RandomPick();
+    // The record of kind `pickNumIndex` (1..38) in `todo_dataString`, or `rePick` when it may not
+    // be offered now. Looks at the game state, not at the store.
+    void ToDoList_Maker();
+    // Villages the missions may name: 1 up to island level 7, 2 up to 15, else 3.
+    int CalcUnlockedVilleCount() const;
+
+    // The kind a draw value 0..999 falls on: the first k with W(k-1) <= a < W(k), else the last.
+    static int KindOfDraw(const std::vector<int>& weights, int a);
+    // The shipped weights: 38 entries summing to 1000.
+    static std::vector<int> DefaultPickRatio();
+    // Kind 6..10 is refused once the village holds this many buildings (village 1..3).
+    static int VilleBuildingCap(int ville);
+    static constexpr int kTotalBuildings = 281;
 
     // The alarm record of a kind for village number `ville` (0 for none), empty for no alarm kind.
     static std::string AlarmRecord(int kind, int ville);

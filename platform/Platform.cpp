@@ -7,9 +7,9 @@
 #include "platform/JsonLinesAttribution.h"
 #include "platform/LocalDevice.h"
 #include "platform/LocalGamesService.h"
+#include "platform/LocalNotifications.h"
 #include "platform/RecordingAds.h"
 #include "platform/backend/BackendClientFactory.h"
-#include "platform/RecordingNotifications.h"
 #include "platform/RecordingOfferWall.h"
 #include "platform/RecordingVibration.h"
 
@@ -33,11 +33,11 @@ Platform Platform::MakeLocal(const std::string& dataFolder, engine::Dispatcher& 
     p.games = std::make_unique<LocalGamesService>(folder, dispatcher, settings);
     p.vibration = std::make_unique<RecordingVibration>();
     p.device = std::make_unique<LocalDevice>(folder, settings);
+    p.notifications = std::make_unique<LocalNotifications>(folder, clock);
     p.backend = BackendClientFactory::Make(folder, dispatcher, settings, p.games.get(), std::move(clock), backendUrl);
     p.ads = std::make_unique<RecordingAds>(dispatcher);
     p.backfillAds = std::make_unique<RecordingAds>(dispatcher);
     p.offerWall = std::make_unique<RecordingOfferWall>(dispatcher);
-    p.notifications = std::make_unique<RecordingNotifications>();
     return p;
 }
 

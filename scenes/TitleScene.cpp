@@ -9,6 +9,8 @@
 #include "core/GameManager.h"
 #include "core/GlobalParameters.h"
 #include "core/SoundManager.h"
+#include "services/AdmobManager.h"
+#include "services/AdsManager.h"
 #include "services/Firebase_Events.h"
 #include "core/InitPlatform.h"
 #include "core/LoginManager.h"
@@ -68,6 +70,10 @@ GameObject* MakeKeptManagers() {
     managers->AddComponent<Firebase_Events>();
     managers->AddComponent<GlobalParameters>();  // fills "{[Name]}" in every shown term
     managers->AddComponent<AvoidDestroy>();
+    // The two ad networks share one object, kept with the managers.
+    auto* ads = GameObject::Create("AdsManager", managers);
+    ads->AddComponent<AdsManager>();
+    ads->AddComponent<AdmobManager>();
     // Music and effects live for the whole run, like the game state.
     SoundManager::Create()->gameObject().DontDestroyOnLoad();
     return managers;

@@ -149,3 +149,49 @@ void Firebase_Events::Event_MaxRecycleCapacity() {
                                              {"maxGarbage", static_cast<int64_t>(gm->spotRecycle_maxGabage)},
                                              {"totalGarbage", static_cast<int64_t>(gm->totalGarbage)}});
 }
+
+// ---- Quit event
+
+#include "engine/services/ClockService.h"
+#include "worldmap/System_World.h"
+
+void Firebase_Events::Event_Quit() {
+    auto* analytics = Analytics();
+    auto* gm = GameManager::instance.get();
+    if (!analytics || !gm) return;
+    // The world map carries no gold per second of its own yet; it reads 0 there.
+    double goldPerSec = 0;
+    const InventoryMap* inventory = nullptr;
+    if (auto* world = System_World::instance.get()) {
+        inventory = &world->DATAS_Inventory;
+    } else if (auto* village = System_VilleU1::instance.get()) {
+        goldPerSec = village->GoldPerSec();
+        inventory = &village->DATAS_Inventory;
+    }
+    auto* clock = engine::ClockService::Current();
+    auto i64 = [](auto v) { return static_cast<int64_t>(v); };
+    analytics->LogEvent("quitGame",
+                        {{"PlayCount", i64(gm->playCount)},
+                         {"Velmorine_Lv", i64(gm->totalLevel)},
+                         {"totalGold", gm->totalGold},
+                         {"totalMati", i64(gm->totalMati)},
+                         {"totalLava", i64(gm->totalLava)},
+                         {"totalWorker", i64(gm->totalWorker)},
+                         {"totalVisitor", i64(gm->totalVisitor)},
+                         {"Village001_Lv", i64(gm->reachedLevel_VilleU1)},
+                         {"Village002_Lv", i64(gm->reachedLevel_VilleU2)},
+                         {"Village003_Lv", i64(gm->reachedLevel_VilleU3)},
+                         {"Village001_Visitor", i64(gm->visitor_VilleU1)},
+                         {"Village002_Visitor", i64(gm->visitor_VilleU2)},
+                         {"Village003_Visitor", i64(gm->visitor_VilleU3)},
+                         {"Newport_Lv", i64(gm->spotNewHarbor_level)},
+                         {"Recycling_Lv", i64(gm->spotRecycle_level)},
+                         {"maxGarbage", i64(gm->spotRecycle_maxGabage)},
+                         {"totalGarbage", i64(gm->totalGarbage)},
+                         {"GoldPerSec", goldPerSec},
+                         {"total_BldgCount", i64(gm->totalBldNum)},
+                         {"total_CollectedBldg", i64(inventory ? inventory->size() : 0)},
+                         {"total_BuildedBldgCount",
+                          i64(gm->totalBuildings_VilleU1) + gm->totalBuildings_VilleU2 + gm->totalBuildings_VilleU3},
+                         {"quitDate", clock ? clock->NowStamp() : std::string()}});
+}

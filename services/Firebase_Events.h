@@ -41,6 +41,11 @@ public:
     // "alert_maxGarbage": island level, the visitor totals, the recycling level, capacity and content.
     void Event_MaxRecycleCapacity();
     // [build: end]
+    // [upkeep: events]
+    // "quitGame": a snapshot of the player's progress (22 parameters), the last one the clock
+    // service's stamp of now. Gold per second and the collected buildings come from the loaded hub.
+    void Event_Quit();
+    // [upkeep: end]
 
 private:
     void LogIslandLevel(const char* event);

@@ -65,9 +65,36 @@ constexpr std::array<const char*, 8> kSlots{"Top_L", "Top_C", "Top_R", "Mid_L", 
 
 void System_VilleU1::Awake() {
     if (!instance) instance = this;
+    RegisterInvokable("Guide_Build", [this] { Guide_Build(); });
     LoadCSV();
     DataManager::SetLoadedVillage({engine::Ref<engine::Component>(this), &villeCode, &DATAS_Inventory,
                                    &DATAS_BuildingCount, &DATAS_TileSave});
+    SetSceneGraphic();
+    engine::TweenManager::Instance().SetCapacity(2000, 500);
+
+    auto* gm = GameManager::instance.get();
+    // A visit shows another player's village: none of this player's stores are read into it.
+    if (gm && !gm->visitMode) {
+        if (auto* data = DataManager::instance.get()) {
+            data->ES3_DATAS_Inventory("load");
+            data->ES3_DATAS_TileSave("load");
+            data->ES3_DATAS_BuildingCount("load");
+        }
+        if (gm->isServerLimitiedBldData) {
+            // The served schedule replaces the table's (the tables skip it in this case). The
+            // shop applies it once it exists.
+            limitedPick_Num = gm->limitedPick_Num;
+            limitedPick_Ratio = gm->limitedPick_Ratio;
+            limitedPick_StartDate = gm->limitedPick_StartDate;
+            limitedPick_EndDate = gm->limitedPick_EndDate;
+        }
+        CalcBeforeCleanStatus();
+        Set_PickRerollTime();
+        LoadSavedBuilding();
+        Unlock_NewBuildings();
+    }
+    for (const auto* marker : {&UI_SpotBonus, &UI_BonusRecommend})
+        if (auto* o = marker->get()) o->SetActive(false);
 }
 
 void System_VilleU1::OnDestroy() {

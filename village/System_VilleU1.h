@@ -428,6 +428,44 @@ public:
     static std::string TextBigCommaCut(double data);
     // [gold: end]
 
+    // ---- Scene start-up: the village rebuilt from its stores.
+    // [scene: declarations]
+    // Scene objects the start hides or measures (each may be unset).
+    engine::Ref<engine::GameObject> modal_BldInfo, modal_ConfirmDelete, alarmIcon_menuPhotomode;
+    engine::Ref<engine::GameObject> group_bldInfoTopContent, group_bldInfoBotContent, group_bldBuildTopContent,
+        group_bldBuildBotContent, group_bldManageTopContent, group_bldManageBotContent;
+    // Designed sizes and content-group positions of the building panels, and the draw positions of
+    // the building-info and level-up panels among their siblings, recorded at the scene's start.
+    float originSize_BldInfo_x = 0, originSize_BldInfo_y = 0;
+    float originPos_BldInfoContentTop_x = 0, originPos_BldInfoContentTop_y = 0;
+    float originPos_BldInfoContentBot_x = 0, originPos_BldInfoContentBot_y = 0;
+    float originSize_BldBuild_x = 0, originSize_BldBuild_y = 0;
+    float originPos_BldBuildContentTop_x = 0, originPos_BldBuildContentTop_y = 0;
+    float originPos_BldBuildContentBot_x = 0, originPos_BldBuildContentBot_y = 0;
+    float originSize_BldManage_x = 0, originSize_BldManage_y = 0;
+    float originPos_BldManageContentTop_x = 0, originPos_BldManageContentTop_y = 0;
+    float originPos_BldManageContentBot_x = 0, originPos_BldManageContentBot_y = 0;
+    int order_modalBldInfo = 0;
+    int order_modalLevelUp = 0;
+    // Whether Start runs the scene's start sequence. The village scene turns it on; a manager made
+    // on its own (tools, tests of single operations) keeps what its caller set up.
+    bool runSceneStart = false;
+
+    // The scene start: music, guards, panels hidden and measured, the buy hint, the pick box and
+    // the first computation of the village (none of it in visit mode from the pick box on).
+    void Start() override;
+    // Depth of field and frame rate from the "Config_Grpahic" preference (1, 2, 3; else unchanged).
+    void SetSceneGraphic();
+    // _beforeCleanRatio := the loaded village's clean ratio.
+    void CalcBeforeCleanStatus();
+    // Every placed building and timer overlay made again from the tile store. A record that can't
+    // be rebuilt (unknown building, unreadable fields, status 0, 8 or unknown) leaves its tile
+    // hidden and empty, and is logged.
+    void LoadSavedBuilding();
+    // The per-tile containers sized to the village's tile count (the scene calls it before Awake).
+    void SetTileCount(int count);
+    // [scene: end]
+
     // ---- Level-up and demolition of a placed building.
     // [levelup: declarations]
     // One material cell of the level-up panel: a spare copy (status 0) of the selected building.

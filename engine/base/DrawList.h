@@ -10,7 +10,7 @@ namespace engine {
 // objects of the loaded scenes; a back end (the SDL one, or none when headless) turns it into
 // pixels. Coordinates are screen pixels with the origin at the top left, y down, as windows use.
 struct DrawCommand {
-    enum class Kind { Box, Image, Text };
+    enum class Kind { Box, Image, Text, Polygon };
     Kind kind = Kind::Box;
     Rect rect;               // x, y = top-left corner in pixels
     Color color;             // tint (image), fill (box), or text colour; channels clamped to 0..1
@@ -28,6 +28,9 @@ struct DrawCommand {
     VAlign valign = VAlign::Middle;
     bool clip = false;       // draw only inside clipRect (scroll views, masks)
     Rect clipRect;
+    // Polygon: a convex outline in pixels (y down) filled with `color`, one face of the 3D world
+    // already projected and shaded; `rect` is its bounding box.
+    std::vector<Vec2> points;
 };
 
 struct DrawList {

@@ -45,8 +45,10 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
     return Matrix4x4::Translate(gameObject().WorldPosition()) * Matrix4x4::Rotate(gameObject().WorldEulerAngles());
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Vec3 c = worldToCameraMatrix().MultiplyPoint(world);
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToScreenPoint(world, worldToCameraMatrix()); }
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world, const Matrix4x4& worldToCamera) const {
+    const Vec3 c = worldToCamera.MultiplyPoint(world);
     const float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
     float nx, ny;
     if (orthographic) {

@@ -33,6 +33,8 @@ public:
 
     // x, y in pixels; z the depth in world units in front of the camera (negative behind it).
     Vec3 WorldToScreenPoint(Vec3 world) const;
+    // The same with worldToCameraMatrix() worked out once, for projecting many points a frame.
+    Vec3 WorldToScreenPoint(Vec3 world, const Matrix4x4& worldToCamera) const;
     // The world point at pixel (x, y) and depth z.
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     // From the near plane through the pixel.

@@ -144,6 +144,25 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
     DrawShape(shape, c.rect, color, sprite->texture);
 }
 
+void SdlRenderer::DrawPolygon(const DrawCommand& c) {
+    if (c.points.size() < 3) return;
+    const Color color = c.color.Clamped();
+    if (color.a <= 0) return;
+    const SDL_Color tint = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(c.points.size());
+    for (const Vec2& p : c.points) vertices.push_back({{p.x, p.y}, tint, {0, 0}});
+    std::vector<int> indices;
+    indices.reserve((c.points.size() - 2) * 3);
+    for (size_t i = 1; i + 1 < c.points.size(); ++i) {
+        indices.push_back(0);
+        indices.push_back(static_cast<int>(i));
+        indices.push_back(static_cast<int>(i + 1));
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
 bool SdlRenderer::ApplyClip(const DrawCommand& c) {
     if (!c.clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -178,6 +197,9 @@ void SdlRenderer::Draw(const DrawList& list) {
                 break;
             case DrawCommand::Kind::Text:
                 texts_->Draw(c);
+                break;
+            case DrawCommand::Kind::Polygon:
+                DrawPolygon(c);
                 break;
         }
     }

@@ -21,7 +21,8 @@ class SdlTextCache;
 // Turns a frame's draw list into pixels on an SDL renderer it does not own. Boxes are blended
 // rectangles; images are sprites from data/Sprites tinted by their colour, cropped or cut as a pie
 // by their fill; a sprite with no file shows as a tinted, bordered box so layouts stay visible;
-// texts go through SdlTextCache; clip rects limit a command to its scroll view or mask.
+// texts go through SdlTextCache; polygons (the world's faces) are filled fans; clip rects limit a
+// command to its scroll view or mask.
 class SdlRenderer {
 public:
     // dataDir holds Sprites/ and Fonts/.
@@ -51,6 +52,8 @@ public:
 private:
     void DrawBox(const DrawCommand& command, bool placeholder);
     void DrawImage(const DrawCommand& command);
+    // A projected world face: a convex outline in pixels, one colour.
+    void DrawPolygon(const DrawCommand& command);
     // A convex or centre-star shape drawn as a triangle fan from its first point.
     void DrawShape(const std::vector<Point>& shape, const Rect& rect, const Color& color, SDL_Texture* texture);
     bool ApplyClip(const DrawCommand& command);

@@ -90,21 +90,64 @@ std::vector<InputEvent> SdlWindow::Translate(const SDL_Event& e) {
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) pressed_ = true;
-            break;
-        case SDL_MOUSEBUTTONUP:
-            // A tap is a press and release of the left button (touches arrive as mouse events
-            // too); the renderer has already mapped the point to logical pixels. A release over
-            // the letterbox bars is no tap.
-            if (e.button.button == SDL_BUTTON_LEFT && pressed_) {
-                pressed_ = false;
-                if (e.button.x >= 0 && e.button.y >= 0 && e.button.x < logicalWidth_ && e.button.y < logicalHeight_) {
-                    InputEvent& t = add(InputEvent::Kind::Tap);
-                    t.x = static_cast<float>(e.button.x);
-                    t.y = static_cast<float>(e.button.y);
-                }
+            if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT) {
+                if (pressed_ || rightPressed_) break;  // one press at a time
+                (e.button.button == SDL_BUTTON_LEFT ? pressed_ : rightPressed_) = true;
+                dragging_ = false;
+                pressX_ = lastX_ = static_cast<float>(e.button.x);
+                pressY_ = lastY_ = static_cast<float>(e.button.y);
             }
             break;
+        case SDL_MOUSEMOTION: {
+            if (!pressed_ && !rightPressed_) break;
+            const float x = static_cast<float>(e.motion.x), y = static_cast<float>(e.motion.y);
+            if (!dragging_ && std::hypot(x - pressX_, y - pressY_) < kDragThreshold) break;
+            dragging_ = true;
+            InputEvent& d = add(InputEvent::Kind::Drag);
+            d.x = x;
+            d.y = y;
+            d.startX = pressX_;
+            d.startY = pressY_;
+            d.dx = x - lastX_;
+            d.dy = y - lastY_;
+            d.button = pressed_ ? InputEvent::Button::Left : InputEvent::Button::Right;
+            lastX_ = x;
+            lastY_ = y;
+            break;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            const bool left = e.button.button == SDL_BUTTON_LEFT && pressed_;
+            const bool right = e.button.button == SDL_BUTTON_RIGHT && rightPressed_;
+            if (!left && !right) break;
+            pressed_ = rightPressed_ = false;
+            if (dragging_) {
+                dragging_ = false;
+                InputEvent& d = add(InputEvent::Kind::DragEnd);
+                d.x = static_cast<float>(e.button.x);
+                d.y = static_cast<float>(e.button.y);
+                d.startX = pressX_;
+                d.startY = pressY_;
+                d.button = left ? InputEvent::Button::Left : InputEvent::Button::Right;
+                break;
+            }
+            // A tap is a press and release of the left button that did not move away (touches
+            // arrive as mouse events too); the renderer has already mapped the point to logical
+            // pixels. A release over the letterbox bars is no tap.
+            if (left && e.button.x >= 0 && e.button.y >= 0 && e.button.x < logicalWidth_ &&
+                e.button.y < logicalHeight_) {
+                InputEvent& t = add(InputEvent::Kind::Tap);
+                t.x = static_cast<float>(e.button.x);
+                t.y = static_cast<float>(e.button.y);
+            }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            const float notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+            if (notches == 0) break;
+            InputEvent& w = add(InputEvent::Kind::Wheel);
+            w.dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+            break;
+        }
         case SDL_KEYDOWN: {
             InputEvent& k = add(InputEvent::Kind::Key);
             k.keycode = e.key.keysym.sym;

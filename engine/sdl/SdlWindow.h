@@ -49,6 +49,9 @@ public:
     int logicalWidth() const { return logicalWidth_; }
     int logicalHeight() const { return logicalHeight_; }
 
+    // A press that moves further than this (logical pixels) is a drag, not a tap.
+    static constexpr float kDragThreshold = 16;
+
     // Largest size with the aspect of width x height that fits in maxWidth x maxHeight, never
     // larger than asked.
     static void FitToScreen(int& width, int& height, int maxWidth, int maxHeight);
@@ -63,7 +66,10 @@ private:
     struct SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     int logicalWidth_ = 0, logicalHeight_ = 0;
-    bool pressed_ = false;
+    bool pressed_ = false;       // the left button is down
+    bool rightPressed_ = false;  // the right button is down (drags only)
+    bool dragging_ = false;      // the held press has become a drag
+    float pressX_ = 0, pressY_ = 0, lastX_ = 0, lastY_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,126 @@
+// Cost of drawing a full village frame on the desktop: village 1 with a building model on every
+// tile and a timer overlay above each, the world projected and sorted, the interface on top,
+// drawn offscreen with SDL's software renderer, beside the cost of one game frame (1/30 s).
+// It needs the desktop front end (vel_app); built without it (VEL_BENCH_WITH_APP unset) it only
+// says so.
+#include <benchmark/benchmark.h>
+
+#ifdef VEL_BENCH_WITH_APP
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/ScriptRunner.h"
+#include "buildings/BuildingModel.h"
+#include "buildings/UI_OverInfo.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdl/SdlOffscreen.h"
+#include "engine/ui/WorldDraw.h"
+#include "village/List_TilesVilleU1.h"
+
+#ifndef VEL_DATA_DIR
+#define VEL_DATA_DIR "data"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One game in village 1, every tile built, made once for every benchmark.
+app::GameApp& Village() {
+    static std::unique_ptr<app::GameApp> game = [] {
+        const fs::path dir = fs::temp_directory_path() / "vel-render-bench";
+        fs::remove_all(dir);
+        app::AppOptions o;
+        o.headless = true;
+        o.dataDir = (dir / "data").string();
+        o.resourcesDir = VEL_DATA_DIR;
+        o.seed = 1;
+        o.now = "2026-12-26T09:00:00Z";
+        auto g = std::make_unique<app::GameApp>(o);
+        std::istringstream script(
+            "start\nwait 2\ntap Canvas/StartButton\nwait 8\nset stepTutorial 100\n"
+            "press SceneMover::SceneMove 3\nwait 5\n");
+        std::ostringstream out, err;
+        app::ScriptRunner runner(*g, out, err);
+        if (runner.Run(script) != 0) throw std::runtime_error("cannot reach the village: " + err.str());
+
+        auto* tiles = List_TilesVilleU1::instance.get();
+        auto* canvas = engine::GameObject::Find("Canvas");
+        auto* camera = engine::Camera::main();
+        if (!tiles || !canvas || !camera) throw std::runtime_error("the village has no tiles, canvas or camera");
+        const char* models[] = {"Type1/1_0001.json", "Type2/2_0001.json", "Type3/3_0001.json", "Type4/4_0001.json",
+                                "Type5/5_0001.json"};
+        std::vector<engine::Prefab> prefabs;
+        for (const char* m : models)
+            if (auto model = BuildingModel::Load(std::string(VEL_DATA_DIR "/Models/Buildings/") + m))
+                prefabs.push_back(model->ToPrefab());
+        const float scale = static_cast<float>(g->engine().screenWidth()) / 1080.0f;
+        size_t k = 0;
+        for (auto& ref : tiles->tile_VilleU1) {
+            engine::GameObject* tile = ref.get();
+            if (!tile || prefabs.empty()) continue;
+            const engine::Vec3 at = tile->WorldPosition();
+            engine::GameObject::Instantiate(prefabs[k++ % prefabs.size()], nullptr, at);
+            auto* over = engine::GameObject::Instantiate(UI_OverInfo::Template(), canvas);
+            const engine::Vec3 s = camera->WorldToScreenPoint(at + engine::Vec3{0, UI_OverInfo::kRaise, 0});
+            over->transform.anchorMin = over->transform.anchorMax = {0, 0};
+            over->transform.anchoredPosition = {s.x / scale, s.y / scale};
+            over->GetComponent<UI_OverInfo>()->CalculateTimer("3600");
+            tile->SetActive(false);
+        }
+        g->Frame();
+        return g;
+    }();
+    return *game;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    auto& game = Village();
+    for (auto _ : state) game.Frame();
+}
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond);
+
+// The draw list alone: world faces projected, culled, shaded and sorted, then the interface.
+void BM_CollectVillageFrame(benchmark::State& state) {
+    auto& game = Village();
+    size_t commands = 0;
+    for (auto _ : state) {
+        auto list = game.Draw();
+        commands = list.commands.size();
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["commands"] = static_cast<double>(commands);
+}
+BENCHMARK(BM_CollectVillageFrame)->Unit(benchmark::kMillisecond);
+
+// The whole frame into pixels, as a shot or the window's software fallback draws it.
+void BM_RenderVillageFrame(benchmark::State& state) {
+    auto& game = Village();
+    engine::SdlOffscreen offscreen(1080, 1920);
+    if (!offscreen.ok()) {
+        state.SkipWithError(offscreen.error().c_str());
+        return;
+    }
+    for (auto _ : state) offscreen.Draw(game.Draw());
+}
+BENCHMARK(BM_RenderVillageFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#else
+
+namespace {
+void BM_RenderVillageFrame(benchmark::State& state) {
+    state.SkipWithError("render_bench needs vel_app: link it and define VEL_BENCH_WITH_APP");
+    for (auto _ : state) {
+    }
+}
+BENCHMARK(BM_RenderVillageFrame);
+}  // namespace
+
+#endif

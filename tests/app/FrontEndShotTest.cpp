@@ -1,0 +1,213 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/ScriptRunner.h"
+#include "buildings/BuildingModel.h"
+#include "buildings/Tile_Control.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/Renderer.h"
+#include "engine/sdl/SdlOffscreen.h"
+#include "engine/ui/WorldDraw.h"
+#include "scenes/VillageTiles.h"
+#include "village/List_TilesVilleU1.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Shots are kept beside the tests' working folder so they can be looked at after a run.
+fs::path ShotDir() {
+    fs::path dir = fs::current_path() / "frontend_shots";
+    fs::create_directories(dir);
+    return dir;
+}
+
+SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
+    SDL_Color c{0, 0, 0, 0};
+    Uint32 value = 0;
+    SDL_memcpy(&value, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+               s->format->BytesPerPixel);
+    SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+// Whether the pixel is the colour under one of the sun's shades.
+bool IsShadeOf(SDL_Color pixel, engine::Color base) {
+    for (int step = 0; step <= engine::WorldDraw::kShadeSteps; ++step) {
+        const float light = static_cast<float>(step) / engine::WorldDraw::kShadeSteps;
+        auto near = [&](Uint8 p, float c) { return std::abs(static_cast<int>(p) - static_cast<int>(c * light * 255 + 0.5f)) <= 3; };
+        if (near(pixel.r, base.r) && near(pixel.g, base.g) && near(pixel.b, base.b)) return true;
+    }
+    return false;
+}
+
+// Fraction of pixels that differ between two frames of the same size.
+double Difference(SDL_Surface* a, SDL_Surface* b) {
+    int differ = 0;
+    for (int y = 0; y < a->h; y += 2)
+        for (int x = 0; x < a->w; x += 2) {
+            SDL_Color p = PixelAt(a, x, y), q = PixelAt(b, x, y);
+            differ += (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) > 24;
+        }
+    return static_cast<double>(differ) / ((a->w / 2) * (a->h / 2));
+}
+
+// Distinct colours in a frame, roughly: a blank or single-panel frame has very few.
+int Colours(SDL_Surface* s) {
+    std::set<Uint32> seen;
+    for (int y = 0; y < s->h; y += 8)
+        for (int x = 0; x < s->w; x += 8) {
+            SDL_Color c = PixelAt(s, x, y);
+            seen.insert((c.r / 16u) << 8 | (c.g / 16u) << 4 | (c.b / 16u));
+        }
+    return static_cast<int>(seen.size());
+}
+
+// Village 1's tiles with the village scene's camera, drawn through the engine only.
+class VillageWorldShot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tiles = scenes::MakeVillageTiles(1);
+        ASSERT_NE(tiles, nullptr);
+        auto* cameraObj = engine::GameObject::Create("Main Camera");
+        cameraObj->SetTag("MainCamera");
+        camera = cameraObj->AddComponent<engine::Camera>();
+        // Looking at the middle of the open area (tiles 1 to 16) from 26 units, 50 degrees down.
+        cameraObj->transform.localPosition = {-10.2f, 19.9f, -12.96f};
+        cameraObj->transform.localEulerAngles = {50, 0, 0};
+    }
+
+    // Puts a building model on tile n, as the village does: the tile hides, the model stands at
+    // its world position.
+    engine::GameObject* Build(int n, const std::string& modelFile) {
+        std::string why;
+        auto model = BuildingModel::Load(std::string(VEL_SOURCE_DIR "/data/Models/Buildings/") + modelFile, &why);
+        EXPECT_TRUE(model) << why;
+        if (!model) return nullptr;
+        engine::GameObject* tile = tiles->tile_VilleU1[static_cast<size_t>(n - 1)].get();
+        const engine::Vec3 at = tile->WorldPosition();
+        tile->SetActive(false);
+        return engine::GameObject::Instantiate(model->ToPrefab(), nullptr, at);
+    }
+
+    std::unique_ptr<engine::SdlOffscreen> Shoot(const std::string& name) {
+        auto offscreen = std::make_unique<engine::SdlOffscreen>(1080, 1920);
+        EXPECT_TRUE(offscreen->ok()) << offscreen->error();
+        offscreen->Draw(engine::WorldDraw::Frame(eng));
+        std::string error;
+        EXPECT_TRUE(offscreen->SavePng((ShotDir() / name).string(), &error)) << error;
+        return offscreen;
+    }
+
+    engine::Engine eng;
+    List_TilesVilleU1* tiles = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(VillageWorldShot, BuildingModelStandsAtItsTilesProjectedPosition) {
+    auto empty = Shoot("village_empty.png");
+    // Tile 6 is in the open area, in view of the default camera.
+    engine::GameObject* building = Build(6, "Type1/1_0001.json");
+    ASSERT_NE(building, nullptr);
+    auto built = Shoot("village_built.png");
+
+    const auto* body = building->FindChild("Body");
+    ASSERT_NE(body, nullptr);
+    const engine::Color wall = body->GetComponent<engine::Renderer>()->color;
+    // The middle of the body's front wall, as the camera projects it (y up on screen).
+    const engine::Vec3 front = body->TransformPoint({0, 0, -0.5f});
+    const engine::Vec3 screen = camera->WorldToScreenPoint(front);
+    const int x = static_cast<int>(screen.x), y = 1920 - static_cast<int>(screen.y);
+    ASSERT_GT(screen.z, 0);
+    ASSERT_TRUE(x > 0 && x < 1080 && y > 0 && y < 1920) << x << "," << y;
+    EXPECT_TRUE(IsShadeOf(PixelAt(built->surface(), x, y), wall));
+    // Before the building the same pixel showed the ground, not the wall.
+    EXPECT_FALSE(IsShadeOf(PixelAt(empty->surface(), x, y), wall));
+    EXPECT_TRUE(IsShadeOf(PixelAt(empty->surface(), x, y), engine::WorldDraw::kTileColor) ||
+                IsShadeOf(PixelAt(empty->surface(), x, y), engine::WorldDraw::kGroundColor));
+    EXPECT_GT(Difference(empty->surface(), built->surface()), 0.002);
+}
+
+TEST_F(VillageWorldShot, EveryShapeOfTheModelsDraws) {
+    // One building of each type: together they use every shape the model files hold.
+    const char* files[] = {"Type1/1_0001.json", "Type2/2_0001.json", "Type3/3_0001.json", "Type4/4_0001.json",
+                           "Type5/5_0001.json"};
+    int tile = 1;
+    std::set<std::string> shapes;
+    for (const char* f : files) {
+        engine::GameObject* b = Build(tile++, f);
+        ASSERT_NE(b, nullptr) << f;
+        for (auto* r : b->GetComponentsInChildren<engine::Renderer>()) shapes.insert(r->material);
+    }
+    engine::DrawList list;
+    list.width = 1080;
+    list.height = 1920;
+    engine::WorldDraw::Collect(list);
+    ASSERT_FALSE(list.commands.empty());
+    for (const auto& c : list.commands) {
+        ASSERT_EQ(c.kind, engine::DrawCommand::Kind::Polygon);
+        ASSERT_GE(c.points.size(), 3u);
+    }
+    Shoot("village_types.png");
+    EXPECT_GE(shapes.size(), 3u);
+}
+
+// The game's own screens, through its scene builders.
+class GameShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / "vel-frontend-shots";
+        fs::remove_all(dir);
+        app::AppOptions o;
+        o.headless = true;
+        o.dataDir = (dir / "data").string();
+        o.resourcesDir = VEL_SOURCE_DIR "/data";
+        o.seed = 3;
+        o.now = "2026-12-26T09:00:00Z";
+        game = std::make_unique<app::GameApp>(o);
+    }
+    void TearDown() override {
+        game.reset();
+        fs::remove_all(dir);
+    }
+    void Play(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        app::ScriptRunner runner(*game, out, err);
+        ASSERT_EQ(0, runner.Run(in)) << err.str();
+    }
+    std::unique_ptr<engine::SdlOffscreen> Shoot(const std::string& name) {
+        auto offscreen = std::make_unique<engine::SdlOffscreen>(540, 960);
+        EXPECT_TRUE(offscreen->ok()) << offscreen->error();
+        offscreen->Draw(game->Draw());
+        std::string error;
+        EXPECT_TRUE(offscreen->SavePng((ShotDir() / name).string(), &error)) << error;
+        return offscreen;
+    }
+
+    fs::path dir;
+    std::unique_ptr<app::GameApp> game;
+};
+
+TEST_F(GameShots, TitleWorldMapAndVillageShowDifferentFullFrames) {
+    Play("start\nwait 2\n");
+    auto title = Shoot("title.png");
+    Play("tap Canvas/StartButton\nwait 8\nset stepTutorial 100\n");
+    auto map = Shoot("worldmap.png");
+    Play("press SceneMover::SceneMove 3\nwait 5\n");
+    auto village = Shoot("village.png");
+
+    for (auto* s : {title->surface(), map->surface(), village->surface()}) EXPECT_GE(Colours(s), 6);
+    EXPECT_GT(Difference(title->surface(), map->surface()), 0.2);
+    EXPECT_GT(Difference(map->surface(), village->surface()), 0.2);
+    EXPECT_GT(Difference(title->surface(), village->surface()), 0.2);
+}
+
+}  // namespace

@@ -1,0 +1,396 @@
+#!/usr/bin/env python3
+"""Draws the interface sprites the game names and writes their atlas indexes.
+
+    python3 tools/make_sprites.py           # rewrite the pictures and the atlas indexes
+    python3 tools/make_sprites.py --check   # exit 1 when a file differs from what this writes
+
+Writes, for every atlas below (never atlas_BldRender, which tools/make_buildings.py owns):
+
+    data/Sprites/<atlas>/<name>.png    128x128 palette PNG with a transparent background
+    data/Atlases/<atlas>.json          {"sprites": [...]}: exactly the pictures drawn here
+
+The names are the ones the game's code asks for (button frames by colour and size, currency
+marks, building-type icons, notice badges, lock marks, special-spot and world-map icons, the
+cross-promotion tiles). A picture is drawn from a small recipe: a rounded frame in a colour, a
+disc with a mark on it, a badge, or a pictogram. Frames are stretched over their buttons, so they
+are drawn edge to edge with flat bands that stretch well. Pictures reuse make_buildings.py's
+polygon filler and PNG writer (standard library only). The output is the same on every run; a
+name missing here is drawn by the game as a marked placeholder and logged once.
+"""
+import json
+import math
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import make_buildings as mb  # noqa: E402  (its Canvas and PNG writer)
+
+SIZE = 128
+mb.SIZE = SIZE  # the Canvas reads the module's size when it draws
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+DATA = ROOT / "data"
+
+WHITE = (255, 255, 255, 255)
+EDGE = (52, 40, 48, 255)
+GOLD = mb.rgb("#f2c230")
+PURPLE = mb.rgb("#9a5ad8")
+LAVA = mb.rgb("#e8562a")
+GREEN = mb.rgb("#3fae5a")
+RED = mb.rgb("#d9463b")
+BLUE = mb.rgb("#3f7fd0")
+BUTTONS = {"Blue": "#3f8ee0", "Gray": "#9aa0a8", "Purple": "#9a5ad8", "MidSky": "#4fc0e8", "Yellow": "#f2b830"}
+TYPE_COLOURS = {1: "#e8845a", 2: "#4f8ee0", 3: "#e0a030", 4: "#3fae7a", 5: "#9a6ad0"}
+
+
+def canvas():
+    return mb.Canvas()
+
+
+def rounded(cv, x0, y0, x1, y1, r, c):
+    pts = []
+    for cx, cy, a0 in ((x1 - r, y0 + r, -90), (x1 - r, y1 - r, 0), (x0 + r, y1 - r, 90), (x0 + r, y0 + r, 180)):
+        for k in range(7):
+            a = math.radians(a0 + k * 15)
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    cv.poly(pts, c)
+
+
+def disc(cv, c, r=58):
+    cv.ellipse(64, 64, r + 3, r + 3, EDGE)
+    cv.ellipse(64, 64, r, r, c)
+    cv.ellipse(64, 58, r * 0.8, r * 0.7, mb.shade(c, 1.15))
+
+
+def frame(colour, rounding):
+    """A button frame: border, body, a light top band and a darker bottom band."""
+    c = mb.rgb(colour)
+    cv = canvas()
+    rounded(cv, 0, 0, SIZE, SIZE, rounding, mb.shade(c, 0.55))
+    rounded(cv, 5, 5, SIZE - 5, SIZE - 5, max(1, rounding - 4), c)
+    cv.rect(10, 10, SIZE - 10, 40, mb.shade(c, 1.25))
+    cv.rect(8, SIZE - 30, SIZE - 8, SIZE - 8, mb.shade(c, 0.85))
+    return cv
+
+
+def popup():
+    cv = canvas()
+    rounded(cv, 0, 0, SIZE, SIZE, 16, mb.rgb("#8a6a4a"))
+    rounded(cv, 6, 6, SIZE - 6, SIZE - 6, 12, mb.rgb("#fbf4e4"))
+    return cv
+
+
+def gauge():
+    cv = canvas()
+    rounded(cv, 0, 32, SIZE, 96, 28, EDGE)
+    rounded(cv, 5, 37, SIZE - 5, 91, 24, mb.rgb("#efe6d2"))
+    return cv
+
+
+def close_button():
+    cv = canvas()
+    disc(cv, RED)
+    cv.line(40, 40, 88, 88, WHITE, 14)
+    cv.line(88, 40, 40, 88, WHITE, 14)
+    return cv
+
+
+def coin(c, mark=None):
+    cv = canvas()
+    disc(cv, c)
+    if mark == "bar":
+        cv.rect(54, 34, 74, 94, mb.shade(c, 0.7))
+    return cv
+
+
+def gem(c):
+    cv = canvas()
+    outer = [(64, 6), (120, 48), (64, 122), (8, 48)]
+    cv.poly([(x + (3 if x > 64 else -3 if x < 64 else 0), y + (3 if y > 64 else -3)) for x, y in outer], EDGE)
+    cv.poly(outer, c)
+    cv.poly([(64, 6), (120, 48), (64, 48)], mb.shade(c, 1.3))
+    cv.poly([(8, 48), (64, 48), (64, 122)], mb.shade(c, 0.8))
+    return cv
+
+
+def drop(c):
+    cv = canvas()
+    cv.ellipse(64, 80, 44, 42, EDGE)
+    cv.poly([(64, 4), (104, 70), (24, 70)], EDGE)
+    cv.ellipse(64, 80, 40, 38, c)
+    cv.poly([(64, 10), (100, 72), (28, 72)], c)
+    cv.ellipse(50, 76, 10, 14, mb.shade(c, 1.4))
+    return cv
+
+
+def star_icon(c):
+    cv = canvas()
+    mb.star(cv, 64, 66, 56, c, EDGE)
+    return cv
+
+
+def type_icon(t):
+    """A disc in the type's colour with its building's outline."""
+    c = mb.rgb(TYPE_COLOURS[t])
+    cv = canvas()
+    disc(cv, c)
+    if t == 1:  # house
+        cv.poly([(64, 26), (100, 58), (28, 58)], WHITE)
+        cv.rect(38, 58, 90, 96, WHITE)
+        cv.rect(58, 74, 70, 96, c)
+    elif t == 2:  # hotel
+        cv.rect(42, 24, 86, 100, WHITE)
+        for row in range(4):
+            for col in range(2):
+                cv.rect(50 + col * 18, 32 + row * 16, 60 + col * 18, 42 + row * 16, c)
+    elif t == 3:  # restaurant: plate, fork and knife
+        cv.ellipse(64, 64, 28, 28, WHITE)
+        cv.ellipse(64, 64, 18, 18, c)
+        cv.rect(26, 34, 32, 96, WHITE)
+        cv.rect(96, 34, 102, 96, WHITE)
+    elif t == 4:  # shop: a bag
+        cv.rect(36, 48, 92, 100, WHITE)
+        cv.line(50, 48, 52, 30, WHITE, 6)
+        cv.line(78, 48, 76, 30, WHITE, 6)
+        cv.line(52, 30, 76, 30, WHITE, 6)
+    else:  # landmark: a tower with a spire
+        cv.rect(50, 52, 78, 100, WHITE)
+        cv.poly([(64, 20), (84, 54), (44, 54)], WHITE)
+    return cv
+
+
+def badge(c, mark):
+    cv = canvas()
+    rounded(cv, 4, 28, 124, 100, 22, EDGE)
+    rounded(cv, 8, 32, 120, 96, 18, c)
+    if mark == "new":
+        mb.star(cv, 64, 64, 24, WHITE, mb.shade(c, 0.7))
+    elif mark == "sale":
+        cv.line(44, 86, 84, 42, WHITE, 10)
+        cv.ellipse(46, 50, 8, 8, WHITE)
+        cv.ellipse(82, 78, 8, 8, WHITE)
+    else:  # limited: an hourglass
+        cv.poly([(44, 40), (84, 40), (64, 64)], WHITE)
+        cv.poly([(64, 64), (84, 88), (44, 88)], WHITE)
+    return cv
+
+
+def lock(c, dots, open_=False):
+    """A padlock; the dots say which level opens it."""
+    cv = canvas()
+    shackle = mb.shade(c, 0.6)
+    lift = 14 if open_ else 0
+    cv.rect(34, 22 - lift, 94, 32 - lift, shackle)
+    cv.rect(34, 22 - lift, 44, 64 - lift, shackle)
+    cv.rect(84, 22 - lift, 94, 40 - lift if open_ else 64, shackle)
+    rounded(cv, 22, 56, 106, 116, 10, EDGE)
+    rounded(cv, 26, 60, 102, 112, 8, c)
+    span = 14 * (dots - 1)
+    for k in range(dots):
+        cv.ellipse(64 - span / 2 + 14 * k, 86, 5, 5, WHITE)
+    return cv
+
+
+def arrow_down(c):
+    cv = canvas()
+    cv.poly([(40, 10), (88, 10), (88, 62), (116, 62), (64, 120), (12, 62), (40, 62)], EDGE)
+    cv.poly([(46, 16), (82, 16), (82, 68), (104, 68), (64, 112), (24, 68), (46, 68)], c)
+    return cv
+
+
+def area_extended():
+    cv = canvas()
+    disc(cv, GREEN)
+    for a in range(4):
+        ang = math.radians(45 + 90 * a)
+        dx, dy = math.cos(ang), math.sin(ang)
+        cv.line(64 + dx * 10, 64 + dy * 10, 64 + dx * 40, 64 + dy * 40, WHITE, 10)
+        tip = (64 + dx * 46, 64 + dy * 46)
+        cv.poly([tip, (tip[0] - dx * 16 - dy * 12, tip[1] - dy * 16 + dx * 12),
+                 (tip[0] - dx * 16 + dy * 12, tip[1] - dy * 16 - dx * 12)], WHITE)
+    return cv
+
+
+def grade(rank):
+    cv = canvas()
+    if rank == "rare":
+        mb.star(cv, 64, 66, 54, GOLD, EDGE)
+    else:
+        cv.ellipse(64, 64, 60, 60, mb.HOLY_GLOW)
+        cv.ellipse(64, 64, 36, 36, EDGE)
+        cv.ellipse(64, 64, 32, 32, mb.HOLY)
+        for k in range(8):
+            a = math.radians(k * 45)
+            cv.line(64 + math.cos(a) * 38, 64 + math.sin(a) * 38, 64 + math.cos(a) * 56, 64 + math.sin(a) * 56,
+                    mb.HOLY, 6)
+    return cv
+
+
+def donkey():
+    cv = canvas()
+    body = mb.rgb("#9a8a7a")
+    cv.ellipse(60, 70, 34, 20, body)
+    cv.rect(32, 80, 40, 112, body)
+    cv.rect(78, 80, 86, 112, body)
+    cv.poly([(86, 62), (112, 40), (118, 56), (94, 76)], body)
+    cv.poly([(104, 42), (100, 18), (110, 40)], body)
+    cv.outline(EDGE, 2)
+    return cv
+
+
+def cathedral():
+    cv = canvas()
+    stone = mb.rgb("#e4d6bf")
+    cv.rect(24, 60, 104, 116, stone)
+    cv.rect(50, 28, 78, 116, stone)
+    cv.poly([(64, 4), (80, 30), (48, 30)], mb.rgb("#6a58a8"))
+    cv.poly([(24, 60), (44, 40), (44, 60)], mb.rgb("#6a58a8"))
+    cv.poly([(104, 60), (84, 40), (84, 60)], mb.rgb("#6a58a8"))
+    cv.ellipse(64, 90, 10, 14, mb.GLASS_DARK)
+    cv.outline(EDGE, 2)
+    return cv
+
+
+def cable_car():
+    cv = canvas()
+    cv.line(4, 24, 124, 8, EDGE, 4)
+    cv.rect(62, 16, 66, 44, EDGE)
+    rounded(cv, 30, 44, 98, 112, 12, RED)
+    cv.rect(40, 56, 60, 80, mb.GLASS)
+    cv.rect(68, 56, 88, 80, mb.GLASS)
+    cv.outline(EDGE, 2)
+    return cv
+
+
+def spot(c, locked=False):
+    cv = canvas()
+    cv.ellipse(64, 48, 40, 40, EDGE)
+    cv.poly([(30, 66), (98, 66), (64, 124)], EDGE)
+    cv.ellipse(64, 48, 36, 36, c)
+    cv.poly([(34, 64), (94, 64), (64, 118)], c)
+    if locked:
+        cv.rect(50, 44, 78, 66, WHITE)
+        cv.rect(54, 30, 58, 46, WHITE)
+        cv.rect(70, 30, 74, 46, WHITE)
+        cv.rect(54, 28, 74, 32, WHITE)
+    else:
+        cv.ellipse(64, 48, 14, 14, WHITE)
+    return cv
+
+
+def airport():
+    cv = canvas()
+    disc(cv, BLUE)
+    cv.poly([(64, 18), (72, 50), (110, 70), (110, 78), (72, 68), (70, 96), (82, 106), (82, 112), (64, 106),
+             (46, 112), (46, 106), (58, 96), (56, 68), (18, 78), (18, 70), (56, 50)], WHITE)
+    return cv
+
+
+def museum():
+    cv = canvas()
+    disc(cv, mb.rgb("#a8563c"))
+    cv.poly([(64, 22), (104, 44), (24, 44)], WHITE)
+    for k in range(4):
+        cv.rect(32 + k * 18, 48, 42 + k * 18, 92, WHITE)
+    cv.rect(24, 94, 104, 104, WHITE)
+    return cv
+
+
+def lighthouse():
+    cv = canvas()
+    disc(cv, mb.rgb("#2f8a8a"))
+    cv.poly([(54, 36), (74, 36), (82, 106), (46, 106)], WHITE)
+    cv.rect(50, 56, 78, 66, RED)
+    cv.rect(48, 80, 80, 90, RED)
+    cv.rect(52, 22, 76, 36, GOLD)
+    return cv
+
+
+def vorel_game(k):
+    colours = ["#d9463b", "#3f7fd0", "#e0a020", "#2f8f5a", "#b03a8a", "#4fc0e8", "#8a6a3a"]
+    c = mb.rgb(colours[k - 1])
+    cv = canvas()
+    rounded(cv, 4, 4, 124, 124, 22, EDGE)
+    rounded(cv, 8, 8, 120, 120, 18, c)
+    sides = k + 2
+    pts = [(64 + 36 * math.cos(-math.pi / 2 + 2 * math.pi * i / sides),
+            66 + 36 * math.sin(-math.pi / 2 + 2 * math.pi * i / sides)) for i in range(sides)]
+    cv.poly(pts, WHITE)
+    return cv
+
+
+def sprites():
+    """Atlas -> {name: drawing}."""
+    glob = {}
+    for colour, hexc in BUTTONS.items():
+        for size, r in (("xs", 20), ("m", 24), ("l", 28)):
+            glob[f"Frame_Button({colour})_{size}"] = lambda h=hexc, r=r: frame(h, r)
+    glob["Frame_Popup"] = popup
+    glob["Btn_Close"] = close_button
+    for name in ("icon_Gold", "Gold_s"):
+        glob[name] = lambda: coin(GOLD, "bar")
+    for name in ("icon_Mati", "Mati_s"):
+        glob[name] = lambda: gem(PURPLE)
+    for name in ("icon_Lava", "Icon_Lava"):
+        glob[name] = lambda: drop(LAVA)
+    for name in ("icon_Star", "Icon_Star"):
+        glob[name] = lambda: star_icon(GOLD)
+    for t in range(1, 6):
+        glob[f"Icon_BldType_{t}"] = lambda t=t: type_icon(t)
+    glob["Icon_Noti(New)"] = lambda: badge(GREEN, "new")
+    glob["Icon_Noti(Sale)"] = lambda: badge(RED, "sale")
+    glob["Icon_Noti(Limited)"] = lambda: badge(PURPLE, "limited")
+    glob["Icon_GradeRare"] = lambda: grade("rare")
+    glob["Icon_GradeHoly"] = lambda: grade("holy")
+    for lv in range(2, 6):
+        glob[f"Icon_BonusLock_Lv{lv}"] = lambda lv=lv: lock(mb.rgb("#9aa0a8"), lv)
+    glob["Icon_AreaExtended"] = area_extended
+    glob["Icon_ArrowDown"] = lambda: arrow_down(GOLD)
+    glob["Icon_Donkey"] = donkey
+    glob["Icon_Cathedral"] = cathedral
+    glob["Icon_CableCar"] = cable_car
+
+    etc = {}
+    for lv in range(2, 6):
+        etc[f"icon_BonusUnlock_{lv}"] = lambda lv=lv: lock(GOLD, lv, open_=True)
+    etc["icon_gradeRare"] = lambda: grade("rare")
+    etc["icon_gradeHoly"] = lambda: grade("holy")
+    etc["Frame_Gauge"] = gauge
+    for k in range(1, 8):
+        etc[f"icon_VorelGame{k}"] = lambda k=k: vorel_game(k)
+
+    world = {
+        "icon_Spot": lambda: spot(RED),
+        "icon_SpotLock": lambda: spot(mb.rgb("#9aa0a8"), locked=True),
+        "icon_Airport": airport,
+        "icon_Museum": museum,
+        "icon_Lighthouse": lighthouse,
+    }
+    return {"atlas_global": glob, "atlas_etc": etc, "atlas_worldmap": world}
+
+
+def outputs():
+    files = {}
+    for atlas, drawings in sprites().items():
+        for name, draw in drawings.items():
+            files[DATA / "Sprites" / atlas / f"{name}.png"] = draw().png()
+        files[DATA / "Atlases" / f"{atlas}.json"] = (json.dumps({"sprites": list(drawings)}) + "\n").encode()
+    return files
+
+
+def main():
+    files = outputs()
+    if "--check" in sys.argv[1:]:
+        stale = [p for p, body in files.items() if not p.exists() or p.read_bytes() != body]
+        for p in stale:
+            print(f"{p} is not what {pathlib.Path(__file__).name} writes; run it again", file=sys.stderr)
+        return 1 if stale else 0
+    for path, body in files.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(body)
+    print(f"wrote {len(files)} files under {DATA.relative_to(ROOT)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,346 @@
+// Demolition of a placed building: the confirmation with the workers' change, the withdrawal of
+// what the building gave its village, and the start of the demolition timer.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "buildings/Building_Control.h"
+#include "buildings/UI_OverDestroy.h"
+#include "core/AlertBanner.h"
+#include "core/GameManager.h"
+#include "core/PopupManager.h"
+#include "core/SoundManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Rounding.h"
+#include "engine/services/ClockService.h"
+#include "engine/ui/RectLayout.h"
+#include "services/Firebase_Events.h"
+#include "tutorial/Tutorial_Ville.h"
+#include "village/List_TilesVilleU1.h"
+#include "village/System_VilleU1.h"
+
+namespace {
+
+constexpr int kTutorialDone = 100;
+constexpr float kDestroyMargin = 480;
+constexpr float kSlideBelowMiddle = 180;
+constexpr float kDestroySeconds = 420;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (auto* o = object.get()) o->SetActive(shown);
+}
+
+void Haptic() {
+    if (auto* gm = GameManager::instance.get()) gm->Haptic(1);
+}
+
+void PlaySound(int num) {
+    if (auto* sound = SoundManager::instance.get()) sound->PlaySound(num);
+}
+
+PopupManager* Popups(const System_VilleU1& village) {
+    auto* obj = village.obj_popupManager.get();
+    return obj ? obj->GetComponent<PopupManager>() : nullptr;
+}
+
+void CloseSmallPopups(const System_VilleU1& village) {
+    if (auto* popups = Popups(village)) popups->DeactiveAllModal();
+}
+
+void Refuse(const System_VilleU1& village, int alert) {
+    if (auto* popups = Popups(village)) popups->ActiveModalAlert(alert);
+    PlaySound(14);
+}
+
+void Flow(const System_VilleU1& village, int code) {
+    Tutorial_Ville* tutorial = nullptr;
+    if (auto* obj = village.obj_tutorialManager.get()) tutorial = obj->GetComponent<Tutorial_Ville>();
+    if (!tutorial) tutorial = Tutorial_Ville::instance.get();
+    if (tutorial) tutorial->Flow_Action(code);
+}
+
+engine::GameObject* TileObject(int tileNum) {
+    auto* tiles = List_TilesVilleU1::instance.get();
+    if (!tiles || tileNum < 1 || tileNum > static_cast<int>(tiles->tile_VilleU1.size())) return nullptr;
+    return tiles->tile_VilleU1[static_cast<size_t>(tileNum - 1)].get();
+}
+
+Building_Control* BuildingOn(const System_VilleU1& village, int tileNum) {
+    if (tileNum < 1 || tileNum > static_cast<int>(village.Container_Building_VilleU1.size())) return nullptr;
+    auto* obj = village.Container_Building_VilleU1[static_cast<size_t>(tileNum - 1)].get();
+    return obj ? obj->GetComponent<Building_Control>() : nullptr;
+}
+
+// The loaded village's fields that a demolition withdraws from; all null for another code.
+struct VilleTotals {
+    int* buildingScore = nullptr;
+    int* buildings = nullptr;
+    int* unique = nullptr;
+    int* beds = nullptr;
+    int* food = nullptr;
+    float* landmark = nullptr;
+};
+
+VilleTotals TotalsOf(GameManager& gm, const std::string& code) {
+    if (code == "V001")
+        return {&gm.buildingScore_VilleU1, &gm.totalBuildings_VilleU1, &gm.uniqueBuildings_VilleU1,
+                &gm.totalBed_VilleU1, &gm.totalFood_VilleU1, &gm.bonusLandmark_VilleU1};
+    if (code == "V002")
+        return {&gm.buildingScore_VilleU2, &gm.totalBuildings_VilleU2, &gm.uniqueBuildings_VilleU2,
+                &gm.totalBed_VilleU2, &gm.totalFood_VilleU2, &gm.bonusLandmark_VilleU2};
+    if (code == "V003")
+        return {&gm.buildingScore_VilleU3, &gm.totalBuildings_VilleU3, &gm.uniqueBuildings_VilleU3,
+                &gm.totalBed_VilleU3, &gm.totalFood_VilleU3, &gm.bonusLandmark_VilleU3};
+    return {};
+}
+
+// The research level that shortens a demolition of this type (0 for a landmark).
+int DestroyResearch(const GameManager& gm, int type) {
+    switch (type) {
+        case 1: return gm.level_Type1[3];
+        case 2: return gm.level_Type2[3];
+        case 3: return gm.level_Type3[3];
+        case 4: return gm.level_Type4[4];
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+// ---- Formulas
+
+float System_VilleU1::DestroyTime(int type, int researchLevel) {
+    const float r = type >= 1 && type <= 4 ? 1.0f - 0.01f * static_cast<float>(researchLevel) : 1.0f;
+    return kDestroySeconds * r;
+}
+
+int System_VilleU1::BaseScore(int type, int level, int catalogueScore) {
+    const float factor = 1.0f + 0.3f * static_cast<float>(level - 1);
+    int s = engine::RoundToInt(factor * static_cast<float>(catalogueScore));
+    if (type == 1 || type == 5) {
+        if (level == 3 || level == 4) s = engine::RoundToInt(static_cast<float>(s) * 1.3f);
+        else if (level == 5) s = engine::RoundToInt(static_cast<float>(s) * 2.3f);
+    } else if (type >= 2 && type <= 4 && level == 5) {
+        s = engine::RoundToInt(static_cast<float>(s) * 2.0f);
+    }
+    return s;
+}
+
+// ---- The manage panel's closer
+
+void System_VilleU1::CloseBldManageModal() {
+    if (auto* gm = GameManager::instance.get()) gm->_depth1 = false;
+    CloseSmallPopups(*this);
+    Show(modal_BldManage, false);
+    Show(screen_BldInfo, false);
+    Show(OverUI_Container, true);
+    isBldManageActive = false;
+    _tempDestroyTypeNum = 0;
+    _tempDestroyBldLevel = 0;
+    _tempDestroyType1Worker = 0;
+    Haptic();
+}
+
+// ---- The confirmation
+
+void System_VilleU1::DestroyBuilding() {
+    auto* gm = GameManager::instance.get();
+    if (!gm || gm->_tempMultiSwitch) return;
+    gm->SetMultiOpen();
+    if (!gm->_depth1 || gm->_depth2) return;
+    if (!(gm->stepTutorial >= 99 || gm->stepTutorial == 20)) {
+        Flow(*this, 0);
+        Haptic();
+        return;
+    }
+    gm->_depth2 = true;
+    CloseSmallPopups(*this);
+    auto* modal = modal_ConfirmDestroy.get();
+    if (auto* text = txt_descDestory.get()) {
+        text->SetTerm("Village/Desc_DestroyBuilding");
+        if (modal)
+            engine::SetSizeWithCurrentAnchors(*modal, engine::RectAxis::Vertical, text->PreferredHeight() + kDestroyMargin);
+    }
+    Show(screenBlack_Depth2, true);
+    if (modal) {
+        modal->SetActive(true);
+        const engine::Vec2 rest = engine::ScreenPosition(*modal);
+        const float from = static_cast<float>(AlertBanner::ScreenHeight()) / 2 - kSlideBelowMiddle;
+        AlertBanner::SlideIn(*modal, rest.x, from, rest.y);
+    }
+    if (auto* text = txt_returnWorker.get()) {
+        if (_tempDestroyTypeNum == 1) text->SetText("-" + std::to_string(_tempDestroyType1Worker));
+        else if (_tempDestroyBldLevel >= 1 && _tempDestroyBldLevel <= 5)
+            text->SetText("+" + std::to_string(_tempDestroyBldLevel));
+    }
+    if (gm->stepTutorial == 20) Flow(*this, 20);
+    Haptic();
+}
+
+void System_VilleU1::DestroyCancel() {
+    auto* gm = GameManager::instance.get();
+    if (!gm || gm->_tempMultiSwitch) return;
+    gm->SetMultiOpen();
+    if (gm->stepTutorial < kTutorialDone) {
+        Flow(*this, 0);
+    } else {
+        gm->_depth2 = false;
+        Show(screenBlack_Depth2, false);
+        Show(modal_ConfirmDestroy, false);
+    }
+    Haptic();
+}
+
+void System_VilleU1::DestroyDecider() {
+    auto* gm = GameManager::instance.get();
+    if (!gm || gm->_tempMultiSwitch) return;
+    gm->SetMultiOpen();
+    gm->_depth2 = false;
+    const auto copy = FindCopy(select_BldNum, select_BldSubNum);
+    const bool known = select_BldNum >= 1 && select_BldNum <= static_cast<int>(bld_Type.size());
+    if (!copy || !known) {
+        Haptic();
+        return;
+    }
+    const int type = bld_Type[static_cast<size_t>(select_BldNum - 1)];
+    const int level = copy->level;
+
+    if (type == 1 && copy->managerType >= 1) {
+        Refuse(*this, 7);
+        Haptic();
+        return;
+    }
+    if (type == 1 && copy->workers > gm->totalWorker) {
+        Refuse(*this, 8);
+        Haptic();
+        return;
+    }
+    if (copy->status == 9) {
+        Refuse(*this, 9);
+        Haptic();
+        return;
+    }
+    auto* clock = engine::ClockService::Current();
+    auto tile = TileAt(select_TileNum);
+    if (copy->status != 3 || !tile || tile->bldNum != select_BldNum || tile->serial != select_BldSubNum || !clock) {
+        engine::Log::Error("DestroyDecider: copy {}/{} (status {}) on tile {} can't be demolished{}", select_BldNum,
+                           select_BldSubNum, copy->status, select_TileNum, clock ? "" : ": no clock service");
+        PlaySound(14);
+        Haptic();
+        return;
+    }
+
+    // Decided before the records change: whether this is the village's last standing copy of
+    // the building (the tile being demolished counts).
+    int standing = 0;
+    for (const auto& [tileNum, record] : DATAS_TileSave)
+        if (auto entry = TileAt(tileNum); entry && entry->bldNum == select_BldNum && entry->status > 2 &&
+                                          entry->status != 6 && entry->status != 7)
+            ++standing;
+    const int beforeWorkers = gm->totalWorker;
+    const float d = DestroyTime(type, DestroyResearch(*gm, type));
+    const std::string stamp = clock->NowStamp();
+
+    // Saved in the order the player gains first: the workers a construction and its level-ups
+    // took come back, then the records turn to demolition, then what the building gave its
+    // village is withdrawn. A kill between two saves never loses what the player is owed.
+    if (type != 1) {
+        gm->totalWorker += level >= 1 && level <= 5 ? level : 0;
+        SaveGame();
+    }
+    EditInvenData(select_BldNum, select_BldSubNum, CopyRecord::Score,
+                  std::to_string(BaseScore(type, level, bld_Score[static_cast<size_t>(select_BldNum - 1)])));
+    TileEntry entry;
+    entry.bldNum = select_BldNum;
+    entry.serial = select_BldSubNum;
+    entry.status = 6;
+    entry.stamp = stamp;
+    entry.seconds = d;
+    if (!SetTilePhase(select_TileNum, entry, true)) {
+        engine::Log::Error("DestroyDecider: tile {} refused the demolition record", select_TileNum);
+        return;
+    }
+
+    if (auto totals = TotalsOf(*gm, villeCode); totals.buildingScore) {
+        *totals.buildingScore -= copy->score;
+        *totals.buildings -= 1;
+        if (standing == 1) *totals.unique -= 1;
+        CalcRatioView();
+        switch (type) {
+            case 1: gm->totalWorker -= copy->workers; break;
+            case 3: *totals.food -= copy->food; break;
+            case 2:
+                gm->totalBed -= copy->beds;
+                gm->CalcTotalVisitor();
+                *totals.beds -= copy->beds;
+                break;
+            case 5:
+                if (level >= 1 && level <= 5) *totals.landmark -= 0.01f * static_cast<float>(level);
+                break;
+            default: break;
+        }
+    } else if (type == 1) {
+        gm->totalWorker -= copy->workers;
+    }
+    UI_refresh();
+    SaveGame();
+    if (auto* sound = SoundManager::instance.get()) sound->PlaySound_Working();
+    Show(screenBlack_Depth2, false);
+    Show(modal_ConfirmDestroy, false);
+    CloseBldManageModal();
+
+    if (auto* building = BuildingOn(*this, select_TileNum)) {
+        building->switchOn = false;
+        building->switchReward = false;
+        building->switchLevelUp = false;
+        building->switchDestroy = false;
+        building->switchGarbage = false;
+        building->switchViewBlocked = false;
+        building->timerStopSwitch = true;
+        if (building->UI_Object) {
+            gm->AddGold(copy->earnGold);
+            UI_refresh();
+            SaveGame();
+        }
+        building->Close_OverStatusUI();
+    }
+
+    // The overlay over the building, shortened by the VIP demolition buff.
+    // The overlay floats over the tile (the building's own position when no tile object is known).
+    if (auto* tileObj = TileObject(select_TileNum)) tempBuildingPosition = tileObj->WorldPosition();
+    else if (auto* obj = Container_Building_VilleU1[static_cast<size_t>(select_TileNum - 1)].get())
+        tempBuildingPosition = obj->WorldPosition();
+    auto& slot = Container_Timer_VilleU1[static_cast<size_t>(select_TileNum - 1)];
+    if (auto* stale = slot.get()) engine::GameObject::Destroy(stale);
+    slot = nullptr;
+    if (UI_OverDestroyGroup) {
+        auto* overlay = engine::GameObject::Instantiate(UI_OverDestroyGroup, OverUI_Container.get());
+        slot = overlay;
+        if (auto* over = overlay->GetComponent<UI_OverDestroy>()) {
+            over->tileNum = select_TileNum;
+            over->CalculateTimer(std::to_string(engine::RoundToInt(d * (1.0f - gm->vipBuff_destroy))));
+        } else {
+            engine::Log::Error("DestroyDecider: the overlay template carries no UI_OverDestroy");
+        }
+    } else {
+        engine::Log::Warn("DestroyDecider: no demolition overlay template; tile {} is demolished without one",
+                          select_TileNum);
+    }
+    _tempDestroyTypeNum = 0;
+    _tempDestroyBldLevel = 0;
+    _tempDestroyType1Worker = 0;
+
+    if (gm->stepTutorial > 99)
+        if (auto* events = Firebase_Events::Find()) events->Event_BldgDemolish(villeCode, select_BldNum - 1, beforeWorkers);
+
+    CalcRatioFood();
+    if (type == 5) CalcAllBuildingScore();
+    else CalcAroundBuildingScore(select_TileNum, select_BldNum, select_BldSubNum);
+    LevelCalculator();
+    CalcVilleVisitor();
+    if (gm->stepTutorial == 20) Flow(*this, 21);
+    UI_refresh();
+    SaveInventory();
+    SaveGame();
+    Haptic();
+}
