@@ -31,6 +31,19 @@ public:
     // ---- Gold: pays `shareCount` whole intervals of a working building (the village clock).
     void ConfirmTimer(int shareCount);
 
+    // ---- Placement and the confirmations of finished timers.
+    // The drop onto its tile (sounds 6 and 3; taps wait until it lands) and its registration in
+    // the village's building container. The caller has set the three identity fields.
+    void BuildBuilding();
+    // A finished level-up: level, gold and yields raised, the building back to work, the village
+    // recomputed. Without its copy only the overlay, the effect and the recomputation run.
+    void LevelUpConfirm();
+    // A finished demolition: the building leaves its tile and its copy returns to the inventory.
+    void DestroyConfirm();
+    // Gold of one collection after a level-up: x1.3 in single precision for a whole number in the
+    // 32-bit range, else in double; halves to even either way.
+    static double RaisedGold(double gold);
+
     // ---- Garbage.
     // Puts garbage on the building when its copy and tile record both work (status 3): both go
     // to 9 (stores saved) and the village's clean ratio drops by the building's share.

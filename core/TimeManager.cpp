@@ -138,7 +138,7 @@ void TimeManager::InitTimeStampLogic() {
 
 void TimeManager::OnClockReady() {
     if (auto* clock = engine::ClockService::Current()) clock->Unsubscribe(this);
-    if (!isStart || true) return;
+    if (!isStart) return;
     InitSceneTimers();
     isStart = false;
 }
