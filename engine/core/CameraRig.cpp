@@ -48,6 +48,13 @@ void CameraRig::Sync() {
     if ((at - placedAt_).Length() > 1e-3f || (obj.WorldEulerAngles() - placedEuler_).Length() > 1e-2f) {
         ReadPose(target.y);
         placed_ = false;
+        // Where the scene put the view stays reachable.
+        panMin = {std::min(panMin.x, target.x), 0, std::min(panMin.z, target.z)};
+        panMax = {std::max(panMax.x, target.x), 0, std::max(panMax.z, target.z)};
+        pitch = std::clamp(pitch, -89.0f, 89.0f);
+        minPitch = std::min(minPitch, pitch), maxPitch = std::max(maxPitch, pitch);
+        minDistance = std::min(minDistance, distance), maxDistance = std::max(maxDistance, distance);
+        minYaw = std::min(minYaw, yaw), maxYaw = std::max(maxYaw, yaw);
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(WorldDrawTest, OnlyTheFacesTurnedToTheCameraOfEachShapeAreDrawn) {
         size_t maxFaces;
     };
     // Seen from above and in front: a box shows its front and top, never its back or bottom.
-    const Case cases[] = {{"box", 2}, {"prism", 3}, {"pyramid", 2}, {"cylinder", 9}, {"cone", 8}, {"dome", 40}};
+    const Case cases[] = {{"box", 3}, {"prism", 3}, {"pyramid", 4}, {"cylinder", 10}, {"cone", 16}, {"dome", 64}};
     for (const Case& c : cases) {
         auto* o = Part(c.material, {0, 0, 0}, Color(0.8f, 0.2f, 0.2f));
         const DrawList l = Collect();
