@@ -1,0 +1,236 @@
+#include "scenes/BuildingInfoPanel.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/UiBuild.h"
+#include "village/BuildingPanelLayout.h"
+#include "village/System_VilleU1.h"
+
+namespace scenes {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+const Color kPanel(0.97f, 0.95f, 0.90f);
+const Color kInk(0.20f, 0.18f, 0.16f);
+const Color kSoftInk(0.45f, 0.42f, 0.40f);
+const Color kBackdrop(0, 0, 0, 0.55f);
+const Color kClose(0.80f, 0.36f, 0.32f);
+const Color kSell(0.85f, 0.55f, 0.25f);
+const Color kPicture(0.78f, 0.87f, 0.95f);
+const Color kTypeIcon(0.25f, 0.60f, 0.58f);
+const Color kRare(0.53f, 0.47f, 0.82f);
+const Color kHoly(0.93f, 0.72f, 0.25f);
+const Color kYieldIcon(0.55f, 0.70f, 0.45f);
+const Color kYieldRow(0.93f, 0.91f, 0.86f);
+const Color kSelf(0.86f, 0.84f, 0.80f);
+
+constexpr const char* kFont = "System/GlobalFont";
+
+engine::Image* MakeImage(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                         Color color) {
+    auto* image = MakeRect(parent, name, anchor, pos, size)->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize,
+                    Color color, const char* term = nullptr) {
+    auto* text = MakeLabel(parent, name, anchor, pos, size, fontSize, color);
+    text->SetFontTerm(kFont);
+    if (term) text->SetTerm(term);
+    return text;
+}
+
+// Column and row of each bonus slot in slot order (Top_L .. Bot_R); the middle is the building.
+constexpr std::array<Vec2, 8> kSlotCells{{{-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, 2}, {0, 2}, {1, 2}}};
+
+void BuildBonusSlots(GameObject* group, BuildingPanelBody& body) {
+    Label(group, "Txt_BonusTitle", {0.5f, 1}, {0, -125}, {820, 44}, 32, kSoftInk, "Pick/Title_Bonus");
+    GameObject* grid = MakeRect(group, "Group_Bonus", {0.5f, 1}, {0, -205}, {420, 10});
+    MakeImage(grid, "Slot_Self", {0.5f, 0.5f}, {0, -120}, {120, 116}, kSelf);
+    for (size_t k = 0; k < kSlotCells.size(); ++k) {
+        const Vec2 cell{kSlotCells[k].x * 140.0f, -kSlotCells[k].y * 120.0f};
+        auto* box = MakeImage(grid, "Slot_" + std::to_string(k + 1), {0.5f, 0.5f}, {cell.x, cell.y + 20}, {120, 76},
+                              BuildingPanelLayout::SlotBoxRest());
+        body.slotBox[k] = box;
+        auto* icon = MakeImage(&box->gameObject(), "Icon_Type", {0.5f, 0.5f}, {0, 0}, {56, 56}, kTypeIcon);
+        icon->SetEnabled(false);
+        body.slotIcon[k] = icon;
+        auto* textBox = MakeImage(grid, "TextBox_" + std::to_string(k + 1), {0.5f, 0.5f}, {cell.x, cell.y - 40},
+                                  {120, 38}, BuildingPanelLayout::SlotBoxLit());
+        textBox->SetEnabled(false);
+        body.slotTextBox[k] = textBox;
+        auto* text = Label(&textBox->gameObject(), "Txt_Value", {0.5f, 0.5f}, {0, 0}, {120, 38}, 28, Color::White());
+        text->SetEnabled(false);
+        body.slotText[k] = text;
+    }
+}
+
+// One figure of the yield row: its caption over its value.
+engine::Text* YieldChip(GameObject* row, const std::string& name, float x, const char* caption) {
+    GameObject* chip = MakeRect(row, name, {0.5f, 0.5f}, {x, 0}, {260, 130});
+    MakeImage(chip, "Icon", {0.5f, 1}, {-80, -34}, {44, 44}, kYieldIcon);
+    auto* title = Label(chip, "Txt_Caption", {0.5f, 1}, {36, -34}, {170, 44}, 28, kSoftInk, caption);
+    title->alignment = engine::Text::HAlign::Left;
+    return Label(chip, "Txt_Value", {0.5f, 0}, {0, 34}, {250, 60}, 44, kInk);
+}
+
+void BuildYieldGroups(GameObject* group, BuildingPanelBody& body) {
+    auto row = [&](int index) {
+        GameObject* r = MakeRect(group, "Group_Yield" + std::to_string(index + 1), {0.5f, 0}, {0, 71}, {880, 142});
+        r->AddComponent<engine::Image>()->color = kYieldRow;
+        r->SetActive(false);
+        body.yieldGroups[static_cast<size_t>(index)] = r;
+        return r;
+    };
+    GameObject* residence = row(0);
+    body.worker = YieldChip(residence, "Chip_Worker", 0, "Pick/Title_Workers");
+    GameObject* hotel = row(1);
+    body.hotelBed = YieldChip(hotel, "Chip_Bed", -280, "Pick/Title_Beds");
+    body.hotelGold = YieldChip(hotel, "Chip_Gold", 0, "Pick/Title_Gold");
+    body.hotelTimer = YieldChip(hotel, "Chip_Timer", 280, "Pick/Title_Interval");
+    GameObject* restaurant = row(2);
+    body.food = YieldChip(restaurant, "Chip_Food", -280, "Pick/Title_Food");
+    body.foodGold = YieldChip(restaurant, "Chip_Gold", 0, "Pick/Title_Gold");
+    body.foodTimer = YieldChip(restaurant, "Chip_Timer", 280, "Pick/Title_Interval");
+    GameObject* shopping = row(3);
+    body.shopGold = YieldChip(shopping, "Chip_Gold", -140, "Pick/Title_Gold");
+    body.shopTimer = YieldChip(shopping, "Chip_Timer", 140, "Pick/Title_Interval");
+    // One group per building type; a landmark's yields no figure and is never shown.
+    row(4);
+}
+
+}  // namespace
+
+BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& name, float height,
+                                         float bottomRoom) {
+    BuildingPanelBody body;
+    GameObject* modal = MakeRect(canvas, name, {0.5f, 0.5f}, {0, height / 2}, {920, height});
+    modal->transform.pivot = {0.5f, 1};
+    modal->AddComponent<engine::Image>()->color = kPanel;
+    modal->SetActive(false);
+    body.modal = modal;
+
+    body.typeIcon = MakeImage(modal, "Icon_Type", {0, 1}, {64, -64}, {60, 60}, kTypeIcon);
+    body.typeName = Label(modal, "Txt_TypeName", {0, 1}, {250, -64}, {300, 60}, 34, kSoftInk);
+    body.typeName->alignment = engine::Text::HAlign::Left;
+    body.image = MakeImage(modal, "Img_Building", {0.5f, 1}, {0, -220}, {300, 300}, kPicture);
+
+    GameObject* top = MakeRect(modal, "Group_TopContent", {0.5f, 1}, {0, -380}, {880, 290});
+    top->transform.pivot = {0.5f, 1};
+    body.top = top;
+    GameObject* stars = MakeRect(top, "Group_Stars", {0.5f, 1}, {0, -25}, {300, 44});
+    for (size_t s = 0; s < body.stars.size(); ++s)
+        body.stars[s] = MakeImage(stars, "Star_" + std::to_string(s + 1), {0.5f, 0.5f},
+                                  {(static_cast<float>(s) - 2.0f) * 56.0f, 0}, {44, 44},
+                                  BuildingPanelLayout::StarUnlit());
+    body.name = Label(top, "Txt_Name", {0.5f, 1}, {0, -85}, {840, 70}, 52, kInk);
+    auto pair = [&](const std::string& field, float x, const char* caption) {
+        auto* title = Label(top, "Txt_" + field + "Title", {0.5f, 1}, {x - 100, -155}, {190, 50}, 32, kSoftInk,
+                            caption);
+        title->alignment = engine::Text::HAlign::Right;
+        auto* value = Label(top, "Txt_" + field, {0.5f, 1}, {x + 90, -155}, {170, 50}, 36, kInk);
+        value->alignment = engine::Text::HAlign::Left;
+        return value;
+    };
+    body.score = pair("Score", -200, "Pick/Title_Score");
+    body.height = pair("Height", 220, "Pick/Title_Height");
+    auto* desc = Label(top, "Txt_Desc", {0.5f, 1}, {0, -210}, {820, 70}, 32, kSoftInk);
+    desc->gameObject().transform.pivot = {0.5f, 1};
+    desc->verticalAlignment = engine::Text::VAlign::Top;
+    body.desc = desc;
+
+    GameObject* bottom = MakeRect(modal, "Group_BotContent", {0.5f, 0}, {0, bottomRoom}, {880, 660});
+    bottom->transform.pivot = {0.5f, 0};
+    body.bottom = bottom;
+    auto ribbon = [&](const char* ribbonName, Color color, const char* term) {
+        auto* image = MakeImage(bottom, ribbonName, {0.5f, 1}, {0, -45}, {340, 58}, color);
+        Label(&image->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {340, 58}, 34, Color::White(), term);
+        image->gameObject().SetActive(false);
+        return &image->gameObject();
+    };
+    body.ribbonRare = ribbon("Ribbon_Rare", kRare, "Pick/Title_RareBuilding");
+    body.ribbonHoly = ribbon("Ribbon_Holy", kHoly, "Pick/Title_HolyBuilding");
+    BuildBonusSlots(bottom, body);
+    BuildYieldGroups(bottom, body);
+    return body;
+}
+
+GameObject* BuildingPanelBackdrop(GameObject* canvas, System_VilleU1& ville) {
+    if (auto* existing = ville.screen_BldInfo.get()) return existing;
+    auto* backdrop = MakePanel(canvas, "Screen_BldInfo", kBackdrop);
+    backdrop->SetActive(false);
+    ville.screen_BldInfo = backdrop;
+    return backdrop;
+}
+
+void BuildBuildingInfoPanel(GameObject* canvas, System_VilleU1& ville) {
+    BuildingPanelBackdrop(canvas, ville);
+    auto* over = MakePanel(canvas, "Screen_OverVilleInfo", kBackdrop);
+    over->SetActive(false);
+    ville.screen_OverVilleInfo = over;
+
+    BuildingPanelBody body = BuildBuildingPanelBody(canvas, "Modal_BldInfo", 1450, 170);
+    ville.modal_BldInfo = body.modal;
+    ville.group_bldInfoTopContent = body.top;
+    ville.group_bldInfoBotContent = body.bottom;
+    ville.bldInfo_BldImage = body.image;
+    ville.bldInfo_TypeIcon = body.typeIcon;
+    ville.txt_bldInfoTypeName = body.typeName;
+    ville.bldInfo_RibbonRare = body.ribbonRare;
+    ville.bldInfo_RibbonHoly = body.ribbonHoly;
+    ville.txt_bldInfoName = body.name;
+    ville.txt_bldInfoScore = body.score;
+    ville.txt_bldInfoHeight = body.height;
+    ville.txt_bldInfoDesc = body.desc;
+    ville.rect_bldInfoDesc = &body.desc->gameObject();
+    for (size_t s = 0; s < 5; ++s) {
+        ville.bldInfo_LvStars[s] = body.stars[s];
+        ville.bldInfo_TypeResource[s] = body.yieldGroups[s];
+    }
+    for (size_t k = 0; k < 8; ++k) {
+        ville.bldInfo_BonusTypeIcon[k] = body.slotIcon[k];
+        ville.bldInfo_BonusTypeBox[k] = body.slotBox[k];
+        ville.bldInfo_BonusText[k] = body.slotText[k];
+        ville.bldInfo_BonusTextBox[k] = body.slotTextBox[k];
+    }
+    ville.txt_bldInfoResType1_Worker = body.worker;
+    ville.txt_bldInfoResType2_Bed = body.hotelBed;
+    ville.txt_bldInfoResType2_Gold = body.hotelGold;
+    ville.txt_bldInfoResType2_Timer = body.hotelTimer;
+    ville.txt_bldInfoResType3_Food = body.food;
+    ville.txt_bldInfoResType3_Gold = body.foodGold;
+    ville.txt_bldInfoResType3_Timer = body.foodTimer;
+    ville.txt_bldInfoResType4_Gold = body.shopGold;
+    ville.txt_bldInfoResType4_Timer = body.shopTimer;
+
+    engine::Ref<System_VilleU1> ref(&ville);
+    GameObject* sellGroup = MakeRect(body.modal, "DisableDeleteBld", {0.5f, 0}, {0, 85}, {460, 120});
+    ville.disableDeleteBld = sellGroup;
+    engine::Text* sellLabel = nullptr;
+    auto* sell = MakeButton(sellGroup, "Btn_Sell", {0.5f, 0.5f}, {0, 0}, {460, 120}, kSell, &sellLabel);
+    sellLabel->SetFontTerm(kFont);
+    sellLabel->SetTerm("Building/Btn_Sell");
+    sellLabel->fontSize = 44;
+    sell->onClick.Bind("System_VilleU1::ActiveDeleteModal", [ref] {
+        if (auto* v = ref.get()) v->ActiveDeleteModal();
+    });
+
+    engine::Text* x = nullptr;
+    auto* close = MakeButton(body.modal, "Btn_Close", {1, 1}, {-64, -64}, {96, 96}, kClose, &x);
+    x->SetText("X");
+    x->fontSize = 48;
+    close->onClick.Bind("System_VilleU1::DeactiveBldInfoModal", [ref] {
+        if (auto* v = ref.get()) v->DeactiveBldInfoModal();
+    });
+}
+
+}  // namespace scenes

@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <string>
+
+class System_VilleU1;
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace scenes {
+
+// What the building information and placement panels lay out alike: the panel hanging from its
+// top edge, its picture, type, stars, the top group (name, score, height, description) anchored to
+// the top, the bottom group (ribbons, the eight bonus slots, the yield groups) anchored to the
+// bottom `bottomRoom` units up, so the building-panel layout rule can move them.
+struct BuildingPanelBody {
+    engine::GameObject* modal = nullptr;
+    engine::GameObject* top = nullptr;
+    engine::GameObject* bottom = nullptr;
+    engine::GameObject* ribbonRare = nullptr;
+    engine::GameObject* ribbonHoly = nullptr;
+    engine::Image* image = nullptr;
+    engine::Image* typeIcon = nullptr;
+    engine::Text* typeName = nullptr;
+    engine::Text* name = nullptr;
+    engine::Text* score = nullptr;
+    engine::Text* height = nullptr;
+    engine::Text* desc = nullptr;
+    std::array<engine::Image*, 5> stars{};
+    std::array<engine::Image*, 8> slotIcon{}, slotBox{}, slotTextBox{};
+    std::array<engine::Text*, 8> slotText{};
+    std::array<engine::GameObject*, 5> yieldGroups{};
+    engine::Text *worker = nullptr, *hotelBed = nullptr, *hotelGold = nullptr, *hotelTimer = nullptr,
+                 *food = nullptr, *foodGold = nullptr, *foodTimer = nullptr, *shopGold = nullptr,
+                 *shopTimer = nullptr;
+};
+
+// A hidden building panel named `name` on `canvas`, `height` units tall.
+BuildingPanelBody BuildBuildingPanelBody(engine::GameObject* canvas, const std::string& name, float height,
+                                         float bottomRoom);
+
+// The shared dim backdrop of the building panels ("Screen_BldInfo"), made once and hidden.
+engine::GameObject* BuildingPanelBackdrop(engine::GameObject* canvas, System_VilleU1& ville);
+
+// The building information panel ("Modal_BldInfo") over the shared backdrop, with its close
+// control (System_VilleU1::DeactiveBldInfoModal) and its sell group "DisableDeleteBld" (the sell
+// button runs System_VilleU1::ActiveDeleteModal), and the catalogue view's backdrop
+// "Screen_OverVilleInfo"; all hidden and wired into the village manager's fields.
+void BuildBuildingInfoPanel(engine::GameObject* canvas, System_VilleU1& ville);
+
+}  // namespace scenes

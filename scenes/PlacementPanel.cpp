@@ -1,0 +1,155 @@
+#include "scenes/PlacementPanel.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/BuildingInfoPanel.h"
+#include "scenes/UiBuild.h"
+#include "village/System_VilleU1.h"
+
+namespace scenes {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+const Color kPanel(0.97f, 0.95f, 0.90f);
+const Color kInk(0.20f, 0.18f, 0.16f);
+const Color kSoftInk(0.45f, 0.42f, 0.40f);
+const Color kDark(0, 0, 0, 0.7f);
+const Color kBuild(0.25f, 0.60f, 0.35f);
+const Color kCancel(0.55f, 0.55f, 0.60f);
+const Color kClose(0.80f, 0.36f, 0.32f);
+const Color kCostRow(0.93f, 0.91f, 0.86f);
+const Color kCostIcon(0.85f, 0.45f, 0.25f);
+constexpr const char* kFont = "System/GlobalFont";
+
+// The panel is taller than the information panel by its cost row.
+constexpr float kPanelHeight = 1620;
+constexpr float kBottomRoom = 330;
+
+using Handler = void (System_VilleU1::*)();
+
+void Bind(engine::Button* button, const std::string& handler, System_VilleU1& ville, Handler fn) {
+    engine::Ref<System_VilleU1> ref(&ville);
+    button->onClick.Bind(handler, [ref, fn] {
+        if (auto* v = ref.get()) (v->*fn)();
+    });
+}
+
+engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize,
+                    Color color, const char* term = nullptr) {
+    auto* text = MakeLabel(parent, name, anchor, pos, size, fontSize, color);
+    text->SetFontTerm(kFont);
+    if (term) text->SetTerm(term);
+    return text;
+}
+
+engine::Button* TermButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color color,
+                           const char* term, engine::Text** label = nullptr) {
+    engine::Text* text = nullptr;
+    auto* button = MakeButton(parent, name, anchor, pos, size, color, &text);
+    text->SetFontTerm(kFont);
+    text->SetTerm(term);
+    text->fontSize = 44;
+    if (label) *label = text;
+    return button;
+}
+
+// One figure of the cost row: icon, caption, value.
+engine::Text* CostChip(GameObject* row, const std::string& name, float x, const char* caption) {
+    GameObject* chip = MakeRect(row, name, {0.5f, 0.5f}, {x, 0}, {270, 120});
+    MakeRect(chip, "Icon", {0.5f, 1}, {-85, -32}, {44, 44})->AddComponent<engine::Image>()->color = kCostIcon;
+    auto* title = Label(chip, "Txt_Caption", {0.5f, 1}, {30, -32}, {180, 44}, 28, kSoftInk, caption);
+    title->alignment = engine::Text::HAlign::Left;
+    return Label(chip, "Txt_Value", {0.5f, 0}, {0, 30}, {260, 56}, 40, kInk);
+}
+
+void WireBody(const BuildingPanelBody& body, System_VilleU1& ville) {
+    ville.modal_BldBuild = body.modal;
+    ville.group_bldBuildTopContent = body.top;
+    ville.group_bldBuildBotContent = body.bottom;
+    ville.bldBuild_BldImage = body.image;
+    ville.bldBuild_TypeIcon = body.typeIcon;
+    ville.txt_bldBuildTypeName = body.typeName;
+    ville.bldBuild_RibbonRare = body.ribbonRare;
+    ville.bldBuild_RibbonHoly = body.ribbonHoly;
+    ville.txt_bldBuildName = body.name;
+    ville.txt_bldBuildScore = body.score;
+    ville.txt_bldBuildHeight = body.height;
+    ville.txt_bldBuildDesc = body.desc;
+    ville.rect_bldBuildDesc = &body.desc->gameObject();
+    for (size_t s = 0; s < 5; ++s) {
+        ville.bldBuild_LvStars[s] = body.stars[s];
+        ville.bldBuild_TypeResource[s] = body.yieldGroups[s];
+    }
+    for (size_t k = 0; k < 8; ++k) {
+        ville.bldBuild_BonusTypeIcon[k] = body.slotIcon[k];
+        ville.bldBuild_BonusTypeBox[k] = body.slotBox[k];
+        ville.bldBuild_BonusText[k] = body.slotText[k];
+        ville.bldBuild_BonusTextBox[k] = body.slotTextBox[k];
+    }
+    ville.txt_bldBuildResType1_Worker = body.worker;
+    ville.txt_bldBuildResType2_Bed = body.hotelBed;
+    ville.txt_bldBuildResType2_Gold = body.hotelGold;
+    ville.txt_bldBuildResType2_Timer = body.hotelTimer;
+    ville.txt_bldBuildResType3_Food = body.food;
+    ville.txt_bldBuildResType3_Gold = body.foodGold;
+    ville.txt_bldBuildResType3_Timer = body.foodTimer;
+    ville.txt_bldBuildResType4_Gold = body.shopGold;
+    ville.txt_bldBuildResType4_Timer = body.shopTimer;
+}
+
+// The same-building question, a second-level modal over the placement panel.
+void BuildSameBuildConfirm(GameObject* canvas, System_VilleU1& ville) {
+    auto* dark = MakePanel(canvas, "ScreenBlack_Depth2", kDark);
+    dark->SetActive(false);
+    ville.screenBlack_Depth2 = dark;
+    GameObject* confirm = MakeRect(canvas, "Modal_ConfirmSameBuild", {0.5f, 0.5f}, {0, 0}, {820, 520});
+    confirm->AddComponent<engine::Image>()->color = kPanel;
+    confirm->SetActive(false);
+    ville.modal_ConfirmSameBuild = confirm;
+    auto* desc = Label(confirm, "Txt_DescSameBuild", {0.5f, 1}, {0, -130}, {740, 70}, 38, kInk,
+                       "Village/Desc_SameBuildConfirm");
+    ville.txt_descSameBuild = desc;
+    Bind(TermButton(confirm, "Btn_ConfirmSameBuild", {0.5f, 0}, {-190, 110}, {340, 120}, kBuild,
+                    "Config/Btn_Confirm"),
+         "System_VilleU1::ProceedBuild", ville, &System_VilleU1::ProceedBuild);
+    Bind(TermButton(confirm, "Btn_CancelSameBuild", {0.5f, 0}, {190, 110}, {340, 120}, kCancel, "Config/Btn_Cancel"),
+         "System_VilleU1::DeactiveSameBuildModal", ville, &System_VilleU1::DeactiveSameBuildModal);
+}
+
+}  // namespace
+
+void BuildPlacementPanel(GameObject* canvas, System_VilleU1& ville) {
+    BuildingPanelBackdrop(canvas, ville);
+    const BuildingPanelBody body = BuildBuildingPanelBody(canvas, "Modal_BldBuild", kPanelHeight, kBottomRoom);
+    WireBody(body, ville);
+
+    // The price of building: time, lava, workers, over the build button.
+    GameObject* cost = MakeRect(body.modal, "Group_Cost", {0.5f, 0}, {0, 250}, {880, 130});
+    cost->AddComponent<engine::Image>()->color = kCostRow;
+    Label(cost, "Txt_CostTitle", {0.5f, 1}, {0, 30}, {600, 44}, 30, kSoftInk, "Building/Title_BuildCost");
+    ville.txt_bldBuildCost_Time = CostChip(cost, "Chip_Time", -290, "Building/Title_BuildTime");
+    ville.txt_bldBuildCost_Lava = CostChip(cost, "Chip_Lava", 0, "Building/Title_Lava");
+    ville.txt_bldBuildCost_Worker = CostChip(cost, "Chip_Worker", 290, "Pick/Title_Workers");
+
+    auto* build = TermButton(body.modal, "Btn_Build", {0.5f, 0}, {0, 95}, {460, 120}, kBuild, "Building/Btn_Build");
+    ville.bldBuild_BtnImage = build->gameObject().GetComponent<engine::Image>();
+    Bind(build, "System_VilleU1::ProceedBuild", ville, &System_VilleU1::ProceedBuild);
+
+    engine::Text* x = nullptr;
+    auto* close = MakeButton(body.modal, "Btn_Close", {1, 1}, {-64, -64}, {96, 96}, kClose, &x);
+    x->SetText("X");
+    x->fontSize = 48;
+    Bind(close, "System_VilleU1::DeactiveBldBuildModal", ville, &System_VilleU1::DeactiveBldBuildModal);
+
+    BuildSameBuildConfirm(canvas, ville);
+}
+
+}  // namespace scenes
