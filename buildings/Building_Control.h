@@ -1,8 +1,12 @@
 #pragma once
+#include <functional>
+
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+
+class UI_OverStatus;
 
 // The component on every building standing on a village tile: which tile and which owned copy it
 // is, and the switches that decide what a tap on it does and whether its gold timer runs. Whoever
@@ -28,8 +32,43 @@ public:
     engine::Ref<engine::GameObject> FX_Destroy, FX_BldSelect, FX_BldCleanUp, FX_LevelUp;
     engine::Ref<engine::GameObject> UI_CircleTimer;  // the tutorial's countdown circle, or none
 
+    Building_Control();
+    // Outside visit mode a building rebuilt with garbage shows its garbage indicator.
+    void Start() override;
+
+    // ---- Taps and the status bubble.
+    // The tap on the building (or on its bubble): garbage first, then gold, a finished level-up
+    // or demolition, else the management panel; in visit mode the building's information.
+    void TouchAction();
+    // Takes a bubble from the village's pool when there is none and raises indicator UI_Num:
+    // 1 gold ready, 2 view blocked, 3 garbage, 4 the collected amount, 5 upgradable.
+    void OpenOverUI(int UI_Num);
+    void OpenBuildingManage();
+    void OpenBuildingInfo();
+    // The bubble's UI_OverStatus, or none.
+    UI_OverStatus* Status() const;
+
     // ---- Gold: pays `shareCount` whole intervals of a working building (the village clock).
+    // From level 3 the gold is paid at once (each interval, "+" one collection on the bubble);
+    // below it a gold bubble waits for the tap. The next interval starts at the payment.
     void ConfirmTimer(int shareCount);
+    // goldReward: one collection at the copy's level (1 when the copy is missing), or the festival
+    // reward while a festival runs or for a bubble raised during one.
+    void CalcReward();
+    // The tapped gold bubble: paid, the interval restarted (not for a festival bubble).
+    void GetReward();
+    // Gold of one collection during a festival: gold / cool-down x 17, halves to even.
+    static double FestivalReward(double gold, float cooldown);
+
+    // ---- Effects, the tutorial's circle and the interstitial hook.
+    void Effect_TouchBuilding();
+    void Effect_CleanupBuilding();
+    void SetCircleTimer();
+    void ShowCircleTimer();
+    void DisableCircleTimer();
+    // After a placement or a level-up: ShowAdmob 0.8 s later once village 1 has reached level 3.
+    void InterstitialHook();
+    void ShowAdmob();
 
     // ---- Placement and the confirmations of finished timers.
     // The drop onto its tile (sounds 6 and 3; taps wait until it lands) and its registration in
@@ -62,4 +101,10 @@ public:
     static float GarbageRatio(int type, int score);
     // Whether a removal carrying `visitors` would overfill the facility (capacity < held + visitors).
     static bool RecyclingFull(int visitors);
+
+private:
+    // Sound 0 and haptic 2, the building bounces to 1.1 and back, then `then` runs.
+    void TapBounce(std::function<void()> then);
+    // The tile record stamped now (same building, copy, status and duration), tile file saved.
+    void RestampTile();
 };

@@ -1,59 +1,14 @@
 #include "buildings/UI_OverInfo.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "core/GameManager.h"
 #include "engine/base/Log.h"
-#include "engine/base/NumberText.h"
-#include "engine/base/Rounding.h"
-#include "engine/core/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectLayout.h"
-#include "engine/ui/SpriteAtlas.h"
-#include "engine/ui/Text.h"
+#include "tutorial/Tutorial_Ville.h"
 #include "village/System_VilleU1.h"
 
-namespace {
-
-constexpr const char* kSingleFont = "System/SingleFont";
-constexpr const char* kGlobalFont = "System/GlobalFont";
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
-
-void SetSize(engine::GameObject& obj, float width, float height) {
-    engine::SetSizeWithCurrentAnchors(obj, engine::RectAxis::Horizontal, width);
-    engine::SetSizeWithCurrentAnchors(obj, engine::RectAxis::Vertical, height);
-}
-
-engine::GameObject* Rect(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
-    auto* obj = engine::GameObject::Create(name, &parent);
-    obj->transform.anchoredPosition = position;
-    obj->transform.sizeDelta = size;
-    return obj;
-}
-
-engine::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vec2 size, float fontSize) {
-    auto* text = Rect(parent, name, {0, 0}, size)->AddComponent<engine::Text>();
-    text->fontSize = fontSize;
-    text->alignment = engine::Text::HAlign::Center;
-    text->verticalAlignment = engine::Text::VAlign::Middle;
-    text->wrap = false;
-    text->color = engine::Color::White();
-    return text;
-}
-
-std::string GlobalSprite(const std::string& name) {
-    return engine::SpriteAtlas::Get("atlas_global").GetSprite(name).value_or("atlas_global/" + name);
-}
-
-}  // namespace
-
 void UI_OverInfo::Awake() {
-    for (auto& icon : icon_spotType) Show(icon, false);
+    HideIcons(icon_spotType);
     auto* village = System_VilleU1::instance.get();
     const engine::Vec3 tile = village ? village->tempTilePositon : engine::Vec3{};
     if (!village) engine::Log::Error("UI_OverInfo: no village manager; the overlay stands at the origin");
@@ -62,131 +17,50 @@ void UI_OverInfo::Awake() {
                                                        tile, "FX_Construct");
     }
     dustPos = tile;
-    thisPos = tile + engine::Vec3{0, kRaise, 0};
-    timeValue.clear();
-    if (auto* text = txt_remainTime.get()) text->SetText("");
-    Show(UI_Timer, true);
-    Show(UI_TimerFinish, false);
-    Show(UI_TimerFreeFinish, false);
+    ResetLook(tile);
 }
 
-void UI_OverInfo::Start() { CalcInitMatiCost(); }
-
-void UI_OverInfo::LateUpdate() {
-    auto* camera = engine::Camera::main();
-    if (!camera) return;
-    const engine::Vec3 screen = camera->WorldToScreenPoint(thisPos);
-    engine::SetScreenPosition(gameObject(), {screen.x, screen.y});
-}
-
-void UI_OverInfo::CalculateTimer(const std::string& time) {
-    const auto parsed = engine::NumberText::ParseInt32(time);
-    if (!parsed) {
-        engine::Log::Error("UI_OverInfo tile {}: \"{}\" is no number of seconds; the time shown stays", tileNum, time);
-        return;
-    }
-    timeValue = time;
-    const int seconds = *parsed;
-    auto* text = txt_remainTime.get();
-    if (!text) return;
-    const bool large = seconds >= 3600;
-    text->SetFontTerm(large ? kGlobalFont : kSingleFont);
-    text->fontSize = large ? kLargeFontSize : kSmallFontSize;
-    text->SetText(System_VilleU1::TimerCalc(seconds));
-    const float width = text->PreferredWidth();
-    SetSize(text->gameObject(), width, 60);
-    if (auto* frame = Frame_Timer.get()) SetSize(*frame, width < 120 ? 220 : width + 110, 56);
-}
-
-void UI_OverInfo::CalcInitMatiCost() {
-    auto* gm = GameManager::instance.get();
-    auto* label = txt_priceMati.get();
-    if (gm && gm->stepTutorial < 99) {
-        // Every finish is free during the tutorial.
-        finishCostMati = 0;
-        if (!label) return;
-        label->SetTerm("UI/Title_Free", kGlobalFont);
-        const float width = label->PreferredWidth();
-        if (auto* button = Btn_FinishViaMati.get(); button && width + 120 > 180) SetSize(*button, width + 110, 70);
-        return;
-    }
-    finishCostMati = MatiPrice(completeTime);
-    if (auto* button = Btn_FinishViaMati.get()) SetSize(*button, 180, 70);
-    if (label) {
-        label->SetFontTerm(kSingleFont);
-        label->SetText(System_VilleU1::TextBigCommaMini(finishCostMati));
-    }
-}
-
-void UI_OverInfo::TimerFreeFinish() {
-    Show(Btn_FinishViaMati, false);
-    Show(UI_TimerFreeFinish, true);
-}
-
-void UI_OverInfo::TimerCompleted() {
+void UI_OverInfo::ConfirmFinish() {
+    if (!OpenConfirm()) return;
     auto* village = System_VilleU1::instance.get();
-    if (auto entry = village ? village->TileAt(tileNum) : std::nullopt) {
-        if (entry->status == 1 || entry->status == 2) {
-            entry->status = 2;
-            village->SetTilePhase(tileNum, *entry, false);
-        } else {
-            engine::Log::Error("UI_OverInfo tile {}: its record is in status {}, not under construction; left as it is",
-                               tileNum, entry->status);
-        }
+    auto* gm = GameManager::instance.get();
+    if (!village || !gm) return;
+
+    int flow = 0;
+    switch (gm->stepTutorial) {
+        case 3: flow = 7; break;
+        case 7: flow = 10; break;
+        case 12: flow = 13; break;
+        case 18: flow = 18; break;
+        default: break;
     }
-    Show(UI_Timer, false);
-    Show(UI_TimerFreeFinish, false);
-    Show(UI_TimerFinish, true);
-}
+    if (flow) {
+        auto* tutorial = Tutorial_Ville::instance.get();
+        if (auto* obj = village->obj_tutorialManager.get())
+            if (auto* own = obj->GetComponent<Tutorial_Ville>()) tutorial = own;
+        if (tutorial) tutorial->Flow_Action(flow);
+    }
 
-void UI_OverInfo::ShowTypeIcon(int type) {
-    if (type < 1 || type > static_cast<int>(icon_spotType.size())) return;
-    Show(icon_spotType[static_cast<size_t>(type - 1)], true);
-}
-
-int UI_OverInfo::MatiPrice(float r) {
-    int price = 0;
-    if (r < 16200.0f) price = engine::CeilToInt(r / 540.0f);
-    else if (r < 86400.0f) price = 30 + engine::CeilToInt((r - 16200.0f) / 600.0f);
-    else price = 147 + engine::CeilToInt((r - 86400.0f) / 1200.0f);
-    return std::max(price, 0);
+    const auto entry = village->TileAt(tileNum);
+    if (auto* effect = FX_Construct.get()) engine::GameObject::Destroy(effect);
+    FX_Construct = nullptr;
+    RemoveSelf();
+    HideIcons(icon_spotType);
+    if (!entry || (entry->status != 1 && entry->status != 2)) {
+        // Nothing to place: counting a building here would count it twice or from nothing.
+        engine::Log::Error("UI_OverInfo tile {}: {}; the overlay is removed and nothing is built", tileNum,
+                           entry ? "the record is in status " + std::to_string(entry->status) + ", not a construction"
+                                 : std::string("the tile has no record"));
+        return;
+    }
+    village->PlaceCompletedBuilding(tileNum, entry->bldNum, entry->serial, dustPos);
+    village->CompleteConstruction(tileNum, entry->bldNum, entry->serial);
 }
 
 engine::Prefab UI_OverInfo::Template() {
     return [](engine::GameObject& root) {
         root.SetName("UI_OverInfoGroup");
-        root.transform.sizeDelta = {240, 160};
         auto* info = root.AddComponent<UI_OverInfo>();
-
-        auto* timer = Rect(root, "UI_Timer", {0, 0}, {240, 160});
-        auto* frame = Rect(*timer, "Frame_Timer", {0, 30}, {220, 56});
-        frame->AddComponent<engine::Image>()->color = engine::Color(0.1f, 0.1f, 0.1f, 0.75f);
-        auto* remain = Label(*frame, "txt_remainTime", {120, 60}, kSmallFontSize);
-        auto* mati = Rect(*timer, "Btn_FinishViaMati", {0, -40}, {180, 70});
-        mati->AddComponent<engine::Image>()->sprite = GlobalSprite("Frame_Button(Purple)_m");
-        mati->AddComponent<engine::Button>();
-        auto* price = Label(*mati, "txt_priceMati", {140, 60}, kSmallFontSize);
-
-        auto* finish = Rect(root, "UI_TimerFinish", {0, 0}, {200, 90});
-        finish->AddComponent<engine::Image>()->sprite = GlobalSprite("Frame_Button(Yellow)_m");
-        finish->AddComponent<engine::Button>();
-        auto* freeFinish = Rect(*timer, "UI_TimerFreeFinish", {0, -40}, {180, 70});
-        freeFinish->AddComponent<engine::Image>()->sprite = GlobalSprite("Frame_Button(MidSky)_m");
-        freeFinish->AddComponent<engine::Button>();
-        Label(*freeFinish, "txt_free", {140, 60}, kSmallFontSize)->SetTerm("UI/Title_Free", kGlobalFont);
-
-        for (int type = 1; type <= 5; ++type) {
-            auto* icon = Rect(*timer, "icon_spotType_" + std::to_string(type), {-100, 30}, {56, 56});
-            icon->AddComponent<engine::Image>()->sprite = GlobalSprite("Icon_BldType_" + std::to_string(type));
-            info->icon_spotType[static_cast<size_t>(type - 1)] = icon;
-        }
-
-        info->UI_Timer = timer;
-        info->UI_TimerFinish = finish;
-        info->UI_TimerFreeFinish = freeFinish;
-        info->Frame_Timer = frame;
-        info->Btn_FinishViaMati = mati;
-        info->txt_remainTime = remain;
-        info->txt_priceMati = price;
+        BuildLook(root, *info, "UI_OverInfo", &info->icon_spotType);
     };
 }

@@ -6,6 +6,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/base/TextUtil.h"
 #include "engine/save/Preferences.h"
+#include "missions/Ratio_PickArray.h"
 #include "village/System_VilleU1.h"
 
 #include <algorithm>
@@ -15,6 +16,20 @@ engine::Ref<ToDoListManager> ToDoListManager::instance;
 
 void ToDoListManager::Awake() {
     if (!instance) instance = this;
+    if (!obj_pickRatio) {
+        // As the scene holds it: the weights on their own object under the mission list.
+        auto* holder = engine::GameObject::Create("obj_pickRatio", &gameObject());
+        holder->AddComponent<Ratio_PickArray>()->SetShipped();
+        obj_pickRatio = holder;
+    }
+}
+
+const std::vector<int>& ToDoListManager::DrawWeights() const {
+    static const std::vector<int> kNone;
+    if (!pickRatio.empty()) return pickRatio;
+    auto* holder = obj_pickRatio.get();
+    auto* ratio = holder ? holder->GetComponent<Ratio_PickArray>() : nullptr;
+    return ratio ? ratio->pickRatio : kNone;
 }
 
 void ToDoListManager::Start() {
@@ -31,6 +46,23 @@ void ToDoListManager::Update_ToDoProgress(int _index) {
     if (found == dickList_ToDoData.end()) return;
     if (_index == 15 || _index == 16) {
         UpdateRatioMission(_index, found->second);
+        return;
+    }
+    if (_index >= 6 && _index <= 11) {
+        // A construction of a type (6..10) or a level-up (11): one step, up to the target.
+        const auto fields = engine::TextUtil::Split(found->second, ',');
+        const auto target = fields.size() >= 3 ? engine::NumberText::ParseInt32(fields[1]) : std::nullopt;
+        const auto progress = fields.size() >= 3 ? engine::NumberText::ParseInt32(fields[2]) : std::nullopt;
+        if (!target.has_value() || !progress.has_value()) {
+            engine::Log::Warn("mission {} record '{}' does not read as numbers; not advanced", _index, found->second);
+            return;
+        }
+        const int goal = target.value_or(0);
+        const int done = progress.value_or(0);
+        const int next = done < goal ? done + 1 : goal;
+        if (next >= goal) CheckNewIconStatus();
+        found->second = fields[0] + "," + fields[1] + "," + std::to_string(next);
+        if (auto* data = DataManager::instance.get()) data->ES3_DATAS_ToDoList("save");
         return;
     }
     if (_index != 14) return;  // the other kinds' rules come with the mission list
@@ -220,12 +252,7 @@ int DistinctOwned(const InventoryMap* inventory) {
 
 }  // namespace
 
-std::vector<int> ToDoListManager::DefaultPickRatio() {
-    // Kinds:    1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18  19
-    return {40, 40, 40, 40, 20, 35, 35, 35, 35, 15, 40, 25, 15, 40, 30, 30, 25, 25, 25,
-    //         20  21  22  23  24  25  26  27  28  29  30  31  32  33  34  35  36  37  38
-            20, 20, 20, 25, 25, 20, 20, 15, 15, 15, 15, 15, 30, 25, 40, 20, 40, 5, 25};
-}
+std::vector<int> ToDoListManager::DefaultPickRatio() { return Ratio_PickArray::ShippedRatio(); }
 
 int ToDoListManager::VilleBuildingCap(int ville) {
     switch (ville) {
@@ -368,7 +395,8 @@ void ToDoListManager::ToDoList_Maker() {
 }
 
 void ToDoListManager::RandomPick() {
-    if (pickRatio.empty()) {
+    const std::vector<int>& weights = DrawWeights();
+    if (weights.empty()) {
         engine::Log::Error("RandomPick: no draw weights; no mission drawn");
         return;
     }
@@ -386,14 +414,14 @@ void ToDoListManager::RandomPick() {
     };
     bool found = false;
     for (int attempt = 0; attempt < kDrawAttempts && !found; ++attempt)
-        found = tryKind(KindOfDraw(pickRatio, random.Range(0, 1000)));
+        found = tryKind(KindOfDraw(weights, random.Range(0, 1000)));
     // Every draw failed: take the first kind with a share that can be offered, if there is one.
-    const int n = static_cast<int>(pickRatio.size());
+    const int n = static_cast<int>(weights.size());
     int sum = 0;
-    for (int w : pickRatio) sum += w;
+    for (int w : weights) sum += w;
     for (int kind = 1; !found && kind <= n; ++kind) {
         // The last kind also takes every value at or above the sum.
-        const bool hasShare = pickRatio[static_cast<size_t>(kind - 1)] > 0 || (kind == n && sum < 1000);
+        const bool hasShare = weights[static_cast<size_t>(kind - 1)] > 0 || (kind == n && sum < 1000);
         if (hasShare) found = tryKind(kind);
     }
     if (!found) {

@@ -4,6 +4,7 @@
 
 #include "core/StoreTypes.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 // The mission list. Here its store with the add order and the cap, the alarm missions that game
@@ -30,8 +31,11 @@ public:
     bool rePick = false;
     // Set when a kind-38 mission (watch ads) is made.
     bool isPickToDoAdWatch = false;
-    // The draw's weights in thousandths, entry k - 1 for kind k; the last kind takes any rest.
-    std::vector<int> pickRatio = DefaultPickRatio();
+    // The object carrying the draw's weights (Ratio_PickArray); Awake makes one with the shipped
+    // weights when the scene wires none.
+    engine::Ref<engine::GameObject> obj_pickRatio;
+    // Weights set in code (tools, tests) in place of obj_pickRatio's; empty by default.
+    std::vector<int> pickRatio;
 
     void Awake() override;
     void Start() override;
@@ -39,7 +43,8 @@ public:
 
     // Advances an open mission of that kind. Kind 14 (earn gold) grows by the game state's
     // `_tempEarnGold` up to its target; kinds 15 and 16 are complete while the group's village
-    // view or food ratio is at the target, else "0"; other kinds are not reported through here yet.
+    // view or food ratio is at the target, else "0"; kinds 6..11 (constructions, level-ups) move
+    // one step up to the target; other kinds are not reported through here yet.
     void Update_ToDoProgress(int _index);
     // Raises the missions' new badge unless the list is open (the badge comes with the screen).
     void CheckNewIconStatus();
@@ -66,8 +71,10 @@ public:
 
     // The kind a draw value 0..999 falls on: the first k with W(k-1) <= a < W(k), else the last.
     static int KindOfDraw(const std::vector<int>& weights, int a);
-    // The shipped weights: 38 entries summing to 1000.
+    // The shipped weights of kinds 1..38, summing to 1000 (Ratio_PickArray::ShippedRatio).
     static std::vector<int> DefaultPickRatio();
+    // The weights the draw uses: pickRatio when set, else obj_pickRatio's; empty when neither.
+    const std::vector<int>& DrawWeights() const;
     // Kind 6..10 is refused once the village holds this many buildings (village 1..3).
     static int VilleBuildingCap(int ville);
     static constexpr int kTotalBuildings = 281;

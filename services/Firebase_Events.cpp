@@ -195,3 +195,44 @@ void Firebase_Events::Event_Quit() {
                           i64(gm->totalBuildings_VilleU1) + gm->totalBuildings_VilleU2 + gm->totalBuildings_VilleU3},
                          {"quitDate", clock ? clock->NowStamp() : std::string()}});
 }
+
+// ---- Construction, level-up and timer-finish events
+
+void Firebase_Events::Event_BldgConstruct(const std::string& _villeCode, int _bldgIndex) {
+    if (auto* analytics = Analytics())
+        analytics->LogEvent("consBldg", {{"Velmorine_Lv", IslandLevel()},
+                                         {"Village_id", _villeCode},
+                                         {"Village_Lv", PickVilleLevel(_villeCode)},
+                                         {"Bldg_num", static_cast<int64_t>(_bldgIndex) + 1},
+                                         {"Bldg_grade", PickCatalogue(&System_VilleU1::bld_Rank, _bldgIndex)},
+                                         {"Bldg_type", PickCatalogue(&System_VilleU1::bld_Type, _bldgIndex)}});
+}
+
+void Firebase_Events::Event_BldgUpgrade(const std::string& _villeCode, int _bldgIndex, int bldgNewLv) {
+    if (auto* analytics = Analytics())
+        analytics->LogEvent("upgradeBldg", {{"Velmorine_Lv", IslandLevel()},
+                                            {"Village_id", _villeCode},
+                                            {"Village_Lv", PickVilleLevel(_villeCode)},
+                                            {"Bldg_num", static_cast<int64_t>(_bldgIndex) + 1},
+                                            {"Bldg_grade", PickCatalogue(&System_VilleU1::bld_Rank, _bldgIndex)},
+                                            {"Bldg_type", PickCatalogue(&System_VilleU1::bld_Type, _bldgIndex)},
+                                            {"Bldg_Lv", static_cast<int64_t>(bldgNewLv)}});
+}
+
+void Firebase_Events::Event_WorkerIncreased(int increaseSource) {
+    if (auto* analytics = Analytics())
+        analytics->LogEvent("getWorker",
+                            {{"Velmorine_Lv", IslandLevel()}, {"get_type", static_cast<int64_t>(increaseSource)}});
+}
+
+void Firebase_Events::Event_UseMatiTimeSave(int _valueMati) {
+    if (auto* analytics = Analytics())
+        analytics->LogEvent("Mati_use_consTime", {{platform::Analytics::kParamValue, static_cast<int64_t>(_valueMati)},
+                                                  {"Velmorine_Lv", IslandLevel()}});
+}
+
+void Firebase_Events::Event_UseMatiTimeSaveDemolish(int _valueMati) {
+    if (auto* analytics = Analytics())
+        analytics->LogEvent("Mati_use_demolTime", {{platform::Analytics::kParamValue, static_cast<int64_t>(_valueMati)},
+                                                   {"Velmorine_Lv", IslandLevel()}});
+}

@@ -46,6 +46,18 @@ public:
     // service's stamp of now. Gold per second and the collected buildings come from the loaded hub.
     void Event_Quit();
     // [upkeep: end]
+    // [confirm: events]
+    // "consBldg": island level, village code and level, the building's number, rank and type.
+    void Event_BldgConstruct(const std::string& _villeCode, int _bldgIndex);
+    // "upgradeBldg": island level, village code and level, the building's number, rank and type,
+    // and its new level.
+    void Event_BldgUpgrade(const std::string& _villeCode, int _bldgIndex, int bldgNewLv);
+    // "getWorker": island level, "get_type" (1 a construction, 2 a residence's level-up).
+    void Event_WorkerIncreased(int increaseSource);
+    // "Mati_use_consTime" / "Mati_use_demolTime": the Mati spent as the value parameter, island level.
+    void Event_UseMatiTimeSave(int _valueMati);
+    void Event_UseMatiTimeSaveDemolish(int _valueMati);
+    // [confirm: end]
 
 private:
     void LogIslandLevel(const char* event);

@@ -426,6 +426,24 @@ public:
     double GoldPerSec() const;
     // The number without decimals, shortened with a letter from 1,000 up.
     static std::string TextBigCommaCut(double data);
+
+    // Parent of the buildings' status bubbles (OverUI_Container when the scene sets none), the
+    // object carrying the village's object pool they come from (UI_OverStatus::PoolOf makes one
+    // under this manager when the scene sets none), and the one carrying the village info panel.
+    engine::Ref<engine::GameObject> OverStatusUI_Container;
+    engine::Ref<engine::GameObject> obj_objectPool;
+    engine::Ref<engine::GameObject> object_VilleInfo;
+    // The building whose tap opened the management panel.
+    engine::Ref<engine::GameObject> select_Building;
+    // Effect models of a building's tap and of its clean-up (scene data; each may be unset).
+    engine::Prefab FX_BldSelect, FX_BldCleanUp;
+    engine::GameObject* StatusBubbleParent() const;
+    // The trophy of the loaded village re-graded by its unlock manager ("V001".."V003" only).
+    void UnlockTrophy();
+    // Refreshes the village info panel while it is open.
+    void RefreshVilleInfoModal();
+    // Asks the ads manager's interstitial; it keeps its own cool-down.
+    void ShowAdmob();
     // [gold: end]
 
     // ---- Scene start-up: the village rebuilt from its stores.
@@ -542,6 +560,139 @@ public:
     // The score a copy returned to the inventory carries (catalogue score S, level L).
     static int BaseScore(int type, int level, int catalogueScore);
     // [levelup: end]
+
+    // ---- Confirmations of finished timers and the construction's completion.
+    // [confirm: declarations]
+    // Effect models (scene data; each may be unset): the completion's dust and collect icon, the
+    // level-up's and the demolition's bursts.
+    engine::Prefab FX_Dust, FX_Collect, FX_LevelUp, FX_Destroy;
+    // Where collect icons go (their parent) and fly to (the level icon).
+    engine::Ref<engine::GameObject> FX_CollectContainer, obj_LevelIcon;
+
+    // The loaded village's own counters in the game state; all null for a code that is no village.
+    struct VilleCounters {
+        int* totalBuildings = nullptr;
+        int* uniqueBuildings = nullptr;
+        int* totalBed = nullptr;
+        int* totalFood = nullptr;
+        float* bonusLandmark = nullptr;
+        NoneOrText* stampedGarbageTime = nullptr;
+    };
+    VilleCounters CountersOfVille();
+    // Tiles whose record holds building bldNum in status 3, 4, 5 or 9 (working on its tile).
+    int CountWorkingTiles(int bldNum) const;
+    // A one-shot effect from `model` at a world point, its particles played, gone after `seconds`.
+    // None when the model is unset.
+    engine::GameObject* PlayEffect(const engine::Prefab& model, engine::Vec3 at, float seconds);
+    // A collect icon rising from `from` to the level icon.
+    void SpawnCollectEffect(engine::GameObject* from);
+    // The finished construction of tile tileNum (copy bldNum/serial) placed as a working building:
+    // its model at the tile, BuildBuilding, the dust and collect effects. Returns its object.
+    engine::GameObject* PlaceCompletedBuilding(int tileNum, int bldNum, int serial, engine::Vec3 dustAt);
+    // The village's side of a completed construction: score, counts, yield, the records to status
+    // 3 (first gold interval from now), analytics, the village recomputed, missions, saves.
+    void CompleteConstruction(int tileNum, int bldNum, int serial);
+    // Removes the timer overlay of a tile, if any, and empties its slot.
+    void RemoveTimerOverlay(int tileNum);
+    // [confirm: end]
+
+    // ---- Inventory panel: the list, its filters and the sale of an unplaced copy.
+    // [inventory: declarations]
+    // The copy records the list shows, whole, in display order (unplaced first, then placed, each
+    // newest first); rebuilt only by RefreshInventoryList.
+    std::vector<std::string> newInventoryList;
+    int tempTypeNum = 0;  // filter of the last refill: 0 all, 1..5 one building type
+    int tempOpenNum = 0;  // 0 opened from the menu (info panel), 1 from a tile (placement panel)
+    // The copy whose information panel is open; the sale works on it.
+    int tempBldNum = 0;
+    int tempBldSubNum = 0;
+    bool isPhotoModeOn = false;  // photo mode: tiles take no taps
+    // The list, the notice shown instead of it, the object carrying InventoryListManager, and the
+    // sale confirmation's amount.
+    engine::Ref<engine::GameObject> inven_scrollView, inven_emptyInfo, obj_InventoryManager;
+    engine::Ref<engine::Text> txt_returnGold;
+
+    void RefreshInventoryList(int typeNum);
+    void InventoryConverter(int fromNum);
+    // Opens the panel, or closes it when open; refused while another first-level panel is open.
+    void ActiveInvenPanel();
+    void Button_CloseInvenPanel();
+    void ActiveDeleteModal();
+    void DeactiveDeleteModal();
+    // Sells copy tempBldNum/tempBldSubNum for its return gold; a placed copy is refused (sound 14).
+    void DeleteInvenItem();
+    // [inventory: end]
+
+    // ---- Building information and placement panels.
+    // [infopanels: declarations]
+    // Which view of the information panel is open: an inventory copy, a collected building (the
+    // collection screen sets it), a building card's catalogue view (the card sets it).
+    bool isBldInfoActive = false;
+    bool isCollectionInfoActive = false;
+    bool isNextUnlockInfoActive = false;
+    // The backdrop of the catalogue view, and the group holding the sell button.
+    engine::Ref<engine::GameObject> screen_OverVilleInfo, disableDeleteBld;
+    // Reopens the collection screen when its view of the information panel closes (set by the
+    // collection screen; unset while there is none).
+    std::function<void()> reopenCollection;
+    // The information panel's widgets.
+    engine::Ref<engine::GameObject> rect_bldInfoDesc, bldInfo_RibbonRare, bldInfo_RibbonHoly;
+    engine::Ref<engine::Image> bldInfo_BldImage, bldInfo_TypeIcon;
+    engine::Ref<engine::Text> txt_bldInfoTypeName, txt_bldInfoName, txt_bldInfoScore, txt_bldInfoDesc,
+        txt_bldInfoHeight;
+    std::array<engine::Ref<engine::Image>, 5> bldInfo_LvStars{};
+    std::array<engine::Ref<engine::Image>, 8> bldInfo_BonusTypeIcon{}, bldInfo_BonusTypeBox{}, bldInfo_BonusTextBox{};
+    std::array<engine::Ref<engine::Text>, 8> bldInfo_BonusText{};
+    std::array<engine::Ref<engine::GameObject>, 5> bldInfo_TypeResource{};  // yield groups; 0..3 for types 1..4
+    engine::Ref<engine::Text> txt_bldInfoResType1_Worker, txt_bldInfoResType2_Bed, txt_bldInfoResType2_Gold,
+        txt_bldInfoResType2_Timer, txt_bldInfoResType3_Food, txt_bldInfoResType3_Gold, txt_bldInfoResType3_Timer,
+        txt_bldInfoResType4_Gold, txt_bldInfoResType4_Timer;
+    // The placement panel's widgets.
+    engine::Ref<engine::GameObject> rect_bldBuildDesc, bldBuild_RibbonRare, bldBuild_RibbonHoly;
+    engine::Ref<engine::Image> bldBuild_BldImage, bldBuild_TypeIcon, bldBuild_BtnImage;
+    engine::Ref<engine::Text> txt_bldBuildTypeName, txt_bldBuildName, txt_bldBuildScore, txt_bldBuildDesc,
+        txt_bldBuildHeight;
+    std::array<engine::Ref<engine::Image>, 5> bldBuild_LvStars{};
+    std::array<engine::Ref<engine::Image>, 8> bldBuild_BonusTypeIcon{}, bldBuild_BonusTypeBox{},
+        bldBuild_BonusTextBox{};
+    std::array<engine::Ref<engine::Text>, 8> bldBuild_BonusText{};
+    std::array<engine::Ref<engine::GameObject>, 5> bldBuild_TypeResource{};
+    engine::Ref<engine::Text> txt_bldBuildResType1_Worker, txt_bldBuildResType2_Bed, txt_bldBuildResType2_Gold,
+        txt_bldBuildResType2_Timer, txt_bldBuildResType3_Food, txt_bldBuildResType3_Gold,
+        txt_bldBuildResType3_Timer, txt_bldBuildResType4_Gold, txt_bldBuildResType4_Timer;
+    engine::Ref<engine::Text> txt_bldBuildCost_Time, txt_bldBuildCost_Lava, txt_bldBuildCost_Worker;
+
+    // Shows inventory copy itemNum/itemSubNum (building number, serial) in the information panel,
+    // or closes the panel when it is open for a copy.
+    void ActiveBldInfoModal(int itemNum, int itemSubNum);
+    // Closes the information panel in whichever views are open.
+    void DeactiveBldInfoModal();
+    // Shows copy itemNum/itemSubNum in the placement panel as it would stand on select_TileNum.
+    void ActiveBldBuildModal(int itemNum, int itemSubNum);
+
+    // ---- What the panels show, worked out apart from the widgets.
+    // The looks of one neighbour-bonus slot.
+    enum class BonusLook { Rest, Available, Active, Locked };
+    // Information panel: catalogue slot of type T unlocking at U, on a copy of level L. A type
+    // outside 1..5 is no slot.
+    static BonusLook InfoBonusLook(int type, int unlockLv, int level);
+    // Placement panel: the same slot next to a neighbour tile; neighbourType is the building type
+    // working there, 0 when nothing works there. A type outside 1..5 counts as no type.
+    static BonusLook PlacementBonusLook(int type, int unlockLv, int level, int neighbourType);
+    // The building type working on a tile (a record in status 3, 4, 5 or 9), 0 when none.
+    int WorkingTypeOn(int tileNum) const;
+    // The museum research factor of a building type on its neighbour bonuses (1 for other types,
+    // or without a game state).
+    static float BonusResearchFactor(int type);
+    // What building a copy of a building at a level costs, as the build button charges it and
+    // the construction timer counts it (after the VIP reduction).
+    struct BuildPrice {
+        int lava = 0;
+        int workers = 0;
+        int seconds = 0;
+    };
+    BuildPrice PlacementPrice(int bldNum, int level) const;
+    // [infopanels: end]
 
 private:
     // Index in the building's list of the copy with that serial, -1 when absent (or the count

@@ -5,8 +5,13 @@
 #include "core/ShortScaleString.h"
 #include "engine/base/Log.h"
 #include "engine/base/Rounding.h"
+#include "services/AdmobManager.h"
+#include "services/AdsManager.h"
 #include "village/CopyRecord.h"
 #include "village/System_VilleU1.h"
+#include "village_features/UnlockManager_VilleU1.h"
+#include "village_features/UnlockManager_VilleU2.h"
+#include "village_features/UnlockManager_VilleU3.h"
 
 namespace {
 
@@ -54,3 +59,34 @@ double System_VilleU1::GoldPerSec() const {
 }
 
 std::string System_VilleU1::TextBigCommaCut(double data) { return ShortScaleString::parseDoubleCut(data, 0, 1000, true); }
+
+engine::GameObject* System_VilleU1::StatusBubbleParent() const {
+    if (auto* container = OverStatusUI_Container.get()) return container;
+    return OverUI_Container.get();
+}
+
+void System_VilleU1::UnlockTrophy() {
+    auto* holder = unlockManager.get();
+    if (!holder) return;
+    if (villeCode == "V001") {
+        if (auto* manager = holder->GetComponent<UnlockManager_VilleU1>()) manager->UnlockTrophy();
+    } else if (villeCode == "V002") {
+        if (auto* manager = holder->GetComponent<UnlockManager_VilleU2>()) manager->UnlockTrophy();
+    } else if (villeCode == "V003") {
+        if (auto* manager = holder->GetComponent<UnlockManager_VilleU3>()) manager->UnlockTrophy();
+    }
+}
+
+void System_VilleU1::RefreshVilleInfoModal() {
+    // The village info panel is not built yet; its refresh goes here, only while it is open.
+    if (!object_VilleInfo) return;
+}
+
+void System_VilleU1::ShowAdmob() {
+    auto* ads = AdsManager::instance.get();
+    auto* admob = ads ? ads->gameObject().GetComponent<AdmobManager>() : nullptr;
+    if (!admob) return;
+    // The interstitial itself (loaded state, cool-down) belongs to the ads manager, which has no
+    // interstitial yet: the request ends here.
+    engine::Log::Info("interstitial requested; the ads manager shows none yet");
+}

@@ -57,3 +57,30 @@ void UnlockManager_VilleU1::UnlockSection() {
         }
     }
 }
+
+void UnlockManager_VilleU1::UnlockTrophy() {
+    auto* gm = GameManager::instance.get();
+    if (!gm) return;
+    if (gm->visitMode) {
+        UnlockManager_VilleU1::ShowTrophy(rewardGroup, gm->otherPlayer_VilleTrophyLv);
+        return;
+    }
+    gm->_trophyLvVille001 = UnlockManager_VilleU1::TrophyLevel(gm->totalBuildings_VilleU1, kTrophyBuildings,
+                                                             gm->currentLevel_VilleU1, kTrophyLevel,
+                                                             gm->ratioView_VilleU1);
+    UnlockManager_VilleU1::ShowTrophy(rewardGroup, gm->_trophyLvVille001);
+}
+
+int UnlockManager_VilleU1::TrophyLevel(int buildings, int needBuildings, int level, int topLevel, float view) {
+    if (buildings < needBuildings) return 0;
+    if (level < topLevel) return 1;
+    if (view < 1.0f) return 2;
+    return 3;
+}
+
+void UnlockManager_VilleU1::ShowTrophy(std::array<engine::Ref<engine::GameObject>, 4>& group, int level) {
+    const bool shown = level >= 1 && level <= 3;
+    if (auto* common = group[0].get()) common->SetActive(shown);
+    for (int k = 1; k <= 3; ++k)
+        if (auto* trophy = group[static_cast<size_t>(k)].get()) trophy->SetActive(shown && k == level);
+}

@@ -28,4 +28,17 @@ public:
     // Opens every section up to userLevel; outside visit mode the first time sets the donkey road
     // (level 5, rescoring the village), the cathedral (10) and the cable car (16) to level 1.
     void UnlockSection();
+
+    // Trophy: [0] the common object, [1]..[3] the trophy of levels 1..3.
+    std::array<engine::Ref<engine::GameObject>, 4> rewardGroup{};
+    static constexpr int kTrophyBuildings = 100;
+    static constexpr int kTrophyLevel = 30;
+    // Grades the trophy (0..3: buildings, then the top level, then a full view ratio) into the
+    // game state and shows it; in visit mode shows the visited village's trophy, writing nothing.
+    void UnlockTrophy();
+
+    // The shared grading of the three villages.
+    static int TrophyLevel(int buildings, int needBuildings, int level, int topLevel, float view);
+    // Shows [0] and [level] for levels 1..3, nothing for another level.
+    static void ShowTrophy(std::array<engine::Ref<engine::GameObject>, 4>& group, int level);
 };

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "village/System_VilleU1.h"
+#include "village_features/UnlockManager_VilleU1.h"
 
 void UnlockManager_VilleU2::CheckUserLevel() {
     auto* gm = GameManager::instance.get();
@@ -21,4 +22,17 @@ void UnlockManager_VilleU2::UnlockSection() {
         if (auto* open = sectionGroup[2 * k].get()) open->SetActive(true);
         if (auto* locked = sectionGroup[2 * k + 1].get()) locked->SetActive(false);
     }
+}
+
+void UnlockManager_VilleU2::UnlockTrophy() {
+    auto* gm = GameManager::instance.get();
+    if (!gm) return;
+    if (gm->visitMode) {
+        UnlockManager_VilleU1::ShowTrophy(rewardGroup, gm->otherPlayer_VilleTrophyLv);
+        return;
+    }
+    gm->_trophyLvVille002 = UnlockManager_VilleU1::TrophyLevel(gm->totalBuildings_VilleU2, kTrophyBuildings,
+                                                             gm->currentLevel_VilleU2, kTrophyLevel,
+                                                             gm->ratioView_VilleU2);
+    UnlockManager_VilleU1::ShowTrophy(rewardGroup, gm->_trophyLvVille002);
 }

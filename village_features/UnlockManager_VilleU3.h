@@ -22,4 +22,11 @@ public:
     // Outside visit mode the first call sets the old castle to level 1 (rescoring the village); then
     // opens every section up to userLevel.
     void UnlockSection();
+
+    // Trophy: [0] the common object, [1]..[3] the trophy of levels 1..3.
+    std::array<engine::Ref<engine::GameObject>, 4> rewardGroup{};
+    static constexpr int kTrophyBuildings = 120;
+    static constexpr int kTrophyLevel = 40;
+    // Grades the trophy as village 1's does, with this village's counts.
+    void UnlockTrophy();
 };
