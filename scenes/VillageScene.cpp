@@ -17,7 +17,10 @@
 #include "engine/ui/Text.h"
 #include "online/PlayVorelManager.h"
 #include "online/System_Homestay.h"
-#include "scenes/BuildModal.h"
+#include "scenes/BuildingInfoPanel.h"
+#include "scenes/DestroyConfirm.h"
+#include "scenes/LevelUpPanel.h"
+#include "scenes/PlacementPanel.h"
 #include "scenes/PickBoxScreen.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
@@ -181,7 +184,10 @@ void BuildVillageScene(engine::Scene&, int village) {
     ville->alarmIcon_menuWorldmap = alarm;
 
     BuildVillageHud(canvas, *ville);
-    BuildBuildModal(canvas, *ville);
+    BuildBuildingInfoPanel(canvas, *ville);
+    BuildPlacementPanel(canvas, *ville);
+    BuildLevelUpPanel(canvas, *ville);
+    BuildDestroyConfirm(canvas, *ville);
     if (auto* popups = BuildPopupLayer(PopupLayerKind::Village)) ville->obj_popupManager = &popups->gameObject();
     BuildSettingsScreen(SettingsSceneKind::Village, canvas);
 
