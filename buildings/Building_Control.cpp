@@ -402,7 +402,14 @@ bool Building_Control::RemoveGarbage() {
 
     // The garbage and a gold indicator waiting under it go; a building left without its bubble
     // has nothing to lower.
-    if (auto* bubble = Status()) bubble->Close_UI(3);
+    if (auto* bubble = Status()) {
+        bubble->Close_UI(3);
+    } else if (auto* other = UI_Object.get()) {
+        // Not a status bubble, so nothing to lower: it goes whole. One back in the pool already
+        // serves another building and is only let go.
+        if (other->activeSelf()) Close_OverStatusUI();
+        UI_Object = nullptr;
+    }
     switchGarbage = false;
     timerStopSwitch = false;
     switchReward = false;

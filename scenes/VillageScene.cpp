@@ -19,6 +19,7 @@
 #include "online/System_Homestay.h"
 #include "scenes/BuildingInfoPanel.h"
 #include "scenes/DestroyConfirm.h"
+#include "scenes/InventoryPanel.h"
 #include "scenes/LevelUpPanel.h"
 #include "scenes/PlacementPanel.h"
 #include "scenes/PickBoxScreen.h"
@@ -185,6 +186,7 @@ void BuildVillageScene(engine::Scene&, int village) {
 
     BuildVillageHud(canvas, *ville);
     BuildBuildingInfoPanel(canvas, *ville);
+    BuildInventoryPanel(canvas, *ville);
     BuildPlacementPanel(canvas, *ville);
     BuildLevelUpPanel(canvas, *ville);
     BuildDestroyConfirm(canvas, *ville);

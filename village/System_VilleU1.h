@@ -282,7 +282,7 @@ public:
     void ActivePickInfoModal(int chosenNum);
     // The card's close control: does nothing until the tutorial is done.
     void DeactivePickInfoModal_Tutorial();
-    // Closes the inventory panel. There is no inventory panel yet: markers hidden, haptic only.
+    // Closes the inventory panel when it is open and hides the placement markers.
     void DeactiveInvenPanel();
     // Reads the detail card's designed size and group positions into the origin fields (scene start).
     void RecordPickInfoLayout();

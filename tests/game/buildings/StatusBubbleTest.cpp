@@ -135,11 +135,11 @@ TEST_F(StatusBubbleTest, GarbageRaisedWhileAnAmountRisesKeepsTheBubble) {
 }
 
 TEST_F(StatusBubbleTest, TapsReachTheBuildingOnlyWhenItsTileIsRecorded) {
-    gm_->stepTutorial = 100;
     auto* b = Building(6);
     b->switchOn = true;
     b->OpenOverUI(5);
     engine_->Step(0.0f);
+    gm_->stepTutorial = 100;  // after the game state's first start
     auto* upgrade = b->Status()->UI_Upgrade.get();
     ASSERT_NE(upgrade->GetComponent<engine::Button>(), nullptr);
 
@@ -148,7 +148,6 @@ TEST_F(StatusBubbleTest, TapsReachTheBuildingOnlyWhenItsTileIsRecorded) {
     EXPECT_TRUE(b->switchOn);  // nothing happened
 
     v->DATAS_TileSave[6] = TileRecord{"37", "1", "3", "2026-12-26T09:00:00Z", "60"};
-    std::fprintf(stderr, "d1=%d photo=%d visit=%d\n", gm_->_depth1, v->isPhotoModeOn, gm_->visitMode);
     upgrade->GetComponent<engine::Button>()->Click();
     EXPECT_FALSE(b->switchOn);  // the building's own tap: the management panel's bounce runs
 }

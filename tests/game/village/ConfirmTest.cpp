@@ -318,7 +318,6 @@ TEST_F(ConfirmTest, ADemolitionRunsOutAndItsConfirmationReturnsTheCopy) {
     v->EditInvenData(kHotel, serial, CopyRecord::FirstBonusFlag + 2, "1");
     gm_->totalBuildings_VilleU1 = 1;
     Select(kTile, kHotel, serial);
-    fprintf(stderr, "DBG %d %p %p\n", (bool)v->UI_OverDestroyGroup, (void*)v, (void*)System_VilleU1::instance.get());
     Press([&] { v->DestroyDecider(); });
     ASSERT_EQ(v->TileAt(kTile)->status, 6);
     auto* over = OverlayOn<UI_OverDestroy>(kTile);
