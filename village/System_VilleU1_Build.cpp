@@ -16,53 +16,13 @@
 #include "tutorial/Tutorial_Ville.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
+
+using namespace ville;
 
 namespace {
 
-constexpr int kTutorialDone = 100;
 constexpr float kSameBuildMargin = 450;
-constexpr float kSlideBelowMiddle = 180;
-
-// A copy in one of these statuses stands on its tile (working, levelling up or carrying garbage).
-bool Standing(int status) { return status == 3 || status == 4 || status == 5 || status == 9; }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
-
-bool Showing(const engine::Ref<engine::GameObject>& object) {
-    auto* o = object.get();
-    return o && o->activeSelf();
-}
-
-void Haptic() {
-    if (auto* gm = GameManager::instance.get()) gm->Haptic(1);
-}
-
-void PlaySound(int num) {
-    if (auto* sound = SoundManager::instance.get()) sound->PlaySound(num);
-}
-
-PopupManager* Popups(const System_VilleU1& village) {
-    auto* obj = village.obj_popupManager.get();
-    return obj ? obj->GetComponent<PopupManager>() : nullptr;
-}
-
-void CloseSmallPopups(const System_VilleU1& village) {
-    if (auto* popups = Popups(village)) popups->DeactiveAllModal();
-}
-
-// A refused build: its alert and the refusal sound; nothing else changes.
-void Refuse(const System_VilleU1& village, int alert) {
-    if (auto* popups = Popups(village)) popups->ActiveModalAlert(alert);
-    PlaySound(14);
-}
-
-Tutorial_Ville* Tutorial(const System_VilleU1& village) {
-    if (auto* obj = village.obj_tutorialManager.get())
-        if (auto* tutorial = obj->GetComponent<Tutorial_Ville>()) return tutorial;
-    return Tutorial_Ville::instance.get();
-}
 
 // The build modal closes whatever the tap guard says when a build has gone through: a build
 // button pressed within the guard's 0.15 s must not leave the modal open over a placed copy.
@@ -143,7 +103,7 @@ float System_VilleU1::CalcBuildTime(int bldNum, int currentLevel) const {
             std::string why;
             auto copy = CopyRecord::Parse(text, &why);
             if (!copy) engine::Log::Error("CalcBuildTime: a copy of building {} skipped: {}", bldNum, why);
-            else if (Standing(copy->status)) weight += StandingWeight(copy->level);
+            else if (StandsOnTile(copy->status)) weight += StandingWeight(copy->level);
         }
     }
     int unlock = 0;
@@ -286,7 +246,7 @@ void System_VilleU1::ProceedBuild() {
         for (const auto& [tile, record] : DATAS_TileSave) tiles.push_back(tile);
         for (int tile : tiles) {
             auto entry = TileAt(tile);
-            if (entry && entry->bldNum == select_BldNum && Standing(entry->status)) {
+            if (entry && entry->bldNum == select_BldNum && StandsOnTile(entry->status)) {
                 AskSameBuild(*this);
                 return;
             }

@@ -15,6 +15,9 @@
 #include "services/Firebase_Events.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
+
+using namespace ville;
 
 namespace {
 
@@ -23,29 +26,20 @@ constexpr float kDustSeconds = 3;
 constexpr float kCollectLifetime = 10;
 constexpr int kGarbageFromBuilding = 6;  // the village's garbage timer starts with its sixth building
 
-bool WorkingOnTile(int status) { return status == 3 || status == 4 || status == 5 || status == 9; }
-
 }  // namespace
 
 System_VilleU1::VilleCounters System_VilleU1::CountersOfVille() {
     auto* gm = GameManager::instance.get();
     if (!gm) return {};
-    if (villeCode == "V001")
-        return {&gm->totalBuildings_VilleU1, &gm->uniqueBuildings_VilleU1, &gm->totalBed_VilleU1,
-                &gm->totalFood_VilleU1,      &gm->bonusLandmark_VilleU1,   &gm->stampedGarbageTime_VilleU1};
-    if (villeCode == "V002")
-        return {&gm->totalBuildings_VilleU2, &gm->uniqueBuildings_VilleU2, &gm->totalBed_VilleU2,
-                &gm->totalFood_VilleU2,      &gm->bonusLandmark_VilleU2,   &gm->stampedGarbageTime_VilleU2};
-    if (villeCode == "V003")
-        return {&gm->totalBuildings_VilleU3, &gm->uniqueBuildings_VilleU3, &gm->totalBed_VilleU3,
-                &gm->totalFood_VilleU3,      &gm->bonusLandmark_VilleU3,   &gm->stampedGarbageTime_VilleU3};
-    return {};
+    const auto f = FieldsOf(*gm, villeCode);
+    if (!f) return {};
+    return {f->totalBuildings, f->uniqueBuildings, f->totalBed, f->totalFood, f->bonusLandmark, f->stampedGarbageTime};
 }
 
 int System_VilleU1::CountWorkingTiles(int bldNum) const {
     int count = 0;
     for (const auto& [tile, record] : DATAS_TileSave)
-        if (auto entry = TileEntry::Parse(record); entry && entry->bldNum == bldNum && WorkingOnTile(entry->status))
+        if (auto entry = TileEntry::Parse(record); entry && entry->bldNum == bldNum && StandsOnTile(entry->status))
             ++count;
     return count;
 }

@@ -18,81 +18,14 @@
 #include "tutorial/Tutorial_Ville.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
+
+using namespace ville;
 
 namespace {
 
-constexpr int kTutorialDone = 100;
 constexpr float kDestroyMargin = 480;
-constexpr float kSlideBelowMiddle = 180;
 constexpr float kDestroySeconds = 420;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
-
-void Haptic() {
-    if (auto* gm = GameManager::instance.get()) gm->Haptic(1);
-}
-
-void PlaySound(int num) {
-    if (auto* sound = SoundManager::instance.get()) sound->PlaySound(num);
-}
-
-PopupManager* Popups(const System_VilleU1& village) {
-    auto* obj = village.obj_popupManager.get();
-    return obj ? obj->GetComponent<PopupManager>() : nullptr;
-}
-
-void CloseSmallPopups(const System_VilleU1& village) {
-    if (auto* popups = Popups(village)) popups->DeactiveAllModal();
-}
-
-void Refuse(const System_VilleU1& village, int alert) {
-    if (auto* popups = Popups(village)) popups->ActiveModalAlert(alert);
-    PlaySound(14);
-}
-
-void Flow(const System_VilleU1& village, int code) {
-    Tutorial_Ville* tutorial = nullptr;
-    if (auto* obj = village.obj_tutorialManager.get()) tutorial = obj->GetComponent<Tutorial_Ville>();
-    if (!tutorial) tutorial = Tutorial_Ville::instance.get();
-    if (tutorial) tutorial->Flow_Action(code);
-}
-
-engine::GameObject* TileObject(int tileNum) {
-    auto* tiles = List_TilesVilleU1::instance.get();
-    if (!tiles || tileNum < 1 || tileNum > static_cast<int>(tiles->tile_VilleU1.size())) return nullptr;
-    return tiles->tile_VilleU1[static_cast<size_t>(tileNum - 1)].get();
-}
-
-Building_Control* BuildingOn(const System_VilleU1& village, int tileNum) {
-    if (tileNum < 1 || tileNum > static_cast<int>(village.Container_Building_VilleU1.size())) return nullptr;
-    auto* obj = village.Container_Building_VilleU1[static_cast<size_t>(tileNum - 1)].get();
-    return obj ? obj->GetComponent<Building_Control>() : nullptr;
-}
-
-// The loaded village's fields that a demolition withdraws from; all null for another code.
-struct VilleTotals {
-    int* buildingScore = nullptr;
-    int* buildings = nullptr;
-    int* unique = nullptr;
-    int* beds = nullptr;
-    int* food = nullptr;
-    float* landmark = nullptr;
-};
-
-VilleTotals TotalsOf(GameManager& gm, const std::string& code) {
-    if (code == "V001")
-        return {&gm.buildingScore_VilleU1, &gm.totalBuildings_VilleU1, &gm.uniqueBuildings_VilleU1,
-                &gm.totalBed_VilleU1, &gm.totalFood_VilleU1, &gm.bonusLandmark_VilleU1};
-    if (code == "V002")
-        return {&gm.buildingScore_VilleU2, &gm.totalBuildings_VilleU2, &gm.uniqueBuildings_VilleU2,
-                &gm.totalBed_VilleU2, &gm.totalFood_VilleU2, &gm.bonusLandmark_VilleU2};
-    if (code == "V003")
-        return {&gm.buildingScore_VilleU3, &gm.totalBuildings_VilleU3, &gm.uniqueBuildings_VilleU3,
-                &gm.totalBed_VilleU3, &gm.totalFood_VilleU3, &gm.bonusLandmark_VilleU3};
-    return {};
-}
 
 // The research level that shortens a demolition of this type (0 for a landmark).
 int DestroyResearch(const GameManager& gm, int type) {
@@ -225,7 +158,7 @@ void System_VilleU1::DestroyDecider() {
     if (copy->status != 3 || !tile || tile->bldNum != select_BldNum || tile->serial != select_BldSubNum || !clock) {
         engine::Log::Error("DestroyDecider: copy {}/{} (status {}) on tile {} can't be demolished{}", select_BldNum,
                            select_BldSubNum, copy->status, select_TileNum, clock ? "" : ": no clock service");
-        PlaySound(14);
+        PlaySound(kSoundRefused);
         Haptic();
         return;
     }
@@ -261,21 +194,21 @@ void System_VilleU1::DestroyDecider() {
         return;
     }
 
-    if (auto totals = TotalsOf(*gm, villeCode); totals.buildingScore) {
-        *totals.buildingScore -= copy->score;
-        *totals.buildings -= 1;
-        if (standing == 1) *totals.unique -= 1;
+    if (auto totals = FieldsOf(*gm, villeCode)) {
+        *totals->buildingScore -= copy->score;
+        *totals->totalBuildings -= 1;
+        if (standing == 1) *totals->uniqueBuildings -= 1;
         CalcRatioView();
         switch (type) {
             case 1: gm->totalWorker -= copy->workers; break;
-            case 3: *totals.food -= copy->food; break;
+            case 3: *totals->totalFood -= copy->food; break;
             case 2:
                 gm->totalBed -= copy->beds;
                 gm->CalcTotalVisitor();
-                *totals.beds -= copy->beds;
+                *totals->totalBed -= copy->beds;
                 break;
             case 5:
-                if (level >= 1 && level <= 5) *totals.landmark -= 0.01f * static_cast<float>(level);
+                if (level >= 1 && level <= 5) *totals->bonusLandmark -= 0.01f * static_cast<float>(level);
                 break;
             default: break;
         }

@@ -1,4 +1,5 @@
-// Gold per second, the yardstick of most gold amounts in the game.
+// Gold per second, the yardstick of most gold amounts in the game, and the village manager's small
+// forwarders: the trophy, the village info panel and the interstitial.
 #include <string>
 
 #include "core/GameManager.h"

@@ -17,6 +17,9 @@
 #include "village/BuildingPanelLayout.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
+
+using namespace ville;
 
 namespace {
 
@@ -29,41 +32,6 @@ constexpr engine::Color Rgb(int r, int g, int b) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
 }
 constexpr engine::Color kPulseGreen = Rgb(56, 181, 73);
-
-std::string AtlasSprite(const std::string& atlas, const std::string& name) {
-    return engine::SpriteAtlas::Get(atlas).GetSprite(name).value_or(atlas + "/" + name);
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
-
-void Haptic() {
-    if (auto* gm = GameManager::instance.get()) gm->Haptic(1);
-}
-
-// The shared tap guard: false while it is armed, else arms it.
-bool PassTapGuard() {
-    auto* gm = GameManager::instance.get();
-    if (!gm) return true;
-    if (gm->_tempMultiSwitch) return false;
-    gm->SetMultiOpen();
-    return true;
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->SetText(value);
-}
-
-template <class T, size_t N>
-T* At(const std::array<engine::Ref<T>, N>& refs, int index) {
-    return index >= 0 && index < static_cast<int>(N) ? refs[static_cast<size_t>(index)].get() : nullptr;
-}
-
-void CloseSmallPopups(const System_VilleU1& v) {
-    if (auto* layer = v.obj_popupManager.get())
-        if (auto* popups = layer->GetComponent<PopupManager>()) popups->DeactiveAllModal();
-}
 
 bool KnownType(int type) { return type >= 1 && type <= 5; }
 

@@ -16,40 +16,13 @@
 #include "tutorial/Tutorial_Ville.h"
 #include "village/CopyRecord.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
 #include "village_features/InventoryListManager.h"
 #include "village_features/UI_Inventory.h"
 
+using namespace ville;
+
 namespace {
-
-constexpr int kTutorialDone = 100;
-constexpr float kSlideBelowMiddle = 180;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
-
-void Haptic() {
-    if (auto* gm = GameManager::instance.get()) gm->Haptic(1);
-}
-
-void PlaySound(int num) {
-    if (auto* sound = SoundManager::instance.get()) sound->PlaySound(num);
-}
-
-// The shared tap guard: false while it is armed, else arms it.
-bool PassTapGuard() {
-    auto* gm = GameManager::instance.get();
-    if (!gm) return true;
-    if (gm->_tempMultiSwitch) return false;
-    gm->SetMultiOpen();
-    return true;
-}
-
-Tutorial_Ville* Tutorial(const System_VilleU1& village) {
-    if (auto* obj = village.obj_tutorialManager.get())
-        if (auto* tutorial = obj->GetComponent<Tutorial_Ville>()) return tutorial;
-    return Tutorial_Ville::instance.get();
-}
 
 int SerialOf(const std::string& record, int field) {
     try {
@@ -138,8 +111,7 @@ void System_VilleU1::Button_CloseInvenPanel() {
 
 void System_VilleU1::ActiveDeleteModal() {
     if (!PassTapGuard()) return;
-    if (auto* layer = obj_popupManager.get())
-        if (auto* popups = layer->GetComponent<PopupManager>()) popups->DeactiveAllModal();
+    CloseSmallPopups(*this);
     Show(screenBlack_Depth2, true);
     if (auto* modal = modal_ConfirmDelete.get()) {
         modal->SetActive(true);
@@ -167,7 +139,7 @@ void System_VilleU1::DeleteInvenItem() {
     for (const auto& record : list->second) {
         if (CopyRecord::FieldOf(record, CopyRecord::Serial) != serial) continue;
         if (CopyRecord::FieldOf(record, CopyRecord::Status) != "0") {
-            PlaySound(14);  // on a tile: not for sale
+            PlaySound(kSoundRefused);  // on a tile: not for sale
             continue;
         }
         sold = &record;
@@ -179,7 +151,7 @@ void System_VilleU1::DeleteInvenItem() {
     if (!copy) {
         // Selling a copy we can't read would pay a made-up amount and lose the record.
         engine::Log::Error("sale of copy {}/{} refused: {}", tempBldNum, tempBldSubNum, why);
-        PlaySound(14);
+        PlaySound(kSoundRefused);
         return;
     }
     // The gold is saved before the copy goes, so a stop in between never loses the payment.

@@ -18,82 +18,26 @@
 #include "tutorial/Tutorial_Ville.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
+
+using namespace ville;
 
 namespace {
 
-constexpr int kTutorialDone = 100;
 constexpr float kCellWidth = 265;
 constexpr float kRowHeight = 140;
 constexpr float kOverConfirmMargin = 270;
 constexpr const char* kCellTag = "Item_Material";
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->SetText(value);
-}
-
-void Haptic() {
-    if (auto* gm = GameManager::instance.get()) gm->Haptic(1);
-}
-
-void PlaySound(int num) {
-    if (auto* sound = SoundManager::instance.get()) sound->PlaySound(num);
-}
-
-PopupManager* Popups(const System_VilleU1& village) {
-    auto* obj = village.obj_popupManager.get();
-    return obj ? obj->GetComponent<PopupManager>() : nullptr;
-}
-
-void CloseSmallPopups(const System_VilleU1& village) {
-    if (auto* popups = Popups(village)) popups->DeactiveAllModal();
-}
-
-void Refuse(const System_VilleU1& village, int alert) {
-    if (auto* popups = Popups(village)) popups->ActiveModalAlert(alert);
-    PlaySound(14);
-}
-
-Tutorial_Ville* Tutorial(const System_VilleU1& village) {
-    if (auto* obj = village.obj_tutorialManager.get())
-        if (auto* tutorial = obj->GetComponent<Tutorial_Ville>()) return tutorial;
-    return Tutorial_Ville::instance.get();
-}
-
-void Flow(const System_VilleU1& village, int code) {
-    if (auto* tutorial = Tutorial(village)) tutorial->Flow_Action(code);
-}
-
-std::string GlobalSprite(const std::string& atlas, const std::string& name) {
-    return engine::SpriteAtlas::Get(atlas).GetSprite(name).value_or(atlas + "/" + name);
-}
-
 void SetHeight(const engine::Ref<engine::GameObject>& object, float height) {
     if (auto* o = object.get()) engine::SetSizeWithCurrentAnchors(*o, engine::RectAxis::Vertical, height);
-}
-
-engine::GameObject* TileObject(int tileNum) {
-    auto* tiles = List_TilesVilleU1::instance.get();
-    if (!tiles || tileNum < 1 || tileNum > static_cast<int>(tiles->tile_VilleU1.size())) return nullptr;
-    return tiles->tile_VilleU1[static_cast<size_t>(tileNum - 1)].get();
-}
-
-Building_Control* BuildingOn(const System_VilleU1& village, int tileNum) {
-    if (tileNum < 1 || tileNum > static_cast<int>(village.Container_Building_VilleU1.size())) return nullptr;
-    auto* obj = village.Container_Building_VilleU1[static_cast<size_t>(tileNum - 1)].get();
-    return obj ? obj->GetComponent<Building_Control>() : nullptr;
 }
 
 int VillageVisitors(const System_VilleU1& village) {
     auto* gm = GameManager::instance.get();
     if (!gm) return 0;
-    if (village.villeCode == "V001") return gm->visitor_VilleU1;
-    if (village.villeCode == "V002") return gm->visitor_VilleU2;
-    if (village.villeCode == "V003") return gm->visitor_VilleU3;
-    return 0;
+    const auto fields = FieldsOf(*gm, village.villeCode);
+    return fields ? *fields->visitor : 0;
 }
 
 void ShowChosen(System_VilleU1::MaterialCell& cell, bool chosen) {
@@ -174,7 +118,7 @@ void System_VilleU1::LevelUpMaterialManager() {
     Show(group_materialStat2, true);
     for (auto& icon : group_materialIcon) Show(icon, false);
     Show(group_emptyContents, true);
-    if (auto* image = btnImg_levelUp.get()) image->sprite = GlobalSprite(atlas_global, "Frame_Button(MidSky)_m");
+    if (auto* image = btnImg_levelUp.get()) image->sprite = AtlasSprite(atlas_global, "Frame_Button(MidSky)_m");
 
     levelUpMatrialRequired = LevelUpNeed(level);
     if (level >= 1 && level <= 4) {
@@ -249,7 +193,7 @@ void System_VilleU1::LevelUpMaterialManager() {
         }
         if (spare->serial == select_BldSubNum || spare->status != 0) continue;
         Show(group_emptyContents, false);
-        if (auto* image = btnImg_levelUp.get()) image->sprite = GlobalSprite(atlas_global, "Frame_Button(Blue)_m");
+        if (auto* image = btnImg_levelUp.get()) image->sprite = AtlasSprite(atlas_global, "Frame_Button(Blue)_m");
         MaterialCell cell;
         cell._item_MaterialNum = static_cast<int>(MaterialItems.size());
         cell._item_BldNum = select_BldNum;
@@ -409,7 +353,7 @@ void System_VilleU1::LevelUpDecider() {
         if (!building) {
             engine::Log::Error("LevelUpDecider: tile {} carries garbage but has no placed building; not started",
                                select_TileNum);
-            PlaySound(14);
+            PlaySound(kSoundRefused);
             Haptic();
             return;
         }

@@ -13,28 +13,15 @@
 #include "services/ReviewManager.h"
 #include "tutorial/Tutorial_Ville.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
 #include "village_features/Item_UnlockContent.h"
 #include "village_features/V1_SpecialBldManager.h"
 #include "village_features/V2_SpecialBldManager.h"
 #include "village_features/V3_SpecialBldManager.h"
 
+using namespace ville;
+
 namespace {
-
-template <class T>
-T* On(const engine::Ref<engine::GameObject>& obj) {
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
-    if (auto* o = obj.get()) o->SetActive(shown);
-}
-
-void Write(const engine::Ref<engine::Text>& label, const std::string& text, const char* font = "System/SingleFont") {
-    auto* t = label.get();
-    if (!t) return;
-    t->SetFontTerm(font);
-    t->SetText(text);
-}
 
 std::string RatioText(float ratio) {
     if (ratio >= 1) return "100";

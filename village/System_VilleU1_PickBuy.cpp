@@ -13,49 +13,22 @@
 #include "tutorial/Tutorial_Ville.h"
 #include "village/CopyRecord.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
 #include "village_features/PickRerollGuide.h"
+
+using namespace ville;
 
 namespace {
 
-constexpr int kTutorialDone = 100;
 constexpr int kAlertSoldOut = 0;
 constexpr int kAlertOutOfGold = 1;
 constexpr int kAlertOutOfMati = 3;
-constexpr int kSoundRefused = 14;
 constexpr int kSoundReward = 10;
 constexpr int kSoundMati = 12;
 const engine::Color kSoldGrey(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f, 1.0f);
 
 std::string GreySprite() {
-    return engine::SpriteAtlas::Get("atlas_global")
-        .GetSprite("Frame_Button(Gray)_xs")
-        .value_or("atlas_global/Frame_Button(Gray)_xs");
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
-
-bool Showing(const engine::Ref<engine::GameObject>& object) {
-    auto* o = object.get();
-    return o && o->activeSelf();
-}
-
-void Haptic() {
-    if (auto* gm = GameManager::instance.get()) gm->Haptic(1);
-}
-
-void PlaySound(int num) {
-    if (auto* sound = SoundManager::instance.get()) sound->PlaySound(num);
-}
-
-// The shared tap guard: false while it is armed, else arms it.
-bool PassTapGuard() {
-    auto* gm = GameManager::instance.get();
-    if (!gm) return true;
-    if (gm->_tempMultiSwitch) return false;
-    gm->SetMultiOpen();
-    return true;
+    return AtlasSprite("atlas_global", "Frame_Button(Gray)_xs");
 }
 
 // The pick-box screen is the open first-level modal with nothing over it.
@@ -66,13 +39,6 @@ bool PickScreenOnTop() {
 
 void ResetPickTimer() {
     if (auto* clock = TimeManager::instance.get()) clock->ResetPickTimer();
-}
-
-void WritePrice(const engine::Ref<engine::Text>& label, const std::string& text) {
-    auto* t = label.get();
-    if (!t) return;
-    t->SetFontTerm("System/SingleFont");
-    t->SetText(text);
 }
 
 System_VilleU1::PickPriceTuning TuningOf(const GameManager* gm) {
@@ -182,11 +148,11 @@ void System_VilleU1::CalcPickPrice(int slotNum, bool soldout) {
 
     if (slotNum < 3) {
         temp_PickGoldPrice[s] = soldout ? bought : price;
-        WritePrice(txt_pickslot[s], TextBigCommaMini(temp_PickGoldPrice[s]));
+        Write(txt_pickslot[s], TextBigCommaMini(temp_PickGoldPrice[s]));
     } else {
         // The Mati card shows its Mati price; its gold price becomes the copy's return gold.
         if (!soldout) temp_PickGoldPrice[s] = price;
-        WritePrice(txt_pickslot[s], TextComma(PickMatiPrice(saleRate, bld_Price_Mati[i])));
+        Write(txt_pickslot[s], TextComma(PickMatiPrice(saleRate, bld_Price_Mati[i])));
     }
     if (soldout) {
         if (auto* text = txt_pickslot[s].get()) text->color = kSoldGrey;
@@ -215,11 +181,7 @@ void System_VilleU1::BuyPickbox() {
     const int matiPrice = mati ? PickMatiPrice(saleRate, bld_Price_Mati[static_cast<size_t>(index)]) : 0;
     const double goldPrice = temp_PickGoldPrice[slot];
 
-    auto refuse = [&](int alert) {
-        if (auto* holder = obj_popupManager.get())
-            if (auto* popups = holder->GetComponent<PopupManager>()) popups->ActiveModalAlert(alert);
-        PlaySound(kSoundRefused);
-    };
+    auto refuse = [&](int alert) { Refuse(*this, alert); };
     if (isSlotSold[slot]) refuse(kAlertSoldOut);
     else if (!mati && gm->totalGold < goldPrice) refuse(kAlertOutOfGold);
     else if (mati && gm->totalMati < matiPrice) refuse(kAlertOutOfMati);
@@ -279,8 +241,7 @@ void System_VilleU1::BuyPickbox() {
 void System_VilleU1::DeactivePickInfoModal() {
     if (!PassTapGuard()) return;
     if (auto* gm = GameManager::instance.get()) gm->_depth2 = false;
-    if (auto* holder = obj_popupManager.get())
-        if (auto* popups = holder->GetComponent<PopupManager>()) popups->DeactiveAllModal();
+    CloseSmallPopups(*this);
     Show(modal_PickInfo, false);
     Show(screen_PickInfo, false);
     isPickInfoActive = false;
@@ -299,9 +260,9 @@ void System_VilleU1::ShowRepickGoldPrice() {
             Show(tutorial->obj_rerollPriceText, paid);
             Show(tutorial->obj_rerollPriceText_Free, !paid);
         }
-        if (paid) WritePrice(txt_repickGoldPrice, TextBigComma(price));
+        if (paid) Write(txt_repickGoldPrice, TextBigComma(price));
     } else if (v != 0) {
-        WritePrice(txt_repickGoldPrice, TextBigComma(price));
+        Write(txt_repickGoldPrice, TextBigComma(price));
     }
 }
 
@@ -317,9 +278,7 @@ void System_VilleU1::RepickViaGold() {
     }
     const double price = RepickGoldPrice(v, static_cast<float>(pickGoldCount));
     if (gm->totalGold < price) {
-        if (auto* holder = obj_popupManager.get())
-            if (auto* popups = holder->GetComponent<PopupManager>()) popups->ActiveModalAlert(kAlertOutOfGold);
-        PlaySound(kSoundRefused);
+        Refuse(*this, kAlertOutOfGold);
         return;
     }
     gm->totalGold -= price;
@@ -340,9 +299,7 @@ void System_VilleU1::RepickViaMati() {
     if (!PickScreenOnTop()) return;
     auto* gm = GameManager::instance.get();
     if (gm->totalMati < repickMatiCost) {
-        if (auto* holder = obj_popupManager.get())
-            if (auto* popups = holder->GetComponent<PopupManager>()) popups->ActiveModalAlert(kAlertOutOfMati);
-        PlaySound(kSoundRefused);
+        Refuse(*this, kAlertOutOfMati);
         return;
     }
     if (auto* holder = obj_modalPickInfo.get())

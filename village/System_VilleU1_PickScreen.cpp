@@ -10,51 +10,16 @@
 #include "tutorial/Tutorial_Ville.h"
 #include "village/BuildingPanelLayout.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
 #include "village_features/PickRerollGuide.h"
 
+using namespace ville;
+
 namespace {
-
-constexpr int kTutorialDone = 100;
-
-std::string AtlasSprite(const std::string& name) {
-    return engine::SpriteAtlas::Get("atlas_global").GetSprite(name).value_or("atlas_global/" + name);
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
-
-bool Showing(const engine::Ref<engine::GameObject>& object) {
-    auto* o = object.get();
-    return o && o->activeSelf();
-}
-
-void Haptic() {
-    if (auto* gm = GameManager::instance.get()) gm->Haptic(1);
-}
-
-// The shared tap guard: false while it is armed, else arms it.
-bool PassTapGuard() {
-    auto* gm = GameManager::instance.get();
-    if (!gm) return true;
-    if (gm->_tempMultiSwitch) return false;
-    gm->SetMultiOpen();
-    return true;
-}
 
 void ClosePickInfoBubble(const engine::Ref<engine::GameObject>& holder) {
     if (auto* o = holder.get())
         if (auto* bubble = o->GetComponent<Button_PickInfo>()) bubble->ClosePickInfo();
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (auto* t = text.get()) t->SetText(value);
-}
-
-// The village's popup layer.
-PopupManager* Popups(const System_VilleU1& v) {
-    auto* layer = v.obj_popupManager.get();
-    return layer ? layer->GetComponent<PopupManager>() : nullptr;
 }
 
 // The card's layout over its widgets, from the recorded origin fields.
@@ -146,11 +111,6 @@ namespace {
 constexpr engine::Color kPriceWhite{1, 1, 1, 1};
 constexpr engine::Color kPriceSold{85.0f / 255.0f, 85.0f / 255.0f, 85.0f / 255.0f, 1};
 
-template <class T, size_t N>
-T* At(const std::array<engine::Ref<T>, N>& refs, int index) {
-    return index >= 0 && index < static_cast<int>(N) ? refs[static_cast<size_t>(index)].get() : nullptr;
-}
-
 std::string Plus(int amount) { return "+" + std::to_string(amount); }
 
 }  // namespace
@@ -222,12 +182,12 @@ void System_VilleU1::ActivePickInfoModal(int chosenNum) {
 
     // The price, grey once the slot is sold.
     const bool mati = chosenNum == 3;
-    if (auto* icon = bldPickInfo_CostIcon.get()) icon->sprite = AtlasSprite(mati ? "Mati_s" : "Gold_s");
+    if (auto* icon = bldPickInfo_CostIcon.get()) icon->sprite = AtlasSprite("atlas_global", mati ? "Mati_s" : "Gold_s");
     SetText(txt_pickInfoPrice, mati ? TextComma(PickMatiPrice(saleRate, bld_Price_Mati[at]))
                                     : TextBigComma(temp_PickGoldPrice[static_cast<size_t>(chosenNum)]));
     const bool sold = isSlotSold[static_cast<size_t>(chosenNum)];
     if (auto* button = bldPickInfo_CostBtn.get())
-        button->sprite = AtlasSprite(sold ? "Frame_Button(Gray)_m" : mati ? "Frame_Button(Purple)_m"
+        button->sprite = AtlasSprite("atlas_global", sold ? "Frame_Button(Gray)_m" : mati ? "Frame_Button(Purple)_m"
                                                                           : "Frame_Button(Blue)_m");
     if (auto* price = txt_pickInfoPrice.get(); price && sold) price->color = kPriceSold;
 

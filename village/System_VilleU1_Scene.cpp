@@ -22,17 +22,15 @@
 #include "village/BuildingPanelLayout.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
+
+using namespace ville;
 
 namespace {
 
-constexpr int kTutorialDone = 100;
 constexpr int kHintMaxBuildings = 12;
 constexpr int kGuideMaxLevel = 4;
 constexpr float kGuideDelay = 2;
-
-void Hide(const engine::Ref<engine::GameObject>& object) {
-    if (auto* o = object.get()) o->SetActive(false);
-}
 
 // Size and content-group positions of a panel as laid out in the scene.
 BuildingPanelLayout::Origin Measure(const engine::Ref<engine::GameObject>& panel,
@@ -43,12 +41,6 @@ BuildingPanelLayout::Origin Measure(const engine::Ref<engine::GameObject>& panel
     layout.topGroup = top;
     layout.bottomGroup = bottom;
     return layout.Record();
-}
-
-Tutorial_Ville* TutorialOf(const System_VilleU1& village) {
-    if (auto* obj = village.obj_tutorialManager.get())
-        if (auto* tutorial = obj->GetComponent<Tutorial_Ville>()) return tutorial;
-    return Tutorial_Ville::instance.get();
 }
 
 // The overlay template of a status, with the position field it reads when it is made.
@@ -269,7 +261,7 @@ void System_VilleU1::Start() {
           &modal_BldInfo, &modal_BldBuild, &modal_BldManage, &screen_BldInfo, &modal_ConfirmSameBuild,
           &modal_ConfirmDestroy, &modal_ConfirmDelete, &screenBlack_Depth2, &modal_LevelUpManage, &screenBlack_Depth3,
           &modal_LevelUp, &screen_LvUP, &alarmIcon_menuPhotomode, &alarmIcon_menuWorldmap})
-        Hide(*object);
+        Show(*object, false);
 
     static constexpr std::array<const char*, 5> kTypeTerms{"UI/Type_Residence", "UI/Type_Hotel", "UI/Type_Restaurant",
                                                            "UI/Type_Shopping", "UI/Type_Landmark"};
@@ -319,7 +311,7 @@ void System_VilleU1::Start() {
                 }
         }
         if (unbuilt == 0)
-            if (auto* tutorial = TutorialOf(*this)) tutorial->OpenBuyBldGuide();
+            if (auto* tutorial = Tutorial(*this)) tutorial->OpenBuyBldGuide();
     }
     if (gm->visitMode) return;
 

@@ -15,6 +15,7 @@
 #include "tutorial/Tutorial_Ville.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
 #include "village_features/UnlockManager_VilleU1.h"
 #include "village_features/UnlockManager_VilleU2.h"
 #include "village_features/UnlockManager_VilleU3.h"
@@ -48,29 +49,18 @@ struct Ville {
 
 std::optional<Ville> VilleOf(GameManager* gm, const std::string& code) {
     if (!gm) return std::nullopt;
-    Ville v;
-    if (code == "V001") {
-        v = {1, &gm->ratioView_VilleU1, &gm->ratioFood_VilleU1, &gm->ratioClean_VilleU1, &gm->ratioVisit_VilleU1,
-             &gm->totalFood_VilleU1, &gm->totalBed_VilleU1, &gm->buildingScore_VilleU1, &gm->totalScore_VilleU1,
-             &gm->currentLevel_VilleU1, &gm->reachedLevel_VilleU1, &gm->visitor_VilleU1, &gm->uniqueBuildings_VilleU1,
-             &gm->totalBuildings_VilleU1, gm->bonusLandmark_VilleU1, gm->level_donkeyRoad_VilleU1, 77, 110, 30,
-             "Ville01"};
-    } else if (code == "V002") {
-        v = {2, &gm->ratioView_VilleU2, &gm->ratioFood_VilleU2, &gm->ratioClean_VilleU2, &gm->ratioVisit_VilleU2,
-             &gm->totalFood_VilleU2, &gm->totalBed_VilleU2, &gm->buildingScore_VilleU2, &gm->totalScore_VilleU2,
-             &gm->currentLevel_VilleU2, &gm->reachedLevel_VilleU2, &gm->visitor_VilleU2, &gm->uniqueBuildings_VilleU2,
-             &gm->totalBuildings_VilleU2, gm->bonusLandmark_VilleU2, gm->level_parasol_VilleU2, 73, 100, 15,
-             "Ville02"};
-    } else if (code == "V003") {
-        v = {3, &gm->ratioView_VilleU3, &gm->ratioFood_VilleU3, &gm->ratioClean_VilleU3, &gm->ratioVisit_VilleU3,
-             &gm->totalFood_VilleU3, &gm->totalBed_VilleU3, &gm->buildingScore_VilleU3, &gm->totalScore_VilleU3,
-             &gm->currentLevel_VilleU3, &gm->reachedLevel_VilleU3, &gm->visitor_VilleU3, &gm->uniqueBuildings_VilleU3,
-             &gm->totalBuildings_VilleU3, gm->bonusLandmark_VilleU3, gm->level_oldCastle_VilleU3, 70, 80, 40,
-             "Ville03"};
-    } else {
-        return std::nullopt;
-    }
-    return v;
+    const auto f = ville::FieldsOf(*gm, code);
+    if (!f) return std::nullopt;
+    // Food and view constants, visitor cap and cohort of each village.
+    static constexpr int kFoodK[] = {77, 73, 70};
+    static constexpr int kViewK[] = {110, 100, 80};
+    static constexpr int kCap[] = {30, 15, 40};
+    static constexpr const char* kCohort[] = {"Ville01", "Ville02", "Ville03"};
+    const auto n = static_cast<size_t>(f->number - 1);
+    return Ville{f->number,       f->ratioView,       f->ratioFood,     f->ratioClean,       f->ratioVisit,
+                 f->totalFood,    f->totalBed,        f->buildingScore, f->totalScore,       f->currentLevel,
+                 f->reachedLevel, f->visitor,         f->uniqueBuildings, f->totalBuildings, *f->bonusLandmark,
+                 *f->specialLevel, kFoodK[n],         kViewK[n],        kCap[n],             kCohort[n]};
 }
 
 // Working, levelling up, level-up done or carrying garbage: a building that stands and counts.
@@ -129,10 +119,6 @@ void RatioAlarms(float before, float after, const std::array<int, 3>& kinds) {
         if (after < t && t <= before) RaiseAlarm(kinds[k]);
         else if (before < t && t <= after) ClearAlarm(kinds[k]);
     }
-}
-
-void ShowIcon(const engine::Ref<engine::GameObject>& icon) {
-    if (auto* object = icon.get()) object->SetActive(true);
 }
 
 }  // namespace
@@ -388,8 +374,7 @@ void System_VilleU1::TotalScoreCal() {
 }
 
 void System_VilleU1::LevelCalculator() {
-    if (auto* holder = obj_popupManager.get())
-        if (auto* popups = holder->GetComponent<PopupManager>()) popups->DeactiveAllModal();
+    ville::CloseSmallPopups(*this);
     DeactiveInvenPanel();
 
     auto* gm = GameManager::instance.get();
@@ -443,14 +428,14 @@ void System_VilleU1::LevelCalculator() {
             if (ville->number == 1) {
                 // In the table's order: raises first, then clears.
                 switch (level) {
-                    case 3: RaiseAlarm(1031); ShowIcon(alarmIcon_menuWorldmap); break;
+                    case 3: RaiseAlarm(1031); ville::Show(alarmIcon_menuWorldmap, true); break;
                     case 5:
                         if (auto* tutorial = Tutorial_Ville::instance.get()) tutorial->CloseAllBuildAbleTile();
                         break;
-                    case 6: RaiseAlarm(1034); ShowIcon(alarmIcon_menuWorldmap); break;
+                    case 6: RaiseAlarm(1034); ville::Show(alarmIcon_menuWorldmap, true); break;
                     case 7: RaiseAlarm(1032); break;
-                    case 8: RaiseAlarm(1035); ShowIcon(alarmIcon_menuWorldmap); break;
-                    case 12: RaiseAlarm(1036); ShowIcon(alarmIcon_menuWorldmap); break;
+                    case 8: RaiseAlarm(1035); ville::Show(alarmIcon_menuWorldmap, true); break;
+                    case 12: RaiseAlarm(1036); ville::Show(alarmIcon_menuWorldmap, true); break;
                     case 13: RaiseAlarm(1033); break;
                     default: break;
                 }
