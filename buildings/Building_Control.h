@@ -5,13 +5,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Physics.h"
 
 class UI_OverStatus;
 
 // The component on every building standing on a village tile: which tile and which owned copy it
 // is, and the switches that decide what a tap on it does and whether its gold timer runs. Whoever
 // makes the building sets the three identity fields. Fields in declared order.
-class Building_Control : public engine::Component {
+class Building_Control : public engine::Component, public engine::Tappable {
 public:
     int builded_tileNum = 0;    // tile number, from 1
     int builded_bldNum = 0;     // building number 1..281
@@ -40,6 +41,8 @@ public:
     // The tap on the building (or on its bubble): garbage first, then gold, a finished level-up
     // or demolition, else the management panel; in visit mode the building's information.
     void TouchAction();
+    // A tap through the camera onto the building's collider.
+    void OnTapped() override { TouchAction(); }
     // Takes a bubble from the village's pool when there is none and raises indicator UI_Num:
     // 1 gold ready, 2 view blocked, 3 garbage, 4 the collected amount, 5 upgradable.
     void OpenOverUI(int UI_Num);

@@ -65,6 +65,7 @@ void Recompute(System_VilleU1& village, int tileNum, int bldNum, int serial, boo
     village.LevelCalculator();
     village.CalcVilleVisitor();
     village.SearchNum_UpgradeAbleBuilding(bldNum);
+    village.UnlockTrophy();
     village.UI_refresh();
     if (auto* gm = GameManager::instance.get()) gm->SaveData();
 }
@@ -116,6 +117,7 @@ void Building_Control::BuildBuilding() {
         return;
     }
     village->Container_Building_VilleU1[static_cast<size_t>(builded_tileNum - 1)] = &obj;
+    InterstitialHook();
 }
 
 // ---- Level-up
@@ -221,6 +223,7 @@ void Building_Control::LevelUpConfirm() {
         if (auto* events = Firebase_Events::Find()) events->Event_BldgUpgrade(village->villeCode, builded_bldNum - 1, level);
     Recompute(*village, builded_tileNum, builded_bldNum, builded_bldSubNum, type == 5);
     PlaySound(3);
+    InterstitialHook();
 }
 
 // ---- Demolition
@@ -261,6 +264,7 @@ void Building_Control::DestroyConfirm() {
     }
 
     village->SearchNum_UpgradeAbleBuilding(builded_bldNum);
+    village->UnlockTrophy();
     PlaySound(5);
     if (gm->stepTutorial == 21) Flow(*village, 22);
 
