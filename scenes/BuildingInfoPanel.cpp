@@ -15,45 +15,32 @@ namespace scenes {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using namespace palette;
 
 namespace {
 
-const Color kPanel(0.97f, 0.95f, 0.90f);
-const Color kInk(0.20f, 0.18f, 0.16f);
-const Color kSoftInk(0.45f, 0.42f, 0.40f);
-const Color kBackdrop(0, 0, 0, 0.55f);
-const Color kClose(0.80f, 0.36f, 0.32f);
 const Color kSell(0.85f, 0.55f, 0.25f);
-const Color kPicture(0.78f, 0.87f, 0.95f);
-const Color kTypeIcon(0.25f, 0.60f, 0.58f);
-const Color kRare(0.53f, 0.47f, 0.82f);
-const Color kHoly(0.93f, 0.72f, 0.25f);
-const Color kYieldIcon(0.55f, 0.70f, 0.45f);
 const Color kYieldRow(0.93f, 0.91f, 0.86f);
 const Color kSelf(0.86f, 0.84f, 0.80f);
 
 constexpr const char* kFont = "System/GlobalFont";
 
-engine::Image* MakeImage(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-                         Color color) {
-    auto* image = MakeRect(parent, name, anchor, pos, size)->AddComponent<engine::Image>();
-    image->color = color;
-    return image;
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize,
-                    Color color, const char* term = nullptr) {
-    auto* text = MakeLabel(parent, name, anchor, pos, size, fontSize, color);
-    text->SetFontTerm(kFont);
-    if (term) text->SetTerm(term);
-    return text;
-}
-
 // Column and row of each bonus slot in slot order (Top_L .. Bot_R); the middle is the building.
 constexpr std::array<Vec2, 8> kSlotCells{{{-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, 2}, {0, 2}, {1, 2}}};
 
+// One figure of the yield row: its caption over its value.
+engine::Text* YieldChip(GameObject* row, const std::string& name, float x, const char* caption) {
+    GameObject* chip = MakeRect(row, name, {0.5f, 0.5f}, {x, 0}, {260, 130});
+    MakeImage(chip, "Icon", {0.5f, 1}, {-80, -34}, {44, 44}, kYieldIcon);
+    auto* title = MakeTermLabel(chip, "Txt_Caption", {0.5f, 1}, {36, -34}, {170, 44}, 28, kSoftInk, caption);
+    title->alignment = engine::Text::HAlign::Left;
+    return MakeTermLabel(chip, "Txt_Value", {0.5f, 0}, {0, 34}, {250, 60}, 44, kInk);
+}
+
+}  // namespace
+
 void BuildBonusSlots(GameObject* group, BuildingPanelBody& body) {
-    Label(group, "Txt_BonusTitle", {0.5f, 1}, {0, -125}, {820, 44}, 32, kSoftInk, "Pick/Title_Bonus");
+    MakeTermLabel(group, "Txt_BonusTitle", {0.5f, 1}, {0, -125}, {820, 44}, 32, kSoftInk, "Pick/Title_Bonus");
     GameObject* grid = MakeRect(group, "Group_Bonus", {0.5f, 1}, {0, -205}, {420, 10});
     MakeImage(grid, "Slot_Self", {0.5f, 0.5f}, {0, -120}, {120, 116}, kSelf);
     for (size_t k = 0; k < kSlotCells.size(); ++k) {
@@ -68,26 +55,17 @@ void BuildBonusSlots(GameObject* group, BuildingPanelBody& body) {
                                   {120, 38}, BuildingPanelLayout::SlotBoxLit());
         textBox->SetEnabled(false);
         body.slotTextBox[k] = textBox;
-        auto* text = Label(&textBox->gameObject(), "Txt_Value", {0.5f, 0.5f}, {0, 0}, {120, 38}, 28, Color::White());
+        auto* text =
+            MakeTermLabel(&textBox->gameObject(), "Txt_Value", {0.5f, 0.5f}, {0, 0}, {120, 38}, 28, Color::White());
         text->SetEnabled(false);
         body.slotText[k] = text;
     }
 }
 
-// One figure of the yield row: its caption over its value.
-engine::Text* YieldChip(GameObject* row, const std::string& name, float x, const char* caption) {
-    GameObject* chip = MakeRect(row, name, {0.5f, 0.5f}, {x, 0}, {260, 130});
-    MakeImage(chip, "Icon", {0.5f, 1}, {-80, -34}, {44, 44}, kYieldIcon);
-    auto* title = Label(chip, "Txt_Caption", {0.5f, 1}, {36, -34}, {170, 44}, 28, kSoftInk, caption);
-    title->alignment = engine::Text::HAlign::Left;
-    return Label(chip, "Txt_Value", {0.5f, 0}, {0, 34}, {250, 60}, 44, kInk);
-}
-
-void BuildYieldGroups(GameObject* group, BuildingPanelBody& body) {
+void BuildYieldGroups(GameObject* group, BuildingPanelBody& body, bool landmarkGroup) {
     auto row = [&](int index) {
-        GameObject* r = MakeRect(group, "Group_Yield" + std::to_string(index + 1), {0.5f, 0}, {0, 71}, {880, 142});
-        r->AddComponent<engine::Image>()->color = kYieldRow;
-        r->SetActive(false);
+        GameObject* r =
+            MakeModalFrame(group, "Group_Yield" + std::to_string(index + 1), {0.5f, 0}, {0, 71}, {880, 142}, kYieldRow);
         body.yieldGroups[static_cast<size_t>(index)] = r;
         return r;
     };
@@ -105,26 +83,23 @@ void BuildYieldGroups(GameObject* group, BuildingPanelBody& body) {
     body.shopGold = YieldChip(shopping, "Chip_Gold", -140, "Pick/Title_Gold");
     body.shopTimer = YieldChip(shopping, "Chip_Timer", 140, "Pick/Title_Interval");
     // One group per building type; a landmark's yields no figure and is never shown.
-    row(4);
+    if (landmarkGroup) row(4);
 }
-
-}  // namespace
 
 BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& name, float height,
                                          float bottomRoom) {
     BuildingPanelBody body;
-    GameObject* modal = MakeRect(canvas, name, {0.5f, 0.5f}, {0, height / 2}, {920, height});
-    modal->transform.pivot = {0.5f, 1};
-    modal->AddComponent<engine::Image>()->color = kPanel;
-    modal->SetActive(false);
+    // Centred on the screen: the growth of a tall building or a long description spreads over
+    // both edges, so even the tallest panel stays on the screen.
+    GameObject* modal = MakeModalFrame(canvas, name, {0.5f, 0.5f}, {0, 0}, {920, height}, kPanel);
     body.modal = modal;
 
     body.typeIcon = MakeImage(modal, "Icon_Type", {0, 1}, {64, -64}, {60, 60}, kTypeIcon);
-    body.typeName = Label(modal, "Txt_TypeName", {0, 1}, {250, -64}, {300, 60}, 34, kSoftInk);
+    body.typeName = MakeTermLabel(modal, "Txt_TypeName", {0, 1}, {250, -64}, {300, 60}, 34, kSoftInk);
     body.typeName->alignment = engine::Text::HAlign::Left;
-    body.image = MakeImage(modal, "Img_Building", {0.5f, 1}, {0, -220}, {300, 300}, kPicture);
+    body.image = MakeImage(modal, "Img_Building", {0.5f, 1}, {0, -200}, {300, 300}, kPicture);
 
-    GameObject* top = MakeRect(modal, "Group_TopContent", {0.5f, 1}, {0, -380}, {880, 290});
+    GameObject* top = MakeRect(modal, "Group_TopContent", {0.5f, 1}, {0, -360}, {880, 280});
     top->transform.pivot = {0.5f, 1};
     body.top = top;
     GameObject* stars = MakeRect(top, "Group_Stars", {0.5f, 1}, {0, -25}, {300, 44});
@@ -132,18 +107,18 @@ BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& 
         body.stars[s] = MakeImage(stars, "Star_" + std::to_string(s + 1), {0.5f, 0.5f},
                                   {(static_cast<float>(s) - 2.0f) * 56.0f, 0}, {44, 44},
                                   BuildingPanelLayout::StarUnlit());
-    body.name = Label(top, "Txt_Name", {0.5f, 1}, {0, -85}, {840, 70}, 52, kInk);
+    body.name = MakeTermLabel(top, "Txt_Name", {0.5f, 1}, {0, -85}, {840, 70}, 52, kInk);
     auto pair = [&](const std::string& field, float x, const char* caption) {
-        auto* title = Label(top, "Txt_" + field + "Title", {0.5f, 1}, {x - 100, -155}, {190, 50}, 32, kSoftInk,
+        auto* title = MakeTermLabel(top, "Txt_" + field + "Title", {0.5f, 1}, {x - 100, -155}, {190, 50}, 32, kSoftInk,
                             caption);
         title->alignment = engine::Text::HAlign::Right;
-        auto* value = Label(top, "Txt_" + field, {0.5f, 1}, {x + 90, -155}, {170, 50}, 36, kInk);
+        auto* value = MakeTermLabel(top, "Txt_" + field, {0.5f, 1}, {x + 90, -155}, {170, 50}, 36, kInk);
         value->alignment = engine::Text::HAlign::Left;
         return value;
     };
     body.score = pair("Score", -200, "Pick/Title_Score");
     body.height = pair("Height", 220, "Pick/Title_Height");
-    auto* desc = Label(top, "Txt_Desc", {0.5f, 1}, {0, -210}, {820, 70}, 32, kSoftInk);
+    auto* desc = MakeTermLabel(top, "Txt_Desc", {0.5f, 1}, {0, -200}, {820, 70}, 32, kSoftInk);
     desc->gameObject().transform.pivot = {0.5f, 1};
     desc->verticalAlignment = engine::Text::VAlign::Top;
     body.desc = desc;
@@ -153,32 +128,29 @@ BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& 
     body.bottom = bottom;
     auto ribbon = [&](const char* ribbonName, Color color, const char* term) {
         auto* image = MakeImage(bottom, ribbonName, {0.5f, 1}, {0, -45}, {340, 58}, color);
-        Label(&image->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {340, 58}, 34, Color::White(), term);
+        MakeTermLabel(&image->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {340, 58}, 34, Color::White(), term);
         image->gameObject().SetActive(false);
         return &image->gameObject();
     };
     body.ribbonRare = ribbon("Ribbon_Rare", kRare, "Pick/Title_RareBuilding");
     body.ribbonHoly = ribbon("Ribbon_Holy", kHoly, "Pick/Title_HolyBuilding");
     BuildBonusSlots(bottom, body);
-    BuildYieldGroups(bottom, body);
+    BuildYieldGroups(bottom, body, true);
     return body;
 }
 
 GameObject* BuildingPanelBackdrop(GameObject* canvas, System_VilleU1& ville) {
     if (auto* existing = ville.screen_BldInfo.get()) return existing;
-    auto* backdrop = MakePanel(canvas, "Screen_BldInfo", kBackdrop);
-    backdrop->SetActive(false);
+    GameObject* backdrop = MakeBackdrop(canvas, "Screen_BldInfo", kBackdrop);
     ville.screen_BldInfo = backdrop;
     return backdrop;
 }
 
 void BuildBuildingInfoPanel(GameObject* canvas, System_VilleU1& ville) {
     BuildingPanelBackdrop(canvas, ville);
-    auto* over = MakePanel(canvas, "Screen_OverVilleInfo", kBackdrop);
-    over->SetActive(false);
-    ville.screen_OverVilleInfo = over;
+    ville.screen_OverVilleInfo = MakeBackdrop(canvas, "Screen_OverVilleInfo", kBackdrop);
 
-    BuildingPanelBody body = BuildBuildingPanelBody(canvas, "Modal_BldInfo", 1450, 170);
+    BuildingPanelBody body = BuildBuildingPanelBody(canvas, "Modal_BldInfo", kBuildingPanelBody + 170, 170);
     ville.modal_BldInfo = body.modal;
     ville.group_bldInfoTopContent = body.top;
     ville.group_bldInfoBotContent = body.bottom;
@@ -224,10 +196,7 @@ void BuildBuildingInfoPanel(GameObject* canvas, System_VilleU1& ville) {
         if (auto* v = ref.get()) v->ActiveDeleteModal();
     });
 
-    engine::Text* x = nullptr;
-    auto* close = MakeButton(body.modal, "Btn_Close", {1, 1}, {-64, -64}, {96, 96}, kClose, &x);
-    x->SetText("X");
-    x->fontSize = 48;
+    auto* close = MakeCloseX(body.modal);
     close->onClick.Bind("System_VilleU1::DeactiveBldInfoModal", [ref] {
         if (auto* v = ref.get()) v->DeactiveBldInfoModal();
     });

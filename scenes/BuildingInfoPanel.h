@@ -38,6 +38,15 @@ struct BuildingPanelBody {
                  *shopTimer = nullptr;
 };
 
+// The eight bonus slots under their title, on the panel's bottom group.
+void BuildBonusSlots(engine::GameObject* group, BuildingPanelBody& body);
+// The hidden yield groups of building types 1..4, and with `landmarkGroup` an empty one for 5.
+void BuildYieldGroups(engine::GameObject* group, BuildingPanelBody& body, bool landmarkGroup);
+
+// The height of the body over its bottom room: header, picture and top group, then the bottom
+// group, each clear of the next whatever the rank. A panel is this plus its bottom room.
+constexpr float kBuildingPanelBody = 1300;
+
 // A hidden building panel named `name` on `canvas`, `height` units tall.
 BuildingPanelBody BuildBuildingPanelBody(engine::GameObject* canvas, const std::string& name, float height,
                                          float bottomRoom);

@@ -15,46 +15,22 @@ namespace scenes {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using namespace palette;
 
 namespace {
 
-const Color kPanel(0.97f, 0.95f, 0.90f);
-const Color kInk(0.20f, 0.18f, 0.16f);
-const Color kBackdrop(0, 0, 0, 0.55f);
 const Color kDanger(0.85f, 0.38f, 0.32f);
 const Color kGrey(0.62f, 0.62f, 0.62f);
-const Color kIcon(0.55f, 0.70f, 0.45f);
 
 constexpr const char* kFont = "System/GlobalFont";
-
-using Handler = void (System_VilleU1::*)();
-
-void Bind(engine::Button* button, const std::string& handler, System_VilleU1& ville, Handler fn) {
-    engine::Ref<System_VilleU1> ref(&ville);
-    button->onClick.Bind(handler, [ref, fn] {
-        if (auto* v = ref.get()) (v->*fn)();
-    });
-}
-
-engine::Button* TermButton(GameObject* parent, const std::string& name, Vec2 pos, Color color, const char* term) {
-    engine::Text* label = nullptr;
-    auto* button = MakeButton(parent, name, {0.5f, 0}, pos, {320, 120}, color, &label);
-    label->SetTerm(term, kFont);
-    label->fontSize = 40;
-    return button;
-}
 
 }  // namespace
 
 void BuildDestroyConfirm(GameObject* canvas, System_VilleU1& ville) {
     if (!ville.screenBlack_Depth2) {
-        auto* screen = MakePanel(canvas, "screenBlack_Depth2", kBackdrop);
-        screen->SetActive(false);
-        ville.screenBlack_Depth2 = screen;
+        ville.screenBlack_Depth2 = MakeBackdrop(canvas, "screenBlack_Depth2", kBackdrop);
     }
-    GameObject* modal = MakeRect(canvas, "modal_ConfirmDestroy", {0.5f, 0.5f}, {0, 0}, {900, 600});
-    modal->AddComponent<engine::Image>()->color = kPanel;
-    modal->SetActive(false);
+    GameObject* modal = MakeModalFrame(canvas, "modal_ConfirmDestroy", {0.5f, 0.5f}, {0, 0}, {900, 600}, kPanel);
     ville.modal_ConfirmDestroy = modal;
 
     auto* title = MakeLabel(modal, "Txt_Title", {0.5f, 1}, {0, -70}, {760, 90}, 52, kInk);
@@ -67,15 +43,16 @@ void BuildDestroyConfirm(GameObject* canvas, System_VilleU1& ville) {
     ville.txt_descDestory = desc;
 
     GameObject* workers = MakeRect(modal, "group_returnWorker", {0.5f, 0}, {0, 230}, {400, 90});
-    MakeRect(workers, "Icon_Worker", {0, 0.5f}, {50, 0}, {72, 72})->AddComponent<engine::Image>()->color = kIcon;
+    MakeRect(workers, "Icon_Worker", {0, 0.5f}, {50, 0}, {72, 72})->AddComponent<engine::Image>()->color = kYieldIcon;
     auto* change = MakeLabel(workers, "txt_returnWorker", {0.5f, 0.5f}, {40, 0}, {240, 80}, 44, kInk);
     change->SetFontTerm("System/SingleFont");
     ville.txt_returnWorker = change;
 
-    Bind(TermButton(modal, "Btn_Destroy", {170, 90}, kDanger, "Village/Btn_Demolish"), "System_VilleU1::DestroyDecider",
-         ville, &System_VilleU1::DestroyDecider);
-    Bind(TermButton(modal, "Btn_Cancel", {-170, 90}, kGrey, "Config/Btn_Cancel"), "System_VilleU1::DestroyCancel",
-         ville, &System_VilleU1::DestroyCancel);
+    BindVille(
+        MakeTermButton(modal, "Btn_Destroy", {0.5f, 0}, {170, 90}, {320, 120}, kDanger, "Village/Btn_Demolish", 40),
+        "System_VilleU1::DestroyDecider", ville, &System_VilleU1::DestroyDecider);
+    BindVille(MakeTermButton(modal, "Btn_Cancel", {0.5f, 0}, {-170, 90}, {320, 120}, kGrey, "Config/Btn_Cancel", 40),
+              "System_VilleU1::DestroyCancel", ville, &System_VilleU1::DestroyCancel);
 
     ville.UI_OverDestroyGroup = UI_OverDestroy::Template();
 }

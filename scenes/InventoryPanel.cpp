@@ -22,25 +22,16 @@ namespace scenes {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using namespace palette;
 
 namespace {
 
-const Color kPanel(0.97f, 0.95f, 0.90f);
 const Color kCell(1.0f, 0.99f, 0.96f);
-const Color kInk(0.20f, 0.18f, 0.16f);
-const Color kSoftInk(0.45f, 0.42f, 0.40f);
-const Color kBackdrop(0, 0, 0, 0.55f);
 const Color kButton(0.30f, 0.55f, 0.85f);
 const Color kCancel(0.60f, 0.60f, 0.62f);
-const Color kClose(0.80f, 0.36f, 0.32f);
-const Color kPicture(0.78f, 0.87f, 0.95f);
-const Color kTypeBox(0.25f, 0.60f, 0.58f);
-const Color kRare(0.53f, 0.47f, 0.82f);
-const Color kHoly(0.93f, 0.72f, 0.25f);
 const Color kBuildAble(0.36f, 0.70f, 0.40f);
 const Color kBuilded(0.55f, 0.55f, 0.58f);
 
-constexpr const char* kFont = "System/GlobalFont";
 constexpr float kCellHeight = 190;
 
 // The tabs: All, then the building types 1..5 (TypeA is residences ... TypeE landmarks).
@@ -59,44 +50,10 @@ constexpr std::array<Tab, 6> kTabs{{
     {"Tab_TypeE", "UI_Inventory::BtnSelect_TypeE", &UI_Inventory::BtnSelect_TypeE, "Inventory/Tab_Type5"},
 }};
 
-using Handler = void (System_VilleU1::*)();
-
-void Bind(engine::Button* button, const std::string& handler, System_VilleU1& ville, Handler fn) {
-    engine::Ref<System_VilleU1> ref(&ville);
-    button->onClick.Bind(handler, [ref, fn] {
-        if (auto* v = ref.get()) (v->*fn)();
-    });
-}
-
-engine::Image* MakeImage(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-                         Color color) {
-    auto* image = MakeRect(parent, name, anchor, pos, size)->AddComponent<engine::Image>();
-    image->color = color;
-    return image;
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize,
-                    Color color, const char* term = nullptr) {
-    auto* text = MakeLabel(parent, name, anchor, pos, size, fontSize, color);
-    text->SetFontTerm(kFont);
-    if (term) text->SetTerm(term);
-    return text;
-}
-
-engine::Button* TermButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color color,
-                           const char* term, float fontSize) {
-    engine::Text* label = nullptr;
-    auto* button = MakeButton(parent, name, anchor, pos, size, color, &label);
-    label->SetFontTerm(kFont);
-    label->SetTerm(term);
-    label->fontSize = fontSize;
-    return button;
-}
-
 // A small badge: a coloured box with a term on it, hidden at first.
 GameObject* Badge(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color color, const char* term) {
     auto* box = MakeImage(parent, name, {0, 0.5f}, pos, size, color);
-    Label(&box->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, size, 26, Color::White(), term);
+    MakeTermLabel(&box->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, size, 26, Color::White(), term);
     box->gameObject().SetActive(false);
     return &box->gameObject();
 }
@@ -107,7 +64,7 @@ void InventoryCell(GameObject& root, const System_VilleU1* ville) {
     root.AddComponent<engine::Image>()->color = kCell;
     auto* item = root.AddComponent<Item_Inven>();
     item->image_Bld = MakeImage(&root, "Img_Building", {0, 0.5f}, {100, 0}, {160, 160}, kPicture);
-    auto* typeBox = MakeImage(&root, "Box_Type", {0, 0.5f}, {230, 40}, {64, 64}, kTypeBox);
+    auto* typeBox = MakeImage(&root, "Box_Type", {0, 0.5f}, {230, 40}, {64, 64}, kTypeIcon);
     item->typeBox = &typeBox->gameObject();
     item->typeIcon = MakeImage(&typeBox->gameObject(), "Icon_Type", {0.5f, 0.5f}, {0, 0}, {52, 52}, Color::White());
     if (ville) item->typeIcons = ville->icon_BldType;
@@ -137,7 +94,7 @@ void BuildTabs(GameObject* panel, System_VilleU1& ville) {
         const float x = -425.0f + 170.0f * static_cast<float>(k);
         auto* button = MakeButton(bar, tab.name, {0.5f, 0.5f}, {x, 0}, {160, 100}, Color::White());
         tabs->btn_InvenMenu[k] = button->gameObject().GetComponent<engine::Image>();
-        Label(&button->gameObject(), "Txt_Tab", {0.5f, 0.5f}, {0, -8}, {150, 70}, 28, kInk, tab.term);
+        MakeTermLabel(&button->gameObject(), "Txt_Tab", {0.5f, 0.5f}, {0, -8}, {150, 70}, 28, kInk, tab.term);
         tabs->icon_InvenMenu[k] =
             MakeImage(&button->gameObject(), "Icon_Tab", {0.5f, 1}, {0, -12}, {24, 24}, Color::White());
         const auto select = tab.select;
@@ -164,7 +121,7 @@ void BuildList(GameObject* panel, System_VilleU1& ville) {
     listView->inventoryListManager = panel;
     ville.inven_scrollView = view;
 
-    auto* empty = Label(panel, "Inven_EmptyInfo", {0.5f, 0}, {0, 600}, {900, 200}, 40, kSoftInk,
+    auto* empty = MakeTermLabel(panel, "Inven_EmptyInfo", {0.5f, 0}, {0, 600}, {900, 200}, 40, kSoftInk,
                         "Inventory/Desc_Empty");
     empty->gameObject().SetActive(false);
     ville.inven_emptyInfo = &empty->gameObject();
@@ -176,34 +133,31 @@ void BuildList(GameObject* panel, System_VilleU1& ville) {
 
 void BuildSaleConfirmation(GameObject* canvas, System_VilleU1& ville) {
     if (!ville.screenBlack_Depth2.get()) {
-        auto* backdrop = MakePanel(canvas, "ScreenBlack_Depth2", kBackdrop);
-        backdrop->SetActive(false);
-        ville.screenBlack_Depth2 = backdrop;
+        ville.screenBlack_Depth2 = MakeBackdrop(canvas, "ScreenBlack_Depth2", kBackdrop);
     }
-    GameObject* modal = MakeRect(canvas, "Modal_ConfirmDelete", {0.5f, 0.5f}, {0, 0}, {860, 560});
-    modal->AddComponent<engine::Image>()->color = kPanel;
-    modal->SetActive(false);
+    GameObject* modal = MakeModalFrame(canvas, "Modal_ConfirmDelete", {0.5f, 0.5f}, {0, 0}, {860, 560}, kPanel);
     ville.modal_ConfirmDelete = modal;
-    Label(modal, "Txt_Title", {0.5f, 1}, {0, -70}, {760, 80}, 48, kInk, "Inventory/Title_Sell");
-    auto* desc = Label(modal, "Txt_DescDelete", {0.5f, 1}, {0, -180}, {760, 120}, 32, kSoftInk, "Inventory/Desc_Sell");
+    MakeTermLabel(modal, "Txt_Title", {0.5f, 1}, {0, -70}, {760, 80}, 48, kInk, "Inventory/Title_Sell");
+    auto* desc =
+        MakeTermLabel(modal, "Txt_DescDelete", {0.5f, 1}, {0, -180}, {760, 120}, 32, kSoftInk, "Inventory/Desc_Sell");
     desc->verticalAlignment = engine::Text::VAlign::Top;
-    ville.txt_returnGold = Label(modal, "Txt_ReturnGold", {0.5f, 0.5f}, {0, -20}, {600, 80}, 52, kInk);
+    ville.txt_returnGold = MakeTermLabel(modal, "Txt_ReturnGold", {0.5f, 0.5f}, {0, -20}, {600, 80}, 52, kInk);
 
-    auto* confirm = TermButton(modal, "Btn_ConfirmDelete", {0.5f, 0}, {170, 90}, {300, 110}, kButton,
+    auto* confirm = MakeTermButton(modal, "Btn_ConfirmDelete", {0.5f, 0}, {170, 90}, {300, 110}, kButton,
                                "Inventory/Btn_Sell", 40);
     // The sale leaves the confirmation open by itself; the same button closes it.
-    Bind(confirm, "System_VilleU1::DeleteInvenItem", ville, &System_VilleU1::DeleteInvenItem);
-    Bind(confirm, "System_VilleU1::DeactiveDeleteModal", ville, &System_VilleU1::DeactiveDeleteModal);
-    auto* cancel = TermButton(modal, "Btn_CancelDelete", {0.5f, 0}, {-170, 90}, {300, 110}, kCancel, "Config/Btn_Cancel",
-                              40);
-    Bind(cancel, "System_VilleU1::DeactiveDeleteModal", ville, &System_VilleU1::DeactiveDeleteModal);
+    BindVille(confirm, "System_VilleU1::DeleteInvenItem", ville, &System_VilleU1::DeleteInvenItem);
+    BindVille(confirm, "System_VilleU1::DeactiveDeleteModal", ville, &System_VilleU1::DeactiveDeleteModal);
+    auto* cancel =
+        MakeTermButton(modal, "Btn_CancelDelete", {0.5f, 0}, {-170, 90}, {300, 110}, kCancel, "Config/Btn_Cancel", 40);
+    BindVille(cancel, "System_VilleU1::DeactiveDeleteModal", ville, &System_VilleU1::DeactiveDeleteModal);
 }
 
 }  // namespace
 
 void BuildInventoryPanel(GameObject* canvas, System_VilleU1& ville) {
     // The menu button opens the panel in its menu mode, on the whole list.
-    auto* open = TermButton(canvas, "Btn_MenuInventory", {0, 0}, {150, 110}, {250, 130}, kButton,
+    auto* open = MakeTermButton(canvas, "Btn_MenuInventory", {0, 0}, {150, 110}, {250, 130}, kButton,
                             "Inventory/Btn_Inventory", 40);
     engine::Ref<System_VilleU1> ref(&ville);
     open->onClick.Bind("System_VilleU1::InventoryConverter", 0, [ref] {
@@ -212,17 +166,14 @@ void BuildInventoryPanel(GameObject* canvas, System_VilleU1& ville) {
     open->onClick.Bind("System_VilleU1::RefreshInventoryList", 0, [ref] {
         if (auto* v = ref.get()) v->RefreshInventoryList(0);
     });
-    Bind(open, "System_VilleU1::ActiveInvenPanel", ville, &System_VilleU1::ActiveInvenPanel);
+    BindVille(open, "System_VilleU1::ActiveInvenPanel", ville, &System_VilleU1::ActiveInvenPanel);
 
     GameObject* panel = MakeRect(canvas, "Panel_Inventory", {0.5f, 0}, {0, 620}, {1080, 1240});
     panel->AddComponent<engine::Image>()->color = kPanel;
     ville.panel_Inventory = panel;
-    Label(panel, "Txt_Title", {0.5f, 1}, {0, -70}, {760, 90}, 56, kInk, "Inventory/Title_Inventory");
-    engine::Text* x = nullptr;
-    auto* close = MakeButton(panel, "Btn_Close", {1, 1}, {-64, -64}, {96, 96}, kClose, &x);
-    x->SetText("X");
-    x->fontSize = 48;
-    Bind(close, "System_VilleU1::Button_CloseInvenPanel", ville, &System_VilleU1::Button_CloseInvenPanel);
+    MakeTermLabel(panel, "Txt_Title", {0.5f, 1}, {0, -70}, {760, 90}, 56, kInk, "Inventory/Title_Inventory");
+    auto* close = MakeCloseX(panel);
+    BindVille(close, "System_VilleU1::Button_CloseInvenPanel", ville, &System_VilleU1::Button_CloseInvenPanel);
     BuildTabs(panel, ville);
     BuildList(panel, ville);
     panel->SetActive(false);

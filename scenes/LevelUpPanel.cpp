@@ -15,50 +15,20 @@ namespace scenes {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using namespace palette;
 
 namespace {
 
-const Color kPanel(0.97f, 0.95f, 0.90f);
 const Color kRow(1.0f, 0.99f, 0.96f);
-const Color kInk(0.20f, 0.18f, 0.16f);
-const Color kBackdrop(0, 0, 0, 0.55f);
 const Color kBlue(0.30f, 0.55f, 0.85f);
 const Color kGrey(0.62f, 0.62f, 0.62f);
 const Color kStar(0.98f, 0.80f, 0.25f);
-const Color kIcon(0.55f, 0.70f, 0.45f);
-const Color kPicture(0.78f, 0.87f, 0.95f);
 const Color kChosen(0.35f, 0.75f, 0.45f);
 
 constexpr const char* kFont = "System/GlobalFont";
 constexpr float kWidth = 1000;
 constexpr float kHeight = 1400;
 constexpr float kCellWidth = 265;
-
-using Handler = void (System_VilleU1::*)();
-
-void Bind(engine::Button* button, const std::string& handler, System_VilleU1& ville, Handler fn) {
-    engine::Ref<System_VilleU1> ref(&ville);
-    button->onClick.Bind(handler, [ref, fn] {
-        if (auto* v = ref.get()) (v->*fn)();
-    });
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize,
-                    const char* term = nullptr) {
-    auto* text = MakeLabel(parent, name, anchor, pos, size, fontSize, kInk);
-    text->SetFontTerm(kFont);
-    if (term) text->SetTerm(term);
-    return text;
-}
-
-engine::Button* TermButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color color,
-                           const char* term) {
-    engine::Text* label = nullptr;
-    auto* button = MakeButton(parent, name, anchor, pos, size, color, &label);
-    label->SetTerm(term, kFont);
-    label->fontSize = 40;
-    return button;
-}
 
 GameObject* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color color) {
     GameObject* box = MakeRect(parent, name, anchor, pos, size);
@@ -68,9 +38,9 @@ GameObject* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 p
 
 // Left value, arrow, right value in one row.
 void ValueRow(GameObject* row, engine::Ref<engine::Text>& left, engine::Ref<engine::Text>& right, const char* prefix) {
-    left = Label(row, std::string("txt_LvUP_L_") + prefix, {0.5f, 0.5f}, {-230, 0}, {320, 80}, 40);
-    Label(row, "Arrow", {0.5f, 0.5f}, {0, 0}, {80, 80}, 44)->SetText(">");
-    right = Label(row, std::string("txt_LvUP_R_") + prefix, {0.5f, 0.5f}, {230, 0}, {320, 80}, 40);
+    left = MakeTermLabel(row, std::string("txt_LvUP_L_") + prefix, {0.5f, 0.5f}, {-230, 0}, {320, 80}, 40, kInk);
+    MakeTermLabel(row, "Arrow", {0.5f, 0.5f}, {0, 0}, {80, 80}, 44, kInk)->SetText(">");
+    right = MakeTermLabel(row, std::string("txt_LvUP_R_") + prefix, {0.5f, 0.5f}, {230, 0}, {320, 80}, 40, kInk);
 }
 
 // One material cell: picture, stars, and the chosen / not chosen marks; its tap chooses it.
@@ -107,18 +77,16 @@ void WireCell(System_VilleU1& ville, System_VilleU1::MaterialCell& cell) {
 }
 
 void BuildOverConfirm(GameObject* canvas, System_VilleU1& ville) {
-    auto* screen = MakePanel(canvas, "screenBlack_Depth3", kBackdrop);
-    screen->SetActive(false);
-    ville.screenBlack_Depth3 = screen;
+    ville.screenBlack_Depth3 = MakeBackdrop(canvas, "screenBlack_Depth3", kBackdrop);
     GameObject* modal = Box(canvas, "modal_overMaterialConfirm", {0.5f, 0.5f}, {0, 0}, {860, 420}, kPanel);
     modal->SetActive(false);
     ville.modal_overMaterialConfirm = modal;
-    auto* info = Label(modal, "txt_overMaterialInfo", {0.5f, 1}, {0, -90}, {760, 100}, 40);
+    auto* info = MakeTermLabel(modal, "txt_overMaterialInfo", {0.5f, 1}, {0, -90}, {760, 100}, 40, kInk);
     info->wrap = true;
     ville.txt_overMaterialInfo = info;
-    Bind(TermButton(modal, "Btn_Confirm", {0.5f, 0}, {170, 90}, {300, 110}, kBlue, "Config/Btn_Confirm"),
+    BindVille(MakeTermButton(modal, "Btn_Confirm", {0.5f, 0}, {170, 90}, {300, 110}, kBlue, "Config/Btn_Confirm", 40),
          "System_VilleU1::ConfirmOverMaterial", ville, &System_VilleU1::ConfirmOverMaterial);
-    Bind(TermButton(modal, "Btn_Cancel", {0.5f, 0}, {-170, 90}, {300, 110}, kGrey, "Config/Btn_Cancel"),
+    BindVille(MakeTermButton(modal, "Btn_Cancel", {0.5f, 0}, {-170, 90}, {300, 110}, kGrey, "Config/Btn_Cancel", 40),
          "System_VilleU1::DeactiveOverMaterialConfirm", ville, &System_VilleU1::DeactiveOverMaterialConfirm);
 }
 
@@ -126,9 +94,7 @@ void BuildOverConfirm(GameObject* canvas, System_VilleU1& ville) {
 
 void BuildLevelUpPanel(GameObject* canvas, System_VilleU1& ville) {
     if (!ville.screenBlack_Depth2) {
-        auto* screen = MakePanel(canvas, "screenBlack_Depth2", kBackdrop);
-        screen->SetActive(false);
-        ville.screenBlack_Depth2 = screen;
+        ville.screenBlack_Depth2 = MakeBackdrop(canvas, "screenBlack_Depth2", kBackdrop);
     }
     GameObject* modal = Box(canvas, "modal_LevelUpManage", {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight}, kPanel);
     modal->SetActive(false);
@@ -136,10 +102,11 @@ void BuildLevelUpPanel(GameObject* canvas, System_VilleU1& ville) {
     ville.originSize_LvUpManage_x = kWidth;
     ville.originSize_LvUpManage_y = kHeight;
 
-    Label(modal, "Txt_Title", {0.5f, 1}, {0, -70}, {800, 90}, 54, "Village/Title_LevelUpBuilding");
+    MakeTermLabel(modal, "Txt_Title", {0.5f, 1}, {0, -70}, {800, 90}, 54, kInk, "Village/Title_LevelUpBuilding");
     // Current level 1..4: its stars and the bonus the next level brings.
     for (size_t k = 0; k < 4; ++k) {
-        auto* stars = Label(modal, "levelUpStarGroup_" + std::to_string(k + 1), {0.5f, 1}, {0, -150}, {600, 60}, 44);
+        auto* stars = MakeTermLabel(modal, "levelUpStarGroup_" + std::to_string(k + 1), {0.5f, 1}, {0, -150}, {600, 60},
+                                    44, kInk);
         stars->color = kStar;
         stars->SetText(std::string(k + 1, '*') + " > " + std::string(k + 2, '*'));
         stars->gameObject().SetActive(false);
@@ -148,7 +115,7 @@ void BuildLevelUpPanel(GameObject* canvas, System_VilleU1& ville) {
         bonus->SetActive(false);
         ville.levelUpBonusStar[k] = bonus;
     }
-    auto* effect = Label(modal, "txt_LvUpBonusEffect", {0.5f, 1}, {0, -225}, {900, 70}, 32);
+    auto* effect = MakeTermLabel(modal, "txt_LvUpBonusEffect", {0.5f, 1}, {0, -225}, {900, 70}, 32, kInk);
     effect->wrap = true;
     ville.txt_LvUpBonusEffect = effect;
 
@@ -162,18 +129,19 @@ void BuildLevelUpPanel(GameObject* canvas, System_VilleU1& ville) {
     ValueRow(yield, ville.txt_LvUP_L_Reward, ville.txt_LvUP_R_Reward, "Reward");
     const char* icons[3] = {"group_materialIcon1", "group_materialIcon2", "group_materialIcon3"};
     for (size_t k = 0; k < 3; ++k) {
-        auto* icon = Box(yield, icons[k], {0, 0.5f}, {60, 0}, {72, 72}, kIcon);
+        auto* icon = Box(yield, icons[k], {0, 0.5f}, {60, 0}, {72, 72}, kYieldIcon);
         icon->SetActive(false);
         ville.group_materialIcon[k] = icon;
     }
 
     // Materials: the box grows by one cell width per spare copy.
     GameObject* materials = Box(modal, "group_materials", {0.5f, 1}, {0, -830}, {920, 300}, kRow);
-    ville.txt_LvUP_ChooseMaterial = Label(materials, "txt_LvUP_ChooseMaterial", {1, 1}, {-120, -30}, {220, 50}, 36);
+    ville.txt_LvUP_ChooseMaterial =
+        MakeTermLabel(materials, "txt_LvUP_ChooseMaterial", {1, 1}, {-120, -30}, {220, 50}, 36, kInk);
     GameObject* box = MakeRect(materials, "box_Material", {0, 0.5f}, {0, -20}, {kCellWidth, 250});
     box->transform.pivot = {0, 0.5f};
     ville.box_Material = box;
-    auto* empty = Label(materials, "group_emptyContents", {0.5f, 0.5f}, {0, -20}, {800, 80}, 36,
+    auto* empty = MakeTermLabel(materials, "group_emptyContents", {0.5f, 0.5f}, {0, -20}, {800, 80}, 36, kInk,
                         "Alert/LackOfBuildingUpgrade");
     ville.group_emptyContents = &empty->gameObject();
     ville.materialCellTemplate = CellTemplate();
@@ -184,21 +152,23 @@ void BuildLevelUpPanel(GameObject* canvas, System_VilleU1& ville) {
 
     // Costs and time.
     GameObject* costs = MakeRect(modal, "group_costs", {0.5f, 0}, {0, 330}, {920, 90});
-    Label(costs, "Icon_Lava", {0, 0.5f}, {60, 0}, {120, 80}, 36)->SetText("Lava");
-    ville.txt_LvUP_CostLava = Label(costs, "txt_LvUP_CostLava", {0, 0.5f}, {200, 0}, {140, 80}, 40);
-    Label(costs, "Icon_Worker", {0.5f, 0.5f}, {-90, 0}, {140, 80}, 36)->SetText("Worker");
-    ville.txt_LvUP_CostWorker = Label(costs, "txt_LvUP_CostWorker", {0.5f, 0.5f}, {40, 0}, {100, 80}, 40);
-    ville.txt_LvUP_RequireTime = Label(costs, "txt_LvUP_RequireTime", {1, 0.5f}, {-150, 0}, {280, 80}, 40);
+    MakeTermLabel(costs, "Icon_Lava", {0, 0.5f}, {60, 0}, {120, 80}, 36, kInk)->SetText("Lava");
+    ville.txt_LvUP_CostLava = MakeTermLabel(costs, "txt_LvUP_CostLava", {0, 0.5f}, {200, 0}, {140, 80}, 40, kInk);
+    MakeTermLabel(costs, "Icon_Worker", {0.5f, 0.5f}, {-90, 0}, {140, 80}, 36, kInk)->SetText("Worker");
+    ville.txt_LvUP_CostWorker = MakeTermLabel(costs, "txt_LvUP_CostWorker", {0.5f, 0.5f}, {40, 0}, {100, 80}, 40, kInk);
+    ville.txt_LvUP_RequireTime =
+        MakeTermLabel(costs, "txt_LvUP_RequireTime", {1, 0.5f}, {-150, 0}, {280, 80}, 40, kInk);
 
     engine::Text* levelUpLabel = nullptr;
     auto* levelUp = MakeButton(modal, "Btn_LevelUp", {0.5f, 0}, {200, 130}, {420, 130}, Color::White(), &levelUpLabel);
     levelUpLabel->SetTerm("Village/Btn_LevelUp", kFont);
     levelUpLabel->fontSize = 44;
     ville.btnImg_levelUp = levelUp->gameObject().GetComponent<engine::Image>();
-    Bind(levelUp, "System_VilleU1::LevelUpDecider", ville, &System_VilleU1::LevelUpDecider);
-    Bind(TermButton(modal, "Btn_AutoPick", {0.5f, 0}, {-250, 130}, {320, 130}, kBlue, "Village/Btn_AutoSelect"),
-         "System_VilleU1::LevelUpMaterialAutoPick", ville, &System_VilleU1::LevelUpMaterialAutoPick);
-    Bind(TermButton(modal, "Btn_Cancel", {1, 1}, {-90, -70}, {120, 100}, kGrey, "Config/Btn_Cancel"),
+    BindVille(levelUp, "System_VilleU1::LevelUpDecider", ville, &System_VilleU1::LevelUpDecider);
+    BindVille(
+        MakeTermButton(modal, "Btn_AutoPick", {0.5f, 0}, {-250, 130}, {320, 130}, kBlue, "Village/Btn_AutoSelect", 40),
+        "System_VilleU1::LevelUpMaterialAutoPick", ville, &System_VilleU1::LevelUpMaterialAutoPick);
+    BindVille(MakeTermButton(modal, "Btn_Cancel", {1, 1}, {-90, -70}, {120, 100}, kGrey, "Config/Btn_Cancel", 40),
          "System_VilleU1::LevelUpCancel", ville, &System_VilleU1::LevelUpCancel);
 
     BuildOverConfirm(canvas, ville);

@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/BuildingInfoPanel.h"
 #include "scenes/UiBuild.h"
 #include "shop/Button_PickInfo.h"
-#include "village/BuildingPanelLayout.h"
 #include "village/System_VilleU1.h"
 
 namespace scenes {
@@ -18,70 +18,16 @@ namespace scenes {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using namespace palette;
 
 namespace {
 
-const Color kPanel(0.97f, 0.95f, 0.90f);
 const Color kCard(1.0f, 0.99f, 0.96f);
-const Color kInk(0.20f, 0.18f, 0.16f);
-const Color kSoftInk(0.45f, 0.42f, 0.40f);
-const Color kBackdrop(0, 0, 0, 0.55f);
 const Color kGoldButton(0.30f, 0.55f, 0.85f);
 const Color kMatiButton(0.55f, 0.42f, 0.80f);
-const Color kClose(0.80f, 0.36f, 0.32f);
-const Color kPicture(0.78f, 0.87f, 0.95f);
-const Color kTypeIcon(0.25f, 0.60f, 0.58f);
 const Color kBadge(0.96f, 0.55f, 0.20f);
-const Color kRare(0.53f, 0.47f, 0.82f);
-const Color kHoly(0.93f, 0.72f, 0.25f);
 const Color kGoldIcon(0.98f, 0.80f, 0.25f);
 const Color kMatiIcon(0.70f, 0.45f, 0.95f);
-const Color kYieldIcon(0.55f, 0.70f, 0.45f);
-
-constexpr const char* kFont = "System/GlobalFont";
-
-using Handler = void (System_VilleU1::*)();
-
-void Bind(engine::Button* button, const std::string& handler, System_VilleU1& ville, Handler fn) {
-    engine::Ref<System_VilleU1> ref(&ville);
-    button->onClick.Bind(handler, [ref, fn] {
-        if (auto* v = ref.get()) (v->*fn)();
-    });
-}
-
-engine::Image* MakeImage(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-                         Color color, const std::string& sprite = "") {
-    auto* image = MakeRect(parent, name, anchor, pos, size)->AddComponent<engine::Image>();
-    image->color = color;
-    image->sprite = sprite;
-    return image;
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize,
-                    Color color, const char* term = nullptr) {
-    auto* text = MakeLabel(parent, name, anchor, pos, size, fontSize, color);
-    text->SetFontTerm(kFont);
-    if (term) text->SetTerm(term);
-    return text;
-}
-
-engine::Button* TermButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color color,
-                           const char* term, float fontSize) {
-    engine::Text* label = nullptr;
-    auto* button = MakeButton(parent, name, anchor, pos, size, color, &label);
-    label->SetFontTerm(kFont);
-    if (term) label->SetTerm(term);
-    label->fontSize = fontSize;
-    return button;
-}
-
-engine::Button* CloseButton(GameObject* parent) {
-    engine::Text* label = nullptr;
-    auto* close = MakeButton(parent, "Btn_Close", {1, 1}, {-64, -64}, {96, 96}, kClose, &label);
-    label->SetText("X");
-    label->fontSize = 48;
-    return close;
-}
 
 // ---- The screen and its four cards
 
@@ -106,7 +52,7 @@ void BuildSlotCard(GameObject* cards, System_VilleU1& ville, int slot) {
 
     auto ribbon = [&](const char* name, Color color, const char* term) {
         auto* image = MakeImage(card, name, {0.5f, 1}, {0, -292}, {180, 44}, color);
-        Label(&image->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {180, 44}, 28, Color::White(), term);
+        MakeTermLabel(&image->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {180, 44}, 28, Color::White(), term);
         image->gameObject().SetActive(false);
         return &image->gameObject();
     };
@@ -116,30 +62,27 @@ void BuildSlotCard(GameObject* cards, System_VilleU1& ville, int slot) {
     auto* price = MakeImage(card, "Btn_Price", {0.5f, 0}, {0, 52}, {212, 72}, slot < 3 ? kGoldButton : kMatiButton);
     ville.pick_buyBtn[s] = price;
     MakeImage(&price->gameObject(), "Icon_Currency", {0, 0.5f}, {32, 0}, {40, 40}, slot < 3 ? kGoldIcon : kMatiIcon);
-    ville.txt_pickslot[s] = Label(&price->gameObject(), "Txt_Price", {0.5f, 0.5f}, {18, 0}, {160, 60}, 34,
+    ville.txt_pickslot[s] = MakeTermLabel(&price->gameObject(), "Txt_Price", {0.5f, 0.5f}, {18, 0}, {160, 60}, 34,
                                   Color::White());
 }
 
 void BuildScreen(GameObject* canvas, System_VilleU1& ville) {
-    auto* backdrop = MakePanel(canvas, "Screen_PickBox", kBackdrop);
-    backdrop->SetActive(false);
-    ville.screen_PickBox = backdrop;
+    ville.screen_PickBox = MakeBackdrop(canvas, "Screen_PickBox", kBackdrop);
 
-    GameObject* modal = MakeRect(canvas, "Modal_PickBox", {0.5f, 0.5f}, {0, 40}, {1040, 1060});
-    modal->AddComponent<engine::Image>()->color = kPanel;
-    modal->SetActive(false);
+    GameObject* modal = MakeModalFrame(canvas, "Modal_PickBox", {0.5f, 0.5f}, {0, 40}, {1040, 1060}, kPanel);
     ville.modal_PickBox = modal;
 
-    Label(modal, "Txt_Title", {0.5f, 1}, {0, -72}, {760, 90}, 56, kInk, "Pick/Title_PickBox");
-    auto* subtitle = Label(modal, "Txt_Desc", {0.5f, 1}, {0, -160}, {900, 80}, 32, kSoftInk, "Pick/Desc_PickBox");
+    MakeTermLabel(modal, "Txt_Title", {0.5f, 1}, {0, -72}, {760, 90}, 56, kInk, "Pick/Title_PickBox");
+    auto* subtitle =
+        MakeTermLabel(modal, "Txt_Desc", {0.5f, 1}, {0, -160}, {900, 80}, 32, kSoftInk, "Pick/Desc_PickBox");
     subtitle->verticalAlignment = engine::Text::VAlign::Top;
-    Bind(CloseButton(modal), "System_VilleU1::DeactivePickModal", ville, &System_VilleU1::DeactivePickModal);
+    BindVille(MakeCloseX(modal), "System_VilleU1::DeactivePickModal", ville, &System_VilleU1::DeactivePickModal);
 
     // The pick box's explanation bubble, closed whenever the screen or a card changes.
     GameObject* bubble = MakeRect(modal, "Obj_PickInfo", {0.5f, 1}, {0, -270}, {900, 160});
     auto* bubbleFrame = MakeImage(bubble, "Modal_PickInfo", {0.5f, 0.5f}, {0, 0}, {900, 160},
                                   Color(0.30f, 0.32f, 0.36f, 0.94f));
-    Label(&bubbleFrame->gameObject(), "Txt_Info", {0.5f, 0.5f}, {0, 0}, {840, 140}, 30, Color::White(),
+    MakeTermLabel(&bubbleFrame->gameObject(), "Txt_Info", {0.5f, 0.5f}, {0, 0}, {840, 140}, 30, Color::White(),
           "Pick/Desc_PickBoxInfo");
     bubbleFrame->gameObject().SetActive(false);
     bubble->AddComponent<Button_PickInfo>()->modal_pickInfo = &bubbleFrame->gameObject();
@@ -151,29 +94,29 @@ void BuildScreen(GameObject* canvas, System_VilleU1& ville) {
 
     // The rerolls: a new offer for gold or for Mati.
     GameObject* rerolls = MakeRect(modal, "Group_Reroll", {0.5f, 0}, {0, 150}, {1000, 150});
-    Label(rerolls, "Txt_Reroll", {0.5f, 1}, {0, 30}, {900, 50}, 32, kSoftInk, "Pick/Title_Reroll");
+    MakeTermLabel(rerolls, "Txt_Reroll", {0.5f, 1}, {0, 30}, {900, 50}, 32, kSoftInk, "Pick/Title_Reroll");
     auto reroll = [&](const std::string& name, float x, Color color, Color iconColor) {
         auto* button = MakeButton(rerolls, name, {0.5f, 0.5f}, {x, -10}, {420, 120}, color);
         MakeImage(&button->gameObject(), "Icon_Currency", {0, 0.5f}, {90, 0}, {60, 60}, iconColor);
         return button;
     };
     auto* gold = reroll("Btn_RepickGold", -230, kGoldButton, kGoldIcon);
-    Bind(gold, "System_VilleU1::RepickViaGold", ville, &System_VilleU1::RepickViaGold);
+    BindVille(gold, "System_VilleU1::RepickViaGold", ville, &System_VilleU1::RepickViaGold);
     // Cheap rerolls read "Free" until a price is written over it.
-    ville.txt_repickGoldPrice = Label(&gold->gameObject(), "Txt_Price", {0.5f, 0.5f}, {40, 0}, {280, 90}, 44,
+    ville.txt_repickGoldPrice = MakeTermLabel(&gold->gameObject(), "Txt_Price", {0.5f, 0.5f}, {40, 0}, {280, 90}, 44,
                                       Color::White(), "UI/Title_Free");
     auto* mati = reroll("Btn_RepickMati", 230, kMatiButton, kMatiIcon);
-    Bind(mati, "System_VilleU1::RepickViaMati", ville, &System_VilleU1::RepickViaMati);
-    Label(&mati->gameObject(), "Txt_Price", {0.5f, 0.5f}, {40, 0}, {280, 90}, 44, Color::White())
+    BindVille(mati, "System_VilleU1::RepickViaMati", ville, &System_VilleU1::RepickViaMati);
+    MakeTermLabel(&mati->gameObject(), "Txt_Price", {0.5f, 0.5f}, {40, 0}, {280, 90}, 44, Color::White())
         ->SetText(std::to_string(ville.repickMatiCost));
 }
 
 // ---- The menu button
 
 void BuildMenuButton(GameObject* canvas, System_VilleU1& ville) {
-    auto* open = TermButton(canvas, "Btn_MenuPickbox", {1, 0}, {-150, 110}, {250, 130}, kGoldButton,
+    auto* open = MakeTermButton(canvas, "Btn_MenuPickbox", {1, 0}, {-150, 110}, {250, 130}, kGoldButton,
                             "Pick/Btn_PickBox", 40);
-    Bind(open, "System_VilleU1::ActivePickModal", ville, &System_VilleU1::ActivePickModal);
+    BindVille(open, "System_VilleU1::ActivePickModal", ville, &System_VilleU1::ActivePickModal);
     auto* badge = MakeImage(&open->gameObject(), "Alarm_Pickbox", {1, 1}, {-12, -12}, {56, 56}, kBadge);
     badge->gameObject().SetActive(false);
     ville.alarmIcon_menuPickbox = &badge->gameObject();
@@ -186,94 +129,33 @@ void BuildMenuButton(GameObject* canvas, System_VilleU1& ville) {
 // description) anchored to the top, the bottom group (ribbon band, bonus slots, yield row)
 // anchored to the bottom, and the price button under it. The layout rule moves the groups.
 
-// Column and row of each bonus slot in slot order (Top_L .. Bot_R); the middle is the building.
-constexpr std::array<Vec2, 8> kSlotCells{{{-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, 2}, {0, 2}, {1, 2}}};
-
-void BuildBonusSlots(GameObject* group, System_VilleU1& ville) {
-    Label(group, "Txt_BonusTitle", {0.5f, 1}, {0, -125}, {820, 44}, 32, kSoftInk, "Pick/Title_Bonus");
-    GameObject* grid = MakeRect(group, "Group_Bonus", {0.5f, 1}, {0, -205}, {420, 10});
-    MakeImage(grid, "Slot_Self", {0.5f, 0.5f}, {0, -120}, {120, 116}, Color(0.86f, 0.84f, 0.80f));
-    for (size_t k = 0; k < kSlotCells.size(); ++k) {
-        const Vec2 cell{kSlotCells[k].x * 140.0f, -kSlotCells[k].y * 120.0f};
-        auto* box = MakeImage(grid, "Slot_" + std::to_string(k + 1), {0.5f, 0.5f}, {cell.x, cell.y + 20},
-                              {120, 76}, BuildingPanelLayout::SlotBoxRest());
-        ville.pickInfo_BonusTypeBox[k] = box;
-        auto* icon = MakeImage(&box->gameObject(), "Icon_Type", {0.5f, 0.5f}, {0, 0}, {56, 56}, kTypeIcon);
-        icon->SetEnabled(false);
-        ville.pickInfo_BonusTypeIcon[k] = icon;
-        auto* textBox = MakeImage(grid, "TextBox_" + std::to_string(k + 1), {0.5f, 0.5f}, {cell.x, cell.y - 40},
-                                  {120, 38}, BuildingPanelLayout::SlotBoxLit());
-        textBox->SetEnabled(false);
-        ville.pickInfo_BonusTextBox[k] = textBox;
-        auto* text = Label(&textBox->gameObject(), "Txt_Value", {0.5f, 0.5f}, {0, 0}, {120, 38}, 28, Color::White());
-        text->SetEnabled(false);
-        ville.pickInfo_BonusText[k] = text;
-    }
-}
-
-// One figure of the yield row: its caption over its value.
-engine::Text* YieldChip(GameObject* row, const std::string& name, float x, const char* caption) {
-    GameObject* chip = MakeRect(row, name, {0.5f, 0.5f}, {x, 0}, {260, 130});
-    MakeImage(chip, "Icon", {0.5f, 1}, {-80, -34}, {44, 44}, kYieldIcon);
-    auto* title = Label(chip, "Txt_Caption", {0.5f, 1}, {36, -34}, {170, 44}, 28, kSoftInk, caption);
-    title->alignment = engine::Text::HAlign::Left;
-    return Label(chip, "Txt_Value", {0.5f, 0}, {0, 34}, {250, 60}, 44, kInk);
-}
-
-void BuildYieldGroups(GameObject* group, System_VilleU1& ville) {
-    auto row = [&](int index) {
-        GameObject* r = MakeRect(group, "Group_Yield" + std::to_string(index + 1), {0.5f, 0}, {0, 71}, {880, 142});
-        r->AddComponent<engine::Image>()->color = Color(0.93f, 0.91f, 0.86f);
-        r->SetActive(false);
-        ville.pickInfo_TypeResource[static_cast<size_t>(index)] = r;
-        return r;
-    };
-    GameObject* residence = row(0);
-    ville.txt_pickInfoResType1_Worker = YieldChip(residence, "Chip_Worker", 0, "Pick/Title_Workers");
-    GameObject* hotel = row(1);
-    ville.txt_pickInfoResType2_Bed = YieldChip(hotel, "Chip_Bed", -280, "Pick/Title_Beds");
-    ville.txt_pickInfoResType2_Gold = YieldChip(hotel, "Chip_Gold", 0, "Pick/Title_Gold");
-    ville.txt_pickInfoResType2_Timer = YieldChip(hotel, "Chip_Timer", 280, "Pick/Title_Interval");
-    GameObject* restaurant = row(2);
-    ville.txt_pickInfoResType3_Food = YieldChip(restaurant, "Chip_Food", -280, "Pick/Title_Food");
-    ville.txt_pickInfoResType3_Gold = YieldChip(restaurant, "Chip_Gold", 0, "Pick/Title_Gold");
-    ville.txt_pickInfoResType3_Timer = YieldChip(restaurant, "Chip_Timer", 280, "Pick/Title_Interval");
-    GameObject* shopping = row(3);
-    ville.txt_pickInfoResType4_Gold = YieldChip(shopping, "Chip_Gold", -140, "Pick/Title_Gold");
-    ville.txt_pickInfoResType4_Timer = YieldChip(shopping, "Chip_Timer", 140, "Pick/Title_Interval");
-}
-
 void BuildDetailCard(GameObject* canvas, System_VilleU1& ville) {
-    auto* backdrop = MakePanel(canvas, "Screen_PickInfo", kBackdrop);
-    backdrop->SetActive(false);
-    ville.screen_PickInfo = backdrop;
+    ville.screen_PickInfo = MakeBackdrop(canvas, "Screen_PickInfo", kBackdrop);
 
-    GameObject* card = MakeRect(canvas, "Modal_PickInfo", {0.5f, 0.5f}, {0, 810}, {920, 1450});
+    GameObject* card = MakeModalFrame(canvas, "Modal_PickInfo", {0.5f, 0.5f}, {0, 810}, {920, 1450}, kPanel);
     card->transform.pivot = {0.5f, 1};
-    card->AddComponent<engine::Image>()->color = kPanel;
-    card->SetActive(false);
     ville.modal_PickInfo = card;
 
     ville.pickInfo_TypeIcon = MakeImage(card, "Icon_Type", {0, 1}, {64, -64}, {60, 60}, kTypeIcon);
-    ville.txt_pickInfoTypeName = Label(card, "Txt_TypeName", {0, 1}, {250, -64}, {300, 60}, 34, kSoftInk);
+    ville.txt_pickInfoTypeName = MakeTermLabel(card, "Txt_TypeName", {0, 1}, {250, -64}, {300, 60}, 34, kSoftInk);
     ville.txt_pickInfoTypeName->alignment = engine::Text::HAlign::Left;
     ville.pickInfo_BldImage = MakeImage(card, "Img_Building", {0.5f, 1}, {0, -220}, {300, 300}, kPicture);
 
     GameObject* top = MakeRect(card, "Group_TopContent", {0.5f, 1}, {0, -380}, {880, 240});
     top->transform.pivot = {0.5f, 1};
     ville.group_pickInfoTopContent = top;
-    ville.txt_pickInfoName = Label(top, "Txt_Name", {0.5f, 1}, {0, -35}, {840, 70}, 52, kInk);
+    ville.txt_pickInfoName = MakeTermLabel(top, "Txt_Name", {0.5f, 1}, {0, -35}, {840, 70}, 52, kInk);
     auto pair = [&](const std::string& name, float x, const char* caption) {
-        auto* title = Label(top, "Txt_" + name + "Title", {0.5f, 1}, {x - 100, -105}, {190, 50}, 32, kSoftInk,
+        auto* title = MakeTermLabel(top, "Txt_" + name + "Title", {0.5f, 1}, {x - 100, -105}, {190, 50}, 32, kSoftInk,
                             caption);
         title->alignment = engine::Text::HAlign::Right;
-        auto* value = Label(top, "Txt_" + name, {0.5f, 1}, {x + 90, -105}, {170, 50}, 36, kInk);
+        auto* value = MakeTermLabel(top, "Txt_" + name, {0.5f, 1}, {x + 90, -105}, {170, 50}, 36, kInk);
         value->alignment = engine::Text::HAlign::Left;
         return value;
     };
     ville.txt_pickInfoScore = pair("Score", -200, "Pick/Title_Score");
     ville.txt_pickInfoHeight = pair("Height", 220, "Pick/Title_Height");
-    auto* desc = Label(top, "Txt_Desc", {0.5f, 1}, {0, -160}, {820, 70}, 32, kSoftInk);
+    auto* desc = MakeTermLabel(top, "Txt_Desc", {0.5f, 1}, {0, -160}, {820, 70}, 32, kSoftInk);
     desc->gameObject().transform.pivot = {0.5f, 1};
     desc->verticalAlignment = engine::Text::VAlign::Top;
     ville.txt_pickInfoDesc = desc;
@@ -284,25 +166,44 @@ void BuildDetailCard(GameObject* canvas, System_VilleU1& ville) {
     ville.group_pickInfoBotContent = bottom;
     auto ribbon = [&](const char* name, Color color, const char* term) {
         auto* image = MakeImage(bottom, name, {0.5f, 1}, {0, -45}, {340, 58}, color);
-        Label(&image->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {340, 58}, 34, Color::White(), term);
+        MakeTermLabel(&image->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {340, 58}, 34, Color::White(), term);
         image->gameObject().SetActive(false);
         return &image->gameObject();
     };
     ville.pickInfo_RibbonRare = ribbon("Ribbon_Rare", kRare, "Pick/Title_RareBuilding");
     ville.pickInfo_RibbonHoly = ribbon("Ribbon_Holy", kHoly, "Pick/Title_HolyBuilding");
-    BuildBonusSlots(bottom, ville);
-    BuildYieldGroups(bottom, ville);
+    // The bonus slots and yield groups as the building panels lay them out, without the
+    // landmark's empty group.
+    BuildingPanelBody parts;
+    BuildBonusSlots(bottom, parts);
+    BuildYieldGroups(bottom, parts, false);
+    for (size_t k = 0; k < parts.slotBox.size(); ++k) {
+        ville.pickInfo_BonusTypeBox[k] = parts.slotBox[k];
+        ville.pickInfo_BonusTypeIcon[k] = parts.slotIcon[k];
+        ville.pickInfo_BonusTextBox[k] = parts.slotTextBox[k];
+        ville.pickInfo_BonusText[k] = parts.slotText[k];
+    }
+    for (size_t t = 0; t < 4; ++t) ville.pickInfo_TypeResource[t] = parts.yieldGroups[t];
+    ville.txt_pickInfoResType1_Worker = parts.worker;
+    ville.txt_pickInfoResType2_Bed = parts.hotelBed;
+    ville.txt_pickInfoResType2_Gold = parts.hotelGold;
+    ville.txt_pickInfoResType2_Timer = parts.hotelTimer;
+    ville.txt_pickInfoResType3_Food = parts.food;
+    ville.txt_pickInfoResType3_Gold = parts.foodGold;
+    ville.txt_pickInfoResType3_Timer = parts.foodTimer;
+    ville.txt_pickInfoResType4_Gold = parts.shopGold;
+    ville.txt_pickInfoResType4_Timer = parts.shopTimer;
 
     auto* price = MakeImage(card, "Btn_Price", {0.5f, 0}, {0, 85}, {460, 120}, kGoldButton);
     ville.bldPickInfo_CostBtn = price;
     ville.bldPickInfo_CostIcon =
         MakeImage(&price->gameObject(), "Icon_Currency", {0, 0.5f}, {70, 0}, {64, 64}, kGoldIcon);
-    ville.txt_pickInfoPrice = Label(&price->gameObject(), "Txt_Price", {0.5f, 0.5f}, {30, 0}, {320, 90}, 48,
+    ville.txt_pickInfoPrice = MakeTermLabel(&price->gameObject(), "Txt_Price", {0.5f, 0.5f}, {30, 0}, {320, 90}, 48,
                                     Color::White());
-    Bind(price->gameObject().AddComponent<engine::Button>(), "System_VilleU1::BuyPickbox", ville,
+    BindVille(price->gameObject().AddComponent<engine::Button>(), "System_VilleU1::BuyPickbox", ville,
          &System_VilleU1::BuyPickbox);
 
-    Bind(CloseButton(card), "System_VilleU1::DeactivePickInfoModal_Tutorial", ville,
+    BindVille(MakeCloseX(card), "System_VilleU1::DeactivePickInfoModal_Tutorial", ville,
          &System_VilleU1::DeactivePickInfoModal_Tutorial);
 }
 
@@ -317,8 +218,8 @@ void WireTypeNames(GameObject* canvas, System_VilleU1& ville) {
             holder = MakeRect(canvas, "TypeNames", {0.5f, 0.5f}, {0, 0}, {0, 0});
             holder->SetActive(false);
         }
-        ville.txt_typeName[t] = Label(holder, std::string("Txt_Type") + std::to_string(t + 1), {0.5f, 0.5f}, {0, 0},
-                                      {10, 10}, 10, kInk, kTypeTerms[t]);
+        ville.txt_typeName[t] = MakeTermLabel(holder, std::string("Txt_Type") + std::to_string(t + 1), {0.5f, 0.5f},
+                                              {0, 0}, {10, 10}, 10, kInk, kTypeTerms[t]);
     }
 }
 

@@ -15,59 +15,26 @@ namespace scenes {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using namespace palette;
 
 namespace {
 
-const Color kPanel(0.97f, 0.95f, 0.90f);
-const Color kInk(0.20f, 0.18f, 0.16f);
-const Color kSoftInk(0.45f, 0.42f, 0.40f);
 const Color kDark(0, 0, 0, 0.7f);
 const Color kBuild(0.25f, 0.60f, 0.35f);
 const Color kCancel(0.55f, 0.55f, 0.60f);
-const Color kClose(0.80f, 0.36f, 0.32f);
 const Color kCostRow(0.93f, 0.91f, 0.86f);
 const Color kCostIcon(0.85f, 0.45f, 0.25f);
-constexpr const char* kFont = "System/GlobalFont";
 
-// The panel is taller than the information panel by its cost row.
-constexpr float kPanelHeight = 1620;
-constexpr float kBottomRoom = 330;
-
-using Handler = void (System_VilleU1::*)();
-
-void Bind(engine::Button* button, const std::string& handler, System_VilleU1& ville, Handler fn) {
-    engine::Ref<System_VilleU1> ref(&ville);
-    button->onClick.Bind(handler, [ref, fn] {
-        if (auto* v = ref.get()) (v->*fn)();
-    });
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize,
-                    Color color, const char* term = nullptr) {
-    auto* text = MakeLabel(parent, name, anchor, pos, size, fontSize, color);
-    text->SetFontTerm(kFont);
-    if (term) text->SetTerm(term);
-    return text;
-}
-
-engine::Button* TermButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color color,
-                           const char* term, engine::Text** label = nullptr) {
-    engine::Text* text = nullptr;
-    auto* button = MakeButton(parent, name, anchor, pos, size, color, &text);
-    text->SetFontTerm(kFont);
-    text->SetTerm(term);
-    text->fontSize = 44;
-    if (label) *label = text;
-    return button;
-}
+// Under the bottom group: the build button, the cost row and the cost caption over it.
+constexpr float kBottomRoom = 345;
 
 // One figure of the cost row: icon, caption, value.
 engine::Text* CostChip(GameObject* row, const std::string& name, float x, const char* caption) {
     GameObject* chip = MakeRect(row, name, {0.5f, 0.5f}, {x, 0}, {270, 120});
     MakeRect(chip, "Icon", {0.5f, 1}, {-85, -32}, {44, 44})->AddComponent<engine::Image>()->color = kCostIcon;
-    auto* title = Label(chip, "Txt_Caption", {0.5f, 1}, {30, -32}, {180, 44}, 28, kSoftInk, caption);
+    auto* title = MakeTermLabel(chip, "Txt_Caption", {0.5f, 1}, {30, -32}, {180, 44}, 28, kSoftInk, caption);
     title->alignment = engine::Text::HAlign::Left;
-    return Label(chip, "Txt_Value", {0.5f, 0}, {0, 30}, {260, 56}, 40, kInk);
+    return MakeTermLabel(chip, "Txt_Value", {0.5f, 0}, {0, 30}, {260, 56}, 40, kInk);
 }
 
 void WireBody(const BuildingPanelBody& body, System_VilleU1& ville) {
@@ -107,47 +74,47 @@ void WireBody(const BuildingPanelBody& body, System_VilleU1& ville) {
 
 // The same-building question, a second-level modal over the placement panel.
 void BuildSameBuildConfirm(GameObject* canvas, System_VilleU1& ville) {
-    auto* dark = MakePanel(canvas, "ScreenBlack_Depth2", kDark);
-    dark->SetActive(false);
-    ville.screenBlack_Depth2 = dark;
-    GameObject* confirm = MakeRect(canvas, "Modal_ConfirmSameBuild", {0.5f, 0.5f}, {0, 0}, {820, 520});
-    confirm->AddComponent<engine::Image>()->color = kPanel;
-    confirm->SetActive(false);
+    ville.screenBlack_Depth2 = MakeBackdrop(canvas, "ScreenBlack_Depth2", kDark);
+    GameObject* confirm = MakeModalFrame(canvas, "Modal_ConfirmSameBuild", {0.5f, 0.5f}, {0, 0}, {820, 520}, kPanel);
     ville.modal_ConfirmSameBuild = confirm;
-    auto* desc = Label(confirm, "Txt_DescSameBuild", {0.5f, 1}, {0, -130}, {740, 70}, 38, kInk,
+    auto* desc = MakeTermLabel(confirm, "Txt_DescSameBuild", {0.5f, 1}, {0, -130}, {740, 70}, 38, kInk,
                        "Village/Desc_SameBuildConfirm");
     ville.txt_descSameBuild = desc;
-    Bind(TermButton(confirm, "Btn_ConfirmSameBuild", {0.5f, 0}, {-190, 110}, {340, 120}, kBuild,
-                    "Config/Btn_Confirm"),
+    BindVille(MakeTermButton(confirm, "Btn_ConfirmSameBuild", {0.5f, 0}, {-190, 110}, {340, 120}, kBuild,
+                    "Config/Btn_Confirm", 44),
          "System_VilleU1::ProceedBuild", ville, &System_VilleU1::ProceedBuild);
-    Bind(TermButton(confirm, "Btn_CancelSameBuild", {0.5f, 0}, {190, 110}, {340, 120}, kCancel, "Config/Btn_Cancel"),
-         "System_VilleU1::DeactiveSameBuildModal", ville, &System_VilleU1::DeactiveSameBuildModal);
+    BindVille(MakeTermButton(confirm, "Btn_CancelSameBuild", {0.5f, 0}, {190, 110}, {340, 120}, kCancel,
+                             "Config/Btn_Cancel", 44),
+              "System_VilleU1::DeactiveSameBuildModal", ville, &System_VilleU1::DeactiveSameBuildModal);
 }
 
 }  // namespace
 
 void BuildPlacementPanel(GameObject* canvas, System_VilleU1& ville) {
     BuildingPanelBackdrop(canvas, ville);
-    const BuildingPanelBody body = BuildBuildingPanelBody(canvas, "Modal_BldBuild", kPanelHeight, kBottomRoom);
+    // The shared backdrop and the information panel were made before the inventory, yet both
+    // panels open over it: they move up to just under this one.
+    for (auto* o : {ville.screen_BldInfo.get(), ville.screen_OverVilleInfo.get(), ville.modal_BldInfo.get()})
+        if (o && o->parent() == canvas) o->SetAsLastSibling();
+    const BuildingPanelBody body =
+        BuildBuildingPanelBody(canvas, "Modal_BldBuild", kBuildingPanelBody + kBottomRoom, kBottomRoom);
     WireBody(body, ville);
 
     // The price of building: time, lava, workers, over the build button.
-    GameObject* cost = MakeRect(body.modal, "Group_Cost", {0.5f, 0}, {0, 250}, {880, 130});
+    GameObject* cost = MakeRect(body.modal, "Group_Cost", {0.5f, 0}, {0, 220}, {880, 120});
     cost->AddComponent<engine::Image>()->color = kCostRow;
-    Label(cost, "Txt_CostTitle", {0.5f, 1}, {0, 30}, {600, 44}, 30, kSoftInk, "Building/Title_BuildCost");
+    MakeTermLabel(cost, "Txt_CostTitle", {0.5f, 1}, {0, 30}, {600, 44}, 30, kSoftInk, "Building/Title_BuildCost");
     ville.txt_bldBuildCost_Time = CostChip(cost, "Chip_Time", -290, "Building/Title_BuildTime");
     ville.txt_bldBuildCost_Lava = CostChip(cost, "Chip_Lava", 0, "Building/Title_Lava");
     ville.txt_bldBuildCost_Worker = CostChip(cost, "Chip_Worker", 290, "Pick/Title_Workers");
 
-    auto* build = TermButton(body.modal, "Btn_Build", {0.5f, 0}, {0, 95}, {460, 120}, kBuild, "Building/Btn_Build");
+    auto* build =
+        MakeTermButton(body.modal, "Btn_Build", {0.5f, 0}, {0, 85}, {460, 110}, kBuild, "Building/Btn_Build", 44);
     ville.bldBuild_BtnImage = build->gameObject().GetComponent<engine::Image>();
-    Bind(build, "System_VilleU1::ProceedBuild", ville, &System_VilleU1::ProceedBuild);
+    BindVille(build, "System_VilleU1::ProceedBuild", ville, &System_VilleU1::ProceedBuild);
 
-    engine::Text* x = nullptr;
-    auto* close = MakeButton(body.modal, "Btn_Close", {1, 1}, {-64, -64}, {96, 96}, kClose, &x);
-    x->SetText("X");
-    x->fontSize = 48;
-    Bind(close, "System_VilleU1::DeactiveBldBuildModal", ville, &System_VilleU1::DeactiveBldBuildModal);
+    auto* close = MakeCloseX(body.modal);
+    BindVille(close, "System_VilleU1::DeactiveBldBuildModal", ville, &System_VilleU1::DeactiveBldBuildModal);
 
     BuildSameBuildConfirm(canvas, ville);
 }

@@ -44,8 +44,7 @@ void CloseOnTap(GameObject* frame, const std::string& handler, std::function<voi
 
 // A popup that only a button of its own closes (or the layer's close-all).
 void AddCloseButton(GameObject* frame) {
-    auto* close = MakeButton(frame, "Btn_Close", {1, 1}, {-60, -60}, {90, 90}, Color::White());
-    close->GetComponent<engine::Image>()->sprite = "atlas_global/Btn_Close";
+    auto* close = MakeCloseSprite(frame);
     engine::Ref<GameObject> ref(frame);
     close->onClick.Bind("GameObject::SetActive", 0, [ref] {
         if (ref) ref->SetActive(false);

@@ -10,6 +10,8 @@ class Image;
 class Button;
 }  // namespace engine
 
+class System_VilleU1;
+
 namespace scenes {
 
 // Small builders for what a scene file would hold: a screen canvas, stretched panels, labels and
@@ -23,5 +25,44 @@ engine::Text* MakeLabel(engine::GameObject* parent, const std::string& name, eng
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size, engine::Color color,
                            engine::Text** label = nullptr);
+
+// The village panels' shared look.
+namespace palette {
+inline constexpr engine::Color kPanel(0.97f, 0.95f, 0.90f);
+inline constexpr engine::Color kInk(0.20f, 0.18f, 0.16f);
+inline constexpr engine::Color kSoftInk(0.45f, 0.42f, 0.40f);
+inline constexpr engine::Color kBackdrop(0, 0, 0, 0.55f);
+inline constexpr engine::Color kClose(0.80f, 0.36f, 0.32f);
+inline constexpr engine::Color kPicture(0.78f, 0.87f, 0.95f);
+inline constexpr engine::Color kTypeIcon(0.25f, 0.60f, 0.58f);
+inline constexpr engine::Color kRare(0.53f, 0.47f, 0.82f);
+inline constexpr engine::Color kHoly(0.93f, 0.72f, 0.25f);
+inline constexpr engine::Color kYieldIcon(0.55f, 0.70f, 0.45f);
+}  // namespace palette
+
+// A hidden full-screen backdrop that swallows the taps behind a modal.
+engine::GameObject* MakeBackdrop(engine::GameObject* parent, const std::string& name, engine::Color color);
+// A hidden coloured rect: a modal waiting to be opened.
+engine::GameObject* MakeModalFrame(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+                                   engine::Vec2 position, engine::Vec2 size, engine::Color color);
+engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+                         engine::Vec2 position, engine::Vec2 size, engine::Color color,
+                         const std::string& sprite = "");
+// A label in the global font showing `term` when one is given.
+engine::Text* MakeTermLabel(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+                            engine::Vec2 position, engine::Vec2 size, float fontSize, engine::Color color,
+                            const char* term = nullptr);
+// A button whose label is `term` in the global font.
+engine::Button* MakeTermButton(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size, engine::Color color, const char* term,
+                               float fontSize, engine::Text** label = nullptr);
+// The "X" button in a panel's top-right corner.
+engine::Button* MakeCloseX(engine::GameObject* panel);
+// The close button drawn with the global atlas's close sprite, in a modal's top-right corner.
+engine::Button* MakeCloseSprite(engine::GameObject* modal);
+
+// Taps on `button` call `fn` on the village for as long as it lives; `handler` names it.
+using VilleHandler = void (System_VilleU1::*)();
+void BindVille(engine::Button* button, const std::string& handler, System_VilleU1& ville, VilleHandler fn);
 
 }  // namespace scenes

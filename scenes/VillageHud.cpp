@@ -48,26 +48,6 @@ engine::Text* Caption(GameObject* parent, const std::string& name, const std::st
     return t;
 }
 
-// A full-screen backdrop that swallows taps; hidden.
-GameObject* Backdrop(GameObject* parent, const std::string& name) {
-    GameObject* screen = MakePanel(parent, name, kDim);
-    screen->SetActive(false);
-    return screen;
-}
-
-GameObject* Modal(GameObject* parent, const std::string& name, Vec2 size) {
-    GameObject* modal = MakeRect(parent, name, {0.5f, 0.5f}, {0, 0}, size);
-    modal->AddComponent<engine::Image>()->color = kPanel;
-    modal->SetActive(false);
-    return modal;
-}
-
-engine::Button* CloseButton(GameObject* modal) {
-    auto* close = MakeButton(modal, "Btn_Close", {1, 1}, {-60, -60}, {90, 90}, Color::White());
-    close->GetComponent<engine::Image>()->sprite = "atlas_global/Btn_Close";
-    return close;
-}
-
 // A card of the level-up modal: picture, type box with icon, rare and holy badges.
 GameObject* Card(GameObject* parent, int index, System_VilleU1& ville) {
     GameObject* card = MakeRect(parent, "Card_" + std::to_string(index + 1), {0.5f, 0.5f},
@@ -118,7 +98,8 @@ void BuildHeader(GameObject* canvas, System_VilleU1& ville) {
     ville.txt_villeName->SetFontTerm("System/GlobalFont");
     ville.txt_level_Ville = Value(bar, "Txt_LevelVille", {0, 1}, {110, -125}, {180, 56}, 40);
     ville.txt_score_Ville = Value(bar, "Txt_ScoreVille", {1, 1}, {-130, -125}, {220, 56}, 40);
-    ville.txt_visitor_Ville = Value(bar, "Txt_VisitorVille", {1, 1}, {-130, -200}, {220, 56}, 36);
+    // Left of the settings button, which its own canvas draws over the top-right corner.
+    ville.txt_visitor_Ville = Value(bar, "Txt_VisitorVille", {1, 1}, {-310, -200}, {220, 56}, 36);
     // The three ratios in percent.
     const char* ratios[] = {"Txt_RatioView", "Txt_RatioFood", "Txt_RatioClean"};
     engine::Text* ratioTexts[3] = {};
@@ -130,8 +111,8 @@ void BuildHeader(GameObject* canvas, System_VilleU1& ville) {
 }
 
 void BuildLevelUp(GameObject* canvas, System_VilleU1& ville) {
-    ville.screen_LvUP = Backdrop(canvas, "Screen_LvUP");
-    GameObject* modal = Modal(canvas, "Modal_LevelUp", {980, 760});
+    ville.screen_LvUP = MakeBackdrop(canvas, "Screen_LvUP", kDim);
+    GameObject* modal = MakeModalFrame(canvas, "Modal_LevelUp", {0.5f, 0.5f}, {0, 0}, {980, 760}, kPanel);
     ville.modal_LevelUp = modal;
     Caption(modal, "Txt_Title", "UI/Title_VilleLevelUp", {0.5f, 1}, {0, -70}, {800, 70}, 56, kInk);
     auto* level = MakeLabel(modal, "Txt_LevelUpLV", {0.5f, 1}, {0, -145}, {600, 60}, 44, kInk);
@@ -141,13 +122,13 @@ void BuildLevelUp(GameObject* canvas, System_VilleU1& ville) {
     Caption(modal, "Txt_Unlocked", "UI/Desc_LevelUpUnlocked", {0.5f, 1}, {0, -210}, {800, 50}, 34, kInk);
     for (int i = 0; i < 3; ++i) ville.newUnlockContents[static_cast<size_t>(i)] = Card(modal, i, ville);
     engine::Ref<System_VilleU1> ref(&ville);
-    CloseButton(modal)->onClick.Bind("System_VilleU1::DeactiveLevelUpModal", [ref] {
+    MakeCloseSprite(modal)->onClick.Bind("System_VilleU1::DeactiveLevelUpModal", [ref] {
         if (auto* v = ref.get()) v->DeactiveLevelUpModal();
     });
 }
 
 void BuildNewContent(GameObject* canvas, System_VilleU1& ville) {
-    GameObject* modal = Modal(canvas, "Modal_NewContent", {900, 800});
+    GameObject* modal = MakeModalFrame(canvas, "Modal_NewContent", {0.5f, 0.5f}, {0, 0}, {900, 800}, kPanel);
     ville.modal_newContent = modal;
     ville.txt_titleContentFlag =
         Caption(modal, "Txt_TitleContentFlag", "UI/Title_NewSpotAdded", {0.5f, 1}, {0, -70}, {800, 70}, 54, kInk);
@@ -170,7 +151,7 @@ void BuildNewContent(GameObject* canvas, System_VilleU1& ville) {
     desc->SetFontTerm("System/GlobalFont");
     ville.txt_descNewContent = desc;
     engine::Ref<System_VilleU1> ref(&ville);
-    CloseButton(modal)->onClick.Bind("System_VilleU1::DeactiveNewContentModal", [ref] {
+    MakeCloseSprite(modal)->onClick.Bind("System_VilleU1::DeactiveNewContentModal", [ref] {
         if (auto* v = ref.get()) v->DeactiveNewContentModal();
     });
 }
@@ -180,8 +161,8 @@ GameObject* BuildReview(GameObject* canvas) {
     GameObject* holder = MakeRect(canvas, "ReviewManager", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     auto* review = holder->AddComponent<ReviewManager>();
     engine::Ref<ReviewManager> ref(review);
-    review->screen_black = Backdrop(holder, "Screen_Black");
-    GameObject* modal = Modal(holder, "Modal_Review", {900, 900});
+    review->screen_black = MakeBackdrop(holder, "Screen_Black", kDim);
+    GameObject* modal = MakeModalFrame(holder, "Modal_Review", {0.5f, 0.5f}, {0, 0}, {900, 900}, kPanel);
     review->modal_review = modal;
     auto* desc = MakeLabel(modal, "Text_DescReview", {0.5f, 1}, {0, -60}, {800, 100}, 38, kInk);
     desc->gameObject().transform.pivot = {0.5f, 1};

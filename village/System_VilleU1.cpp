@@ -1,5 +1,9 @@
 #include "village/System_VilleU1.h"
 
+#include "buildings/Building_Control.h"
+#include "buildings/UI_OverStatus.h"
+#include "village/VilleCommon.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -396,7 +400,10 @@ void System_VilleU1::UpgradeWalk(int onlyBldNum, bool applyBoth) {
         if (!entry) continue;
         if (onlyBldNum != 0 && entry->bldNum != onlyBldNum) continue;
         auto copies = DATAS_Inventory.find(entry->bldNum);
-        if (copies == DATAS_Inventory.end() || copies->second.size() < 2) continue;
+        if (copies == DATAS_Inventory.end()) continue;
+        // A lone copy has nothing to level up with; the per-building walk still lowers a mark
+        // left from the spare copies it had (sold or spent), which the raising walk never does.
+        if (copies->second.size() < 2 && !applyBoth) continue;
         int need = 0;
         int stars = 0;
         for (const auto& text : copies->second) {
@@ -409,8 +416,14 @@ void System_VilleU1::UpgradeWalk(int onlyBldNum, bool applyBoth) {
                 stars += copy->level;
             }
         }
-        if (need > 0 && stars >= need) _upgradeAbleTiles.insert(tile);
-        else if (need > 0 && applyBoth) _upgradeAbleTiles.erase(tile);
+        auto* building = ville::BuildingOn(*this, tile);
+        if (need > 0 && stars >= need) {
+            _upgradeAbleTiles.insert(tile);
+            if (building) building->OpenOverUI(5);
+        } else if (need > 0 && applyBoth) {
+            _upgradeAbleTiles.erase(tile);
+            if (auto* status = building ? building->Status() : nullptr) status->Close_UI(4);
+        }
     }
 }
 

@@ -223,14 +223,7 @@ void System_VilleU1::DestroyDecider() {
     CloseBldManageModal();
 
     if (auto* building = BuildingOn(*this, select_TileNum)) {
-        building->switchOn = false;
-        building->switchReward = false;
-        building->switchLevelUp = false;
-        building->switchDestroy = false;
-        building->switchGarbage = false;
-        building->switchViewBlocked = false;
-        building->timerStopSwitch = true;
-        if (building->UI_Object) {
+        if (StopForWork(*building)) {
             gm->AddGold(copy->earnGold);
             UI_refresh();
             SaveGame();

@@ -428,14 +428,7 @@ void System_VilleU1::LevelUpDecider() {
     if (auto* sound = SoundManager::instance.get()) sound->PlaySound_Working();
 
     if (building) {
-        building->switchOn = false;
-        building->switchReward = false;
-        building->switchLevelUp = false;
-        building->switchDestroy = false;
-        building->switchGarbage = false;
-        building->switchViewBlocked = false;
-        building->timerStopSwitch = true;
-        if (building->UI_Object) {
+        if (StopForWork(*building)) {
             gm->AddGold(copy->earnGold);
             UI_refresh();
             SaveGame();

@@ -87,6 +87,17 @@ Building_Control* BuildingOn(const System_VilleU1& village, int tileNum) {
     return obj ? obj->GetComponent<Building_Control>() : nullptr;
 }
 
+bool StopForWork(Building_Control& building) {
+    building.switchOn = false;
+    building.switchReward = false;
+    building.switchLevelUp = false;
+    building.switchDestroy = false;
+    building.switchGarbage = false;
+    building.switchViewBlocked = false;
+    building.timerStopSwitch = true;
+    return static_cast<bool>(building.UI_Object);
+}
+
 bool StandsOnTile(int status) { return status == 3 || status == 4 || status == 5 || status == 9; }
 
 std::optional<VilleFields> FieldsOf(GameManager& gm, const std::string& code) {

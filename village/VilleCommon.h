@@ -59,6 +59,10 @@ void Flow(const System_VilleU1& village, int code);
 engine::GameObject* TileObject(int tileNum);
 Building_Control* BuildingOn(const System_VilleU1& village, int tileNum);
 
+// A building going off to work (demolished, levelled up): every switch off and its timer stopped.
+// True when gold was still waiting in its bubble, which the caller pays out.
+bool StopForWork(Building_Control& building);
+
 // Working, levelling up, level-up done or carrying garbage: the copy stands on its tile.
 bool StandsOnTile(int status);
 

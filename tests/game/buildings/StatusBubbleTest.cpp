@@ -10,6 +10,7 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "village/CopyRecord.h"
 #include "village/TileEntry.h"
 
 namespace {
@@ -153,3 +154,22 @@ TEST_F(StatusBubbleTest, TapsReachTheBuildingOnlyWhenItsTileIsRecorded) {
 }
 
 }  // namespace
+
+// The upgradable mark follows the spare copies: raised when enough wait in the inventory,
+// lowered again by the per-building walk when they are gone.
+TEST_F(StatusBubbleTest, UpgradableMarkFollowsTheSpareCopies) {
+    auto* b = Building(5);
+    v->AddPickToInven(36);  // building 37, serials 1 and 2
+    v->AddPickToInven(36);
+    v->EditInvenData(37, 1, CopyRecord::Status, "3");
+    ASSERT_TRUE(v->FindCopy(37, 2));
+    v->SearchAll_UpgradeAbleBuilding();
+    engine_->Step(0.0f);
+    ASSERT_NE(b->Status(), nullptr);
+    EXPECT_EQ(Shown(*b->Status()), "upgrade");
+
+    v->DeleteInvenData(37, 2);  // the spare copy was sold
+    v->SearchNum_UpgradeAbleBuilding(37);
+    engine_->Step(0.0f);
+    EXPECT_EQ(b->Status(), nullptr);
+}

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../RecordingAnalytics.h"
-#include "VillageFixture.h"
+#include "VillageClockFixture.h"
 #include "buildings/Building_Control.h"
 #include "buildings/UI_OverDestroy.h"
 #include "buildings/UI_OverInfo.h"
@@ -30,18 +30,15 @@ constexpr int kHotel = 37;
 constexpr int kLandmark = 173;
 constexpr int kTile = 5;
 
-class ConfirmTest : public VillageFixture {
+class ConfirmTest : public VillageClockFixture {
 protected:
     void SetUp() override {
-        VillageFixture::SetUp();
+        VillageClockFixture::SetUp();
         auto analytics = std::make_unique<RecordingAnalytics>();
         analytics_ = analytics.get();
         platform_.analytics = std::move(analytics);
-        clock_ = std::make_unique<engine::ClockService>(fake_.Source(), nullptr);
-        clock_->MarkReady();
-        engine::ClockService::SetCurrent(clock_.get());
-        fake_.Set(std::chrono::system_clock::time_point(std::chrono::seconds(1798275600)));  // 2026-12-26 09:00
-        engine_->AddFrameSystem("tweens", [](float dt, float udt) { engine::TweenManager::Instance().Update(dt, udt); });
+        StartClock();  // 2026-12-26 09:00
+        RunTweens();
         engine_->Step(0.02f);
         gm_->gameObject().AddComponent<Firebase_Events>();
         gm_->obj_FirebaseEvent = &gm_->gameObject();
@@ -76,8 +73,7 @@ protected:
     }
 
     void TearDown() override {
-        engine::ClockService::SetCurrent(nullptr);
-        VillageFixture::TearDown();
+        VillageClockFixture::TearDown();
     }
 
     int Copy(int bldNum, int level = 1) {
@@ -89,13 +85,8 @@ protected:
     }
     // A working copy on a tile with its placed building, as the village's rebuild leaves it.
     Building_Control* Place(int tile, int bldNum, int serial) {
-        TileEntry e;
-        e.bldNum = bldNum;
-        e.serial = serial;
-        e.status = 3;
-        e.stamp = clock_->NowStamp();
-        e.seconds = v->bld_Earn_Gold_Cooltime[static_cast<size_t>(bldNum - 1)];
-        EXPECT_TRUE(v->SetTilePhase(tile, e, true));
+        EXPECT_TRUE(v->SetTilePhase(
+            tile, EntryNow(bldNum, serial, 3, v->bld_Earn_Gold_Cooltime[static_cast<size_t>(bldNum - 1)]), true));
         auto* obj = engine::GameObject::Create("Building_" + std::to_string(tile), v->BuildingObject_Container.get());
         obj->transform.localPosition = {static_cast<float>(tile), 0, 2};
         auto* building = obj->AddComponent<Building_Control>();
@@ -148,8 +139,6 @@ protected:
     }
     std::string Mission(int kind) const { return todo_->dickList_ToDoData.at(kind); }
 
-    engine::FakeClockSource fake_;
-    std::unique_ptr<engine::ClockService> clock_;
     RecordingAnalytics* analytics_ = nullptr;
     ToDoListManager* todo_ = nullptr;
     List_TilesVilleU1* tiles_ = nullptr;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "VillageFixture.h"
+#include "VillageClockFixture.h"
 #include "buildings/UI_OverInfo.h"
 #include "core/PopupManager.h"
 #include "core/SoundManager.h"
@@ -123,27 +123,16 @@ TEST(ConstructionFormulaTest, GoldOfOneCollection) {
     for (const auto& k : cases) EXPECT_EQ(System_VilleU1::GoldOfCollection(k.terms), k.gold) << k.what;
 }
 
-std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class ConstructionTest : public VillageFixture {
+class ConstructionTest : public VillageClockFixture {
 protected:
     void SetUp() override {
-        VillageFixture::SetUp();
-        auto& audio = engine::AudioSystem::Instance();
-        audio.Reset();
-        audio.clips().Clear();
-        audio.clips().LoadIndex(std::string(VEL_SOURCE_DIR) + "/data/Audio/clips.json");
+        VillageClockFixture::SetUp();
+        LoadShippedClips();
         engine::TweenManager::Instance().Clear();
-        engine_->AddFrameSystem("tweens", [](float dt, float udt) { engine::TweenManager::Instance().Update(dt, udt); });
-        engine_->AddFrameSystem("audio", [](float, float udt) { engine::AudioSystem::Instance().Update(udt); });
+        RunTweens();
+        RunAudio();
         prefs_->SetInt("Config_Sound", 1);
-        clock_ = std::make_unique<engine::ClockService>(fake_.Source(), nullptr);
-        clock_->MarkReady();
-        engine::ClockService::SetCurrent(clock_.get());
-        fake_.Set(std::chrono::system_clock::time_point(std::chrono::seconds(1798275600)));  // 2026-12-26 09:00
+        StartClock();  // 2026-12-26 09:00
         engine_->Step(0.02f);  // the game state's first start
         SoundManager::Create();
         BuildVillage();
@@ -152,8 +141,7 @@ protected:
     void TearDown() override {
         engine::TweenManager::Instance().Clear();
         engine::AudioSystem::Instance().Reset();
-        engine::ClockService::SetCurrent(nullptr);
-        VillageFixture::TearDown();
+        VillageClockFixture::TearDown();
     }
 
     void BuildVillage() {
@@ -202,13 +190,7 @@ protected:
     }
     // A copy standing on a tile of this village in a status.
     void Stand(int tile, int bldNum, int serial, int status) {
-        TileEntry e;
-        e.bldNum = bldNum;
-        e.serial = serial;
-        e.status = status;
-        e.stamp = clock_->NowStamp();
-        e.seconds = 60;
-        ASSERT_TRUE(v->SetTilePhase(tile, e, false));
+        ASSERT_TRUE(v->SetTilePhase(tile, EntryNow(bldNum, serial, status), false));
     }
     void Select(int tile, int bldNum, int serial) {
         v->select_TileNum = tile;
@@ -225,18 +207,7 @@ protected:
             if (e.source == "Audio_FX" && e.kind == engine::AudioLog::Kind::OneShot) out.push_back(e.clip);
         return out;
     }
-    std::string AlertTerm() const {
-        auto* modal = popups_->modal_alertMessage.get();
-        return modal && modal->activeSelf() ? popups_->txt_alertMessage->term() : "";
-    }
-    std::string Disk() const {
-        return Bytes(Path(DataManager::kInventoryFile)) + "|" + Bytes(Path("SaveData/data_tileSave_Ville001.es3")) + "|" +
-               Bytes(Path(DataManager::kGamedataFile));
-    }
 
-    engine::FakeClockSource fake_;
-    std::unique_ptr<engine::ClockService> clock_;
-    PopupManager* popups_ = nullptr;
     System_VilleU1* v = nullptr;
 };
 

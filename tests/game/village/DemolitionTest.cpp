@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../RecordingAnalytics.h"
-#include "VillageFixture.h"
+#include "VillageClockFixture.h"
 #include "buildings/Building_Control.h"
 #include "buildings/UI_OverDestroy.h"
 #include "core/PopupManager.h"
@@ -61,29 +61,18 @@ TEST(DemolitionFormulaTest, BaseScoreOfAReturnedCopy) {
             << "type " << k.type << " level " << k.level << " score " << k.score;
 }
 
-std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A village with the demolition confirmation built, buildings placed with their
 // Building_Control, and the manage panel open over the selected one.
-class DemolitionTest : public VillageFixture {
+class DemolitionTest : public VillageClockFixture {
 protected:
     void SetUp() override {
-        VillageFixture::SetUp();
-        auto& audio = engine::AudioSystem::Instance();
-        audio.Reset();
-        audio.clips().Clear();
-        audio.clips().LoadIndex(std::string(VEL_SOURCE_DIR) + "/data/Audio/clips.json");
+        VillageClockFixture::SetUp();
+        LoadShippedClips();
         prefs_->SetInt("Config_Sound", 1);
         auto analytics = std::make_unique<RecordingAnalytics>();
         analytics_ = analytics.get();
         platform_.analytics = std::move(analytics);
-        clock_ = std::make_unique<engine::ClockService>(fake_.Source(), nullptr);
-        clock_->MarkReady();
-        engine::ClockService::SetCurrent(clock_.get());
-        fake_.Set(std::chrono::system_clock::time_point(std::chrono::seconds(1798275600)));  // 2026-12-26 09:00
+        StartClock();  // 2026-12-26 09:00
         engine_->Step(0.02f);
         SoundManager::Create();
         Build();
@@ -91,8 +80,7 @@ protected:
 
     void TearDown() override {
         engine::AudioSystem::Instance().Reset();
-        engine::ClockService::SetCurrent(nullptr);
-        VillageFixture::TearDown();
+        VillageClockFixture::TearDown();
     }
 
     void Build() {
@@ -123,21 +111,8 @@ protected:
         v->AddPickToInven(bldNum - 1);
         const int serial = v->DATAS_BuildingCount.at(bldNum);
         if (level != 1) v->EditInvenData(bldNum, serial, CopyRecord::Level, std::to_string(level));
-        TileEntry e;
-        e.bldNum = bldNum;
-        e.serial = serial;
-        e.status = status;
-        e.stamp = clock_->NowStamp();
-        e.seconds = 60;
-        EXPECT_TRUE(v->SetTilePhase(tile, e, true));
-        auto* obj = engine::GameObject::Create("Building_" + std::to_string(tile));
-        obj->transform.localPosition = {static_cast<float>(tile), 1, 2};
-        auto* building = obj->AddComponent<Building_Control>();
-        building->builded_tileNum = tile;
-        building->builded_bldNum = bldNum;
-        building->builded_bldSubNum = serial;
-        building->switchOn = true;
-        v->Container_Building_VilleU1[static_cast<size_t>(tile - 1)] = obj;
+        EXPECT_TRUE(v->SetTilePhase(tile, EntryNow(bldNum, serial, status), true));
+        PlaceBuilding(*v, tile, bldNum, serial);
         return serial;
     }
     void Set(int bldNum, int serial, int field, const std::string& value) {
@@ -167,14 +142,6 @@ protected:
         Press([&] { v->DestroyBuilding(); });
         Press([&] { v->DestroyDecider(); });
     }
-    std::string Disk() const {
-        return Bytes(Path(DataManager::kInventoryFile)) + "|" + Bytes(Path("SaveData/data_tileSave_Ville001.es3")) + "|" +
-               Bytes(Path(DataManager::kGamedataFile));
-    }
-    std::string AlertTerm() const {
-        auto* modal = popups_->modal_alertMessage.get();
-        return modal && modal->activeSelf() ? popups_->txt_alertMessage->term() : "";
-    }
     // The village totals a demolition moves, as a construction would have left them.
     void Totals() {
         gm_->buildingScore_VilleU1 = 1000;
@@ -187,10 +154,7 @@ protected:
         gm_->reachedLevel_VilleU1 = 30;  // no new level (and its modal) from the rescoring
     }
 
-    engine::FakeClockSource fake_;
-    std::unique_ptr<engine::ClockService> clock_;
     RecordingAnalytics* analytics_ = nullptr;
-    PopupManager* popups_ = nullptr;
     System_VilleU1* v = nullptr;
 };
 

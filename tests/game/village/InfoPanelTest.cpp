@@ -9,10 +9,12 @@
 #include "core/PopupManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "scenes/BuildingInfoPanel.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/UiBuild.h"
+#include "scenes/VillageScene.h"
 #include "village/BuildingPanelLayout.h"
 
 namespace {
@@ -21,6 +23,28 @@ using Look = System_VilleU1::BonusLook;
 
 constexpr int kHouse = 1;       // a normal residence
 constexpr int kRestaurant = 96;  // a restaurant
+
+// What is wrong with a panel's column of widgets, listed top to bottom: the panel must lie on
+// the screen, hold every widget, and each widget must end above the next one starts.
+std::string ColumnFaults(const engine::GameObject& panel, const std::vector<const engine::GameObject*>& column) {
+    const engine::Rect screen = engine::CanvasRect(*panel.parent());
+    const engine::Rect p = engine::CanvasRect(panel);
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& r) {
+        return r.x >= outer.x && r.y >= outer.y && r.x + r.width <= outer.x + outer.width &&
+               r.y + r.height <= outer.y + outer.height;
+    };
+    std::string faults;
+    if (!inside(screen, p)) faults += " off the screen;";
+    for (size_t k = 0; k < column.size(); ++k) {
+        const engine::Rect r = engine::CanvasRect(*column[k]);
+        if (!inside(p, r)) faults += " " + column[k]->name() + " outside;";
+        if (k + 1 < column.size()) {
+            const engine::Rect next = engine::CanvasRect(*column[k + 1]);
+            if (next.y + next.height > r.y + 0.01f) faults += " " + column[k]->name() + " over " + column[k + 1]->name() + ";";
+        }
+    }
+    return faults;
+}
 
 TEST(InfoBonusLookTest, CatalogueSlotAgainstTheCopysLevel) {
     struct Case {
@@ -103,23 +127,7 @@ protected:
     };
     void SetSlots(int bldNum, const std::array<Slot, 8>& slots) {
         const auto i = static_cast<size_t>(bldNum - 1);
-        std::array<std::vector<int>*, 8> types{&v->bld_Bonus_Top_L_Type, &v->bld_Bonus_Top_C_Type,
-                                               &v->bld_Bonus_Top_R_Type, &v->bld_Bonus_Mid_L_Type,
-                                               &v->bld_Bonus_Mid_R_Type, &v->bld_Bonus_Bot_L_Type,
-                                               &v->bld_Bonus_Bot_C_Type, &v->bld_Bonus_Bot_R_Type};
-        std::array<std::vector<float>*, 8> values{&v->bld_Bonus_Top_L_Value, &v->bld_Bonus_Top_C_Value,
-                                                  &v->bld_Bonus_Top_R_Value, &v->bld_Bonus_Mid_L_Value,
-                                                  &v->bld_Bonus_Mid_R_Value, &v->bld_Bonus_Bot_L_Value,
-                                                  &v->bld_Bonus_Bot_C_Value, &v->bld_Bonus_Bot_R_Value};
-        std::array<std::vector<int>*, 8> unlocks{&v->bld_Bonus_Top_L_UnlockLv, &v->bld_Bonus_Top_C_UnlockLv,
-                                                 &v->bld_Bonus_Top_R_UnlockLv, &v->bld_Bonus_Mid_L_UnlockLv,
-                                                 &v->bld_Bonus_Mid_R_UnlockLv, &v->bld_Bonus_Bot_L_UnlockLv,
-                                                 &v->bld_Bonus_Bot_C_UnlockLv, &v->bld_Bonus_Bot_R_UnlockLv};
-        for (size_t k = 0; k < 8; ++k) {
-            (*types[k])[i] = slots[k].type;
-            (*values[k])[i] = slots[k].value;
-            (*unlocks[k])[i] = slots[k].unlock;
-        }
+        for (size_t k = 0; k < 8; ++k) SetBonusSlot(*v, i, k, slots[k].type, slots[k].value, slots[k].unlock);
     }
     bool Shown(const engine::Ref<engine::GameObject>& o) const { return o && o->activeSelf(); }
 
@@ -312,4 +320,59 @@ TEST_F(InfoPanelTest, ClosingOverTheLevelUpPopupRestoresTheDrawOrder) {
     Close();
     EXPECT_EQ(v->modal_BldInfo->GetSiblingIndex(), v->order_modalBldInfo);
     EXPECT_EQ(v->screen_OverVilleInfo->GetSiblingIndex(), v->order_modalBldInfo - 1);
+}
+
+TEST_F(InfoPanelTest, EveryBuildingsPanelHoldsItsContentOnTheScreenWithoutOverlaps) {
+    std::string faults;
+    int failing = 0;
+    for (int b = 1; b <= static_cast<int>(v->bld_Type.size()); ++b) {
+        Open(b, Copy(b, 1));
+        auto* bottom = v->group_bldInfoBotContent.get();
+        const engine::GameObject* first = Shown(v->bldInfo_RibbonRare)   ? v->bldInfo_RibbonRare.get()
+                                          : Shown(v->bldInfo_RibbonHoly) ? v->bldInfo_RibbonHoly.get()
+                                                                         : bottom->FindChild("Txt_BonusTitle");
+        std::vector<const engine::GameObject*> column{&v->bldInfo_BldImage->gameObject(),
+                                                      v->group_bldInfoTopContent->FindChild("Group_Stars"),
+                                                      v->rect_bldInfoDesc.get(), first,
+                                                      bottom->FindChild("Group_Bonus/TextBox_7")};
+        const int type = v->bld_Type[static_cast<size_t>(b - 1)];
+        if (type >= 1 && type <= 4) column.push_back(v->bldInfo_TypeResource[static_cast<size_t>(type - 1)].get());
+        column.push_back(v->disableDeleteBld.get());
+        const std::string f = ColumnFaults(*v->modal_BldInfo, column);
+        if (!f.empty() && failing++ < 5) faults += "\n  building " + std::to_string(b) + ":" + f;
+        Close();
+    }
+    EXPECT_EQ(failing, 0) << faults;
+}
+
+// The village scene as built: the building panels open over the inventory, each over its backdrop.
+class BuildingPanelOrderTest : public VillageFixture {
+protected:
+    void SetUp() override {
+        VillageFixture::SetUp();
+        gm_->gameObject().DontDestroyOnLoad();
+        Frames(1);
+        gm_->stepTutorial = 100;
+        gm_->SaveData();
+    }
+    void TearDown() override {
+        engine::TweenManager::Instance().KillAll();
+        VillageFixture::TearDown();
+    }
+};
+
+TEST_F(BuildingPanelOrderTest, PanelsAndTheirBackdropDrawOverTheInventory) {
+    engine_->RegisterScene("Ville1", 3, [](engine::Scene& s) { scenes::BuildVillageScene(s, 1); });
+    engine_->LoadScene(3);
+    Frames(2);
+    auto* v = System_VilleU1::instance.get();
+    ASSERT_TRUE(v && v->panel_Inventory && v->screen_BldInfo && v->modal_BldInfo && v->modal_BldBuild);
+    const auto at = [](const engine::Ref<engine::GameObject>& o) { return o->GetSiblingIndex(); };
+    EXPECT_EQ(v->screen_BldInfo->parent(), v->panel_Inventory->parent());
+    EXPECT_GT(at(v->screen_BldInfo), at(v->panel_Inventory));
+    EXPECT_GT(at(v->modal_BldInfo), at(v->screen_BldInfo));
+    EXPECT_GT(at(v->modal_BldBuild), at(v->screen_BldInfo));
+    EXPECT_EQ(at(v->screen_OverVilleInfo) + 1, at(v->modal_BldInfo));
+    EXPECT_EQ(v->order_modalBldInfo, at(v->modal_BldInfo));
+    EXPECT_GT(at(v->modal_ConfirmSameBuild), at(v->modal_BldBuild));
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "VillageFixture.h"
+#include "VillageClockFixture.h"
 #include "buildings/Building_Control.h"
 #include "buildings/UI_OverDestroy.h"
 #include "buildings/UI_OverLevelUp.h"
@@ -47,27 +47,16 @@ TEST(LevelUpTermsTest, NeedLavaAndWorkersByLevel) {
     }
 }
 
-std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A village with the level-up panel built, buildings placed on tiles with their Building_Control,
 // and a manage panel open over the selected one.
-class LevelUpTest : public VillageFixture {
+class LevelUpTest : public VillageClockFixture {
 protected:
     void SetUp() override {
-        VillageFixture::SetUp();
-        auto& audio = engine::AudioSystem::Instance();
-        audio.Reset();
-        audio.clips().Clear();
-        audio.clips().LoadIndex(std::string(VEL_SOURCE_DIR) + "/data/Audio/clips.json");
-        engine_->AddFrameSystem("audio", [](float, float udt) { engine::AudioSystem::Instance().Update(udt); });
+        VillageClockFixture::SetUp();
+        LoadShippedClips();
+        RunAudio();
         prefs_->SetInt("Config_Sound", 1);
-        clock_ = std::make_unique<engine::ClockService>(fake_.Source(), nullptr);
-        clock_->MarkReady();
-        engine::ClockService::SetCurrent(clock_.get());
-        fake_.Set(std::chrono::system_clock::time_point(std::chrono::seconds(1798275600)));  // 2026-12-26 09:00
+        StartClock();  // 2026-12-26 09:00
         engine_->Step(0.02f);
         SoundManager::Create();
         Build();
@@ -75,8 +64,7 @@ protected:
 
     void TearDown() override {
         engine::AudioSystem::Instance().Reset();
-        engine::ClockService::SetCurrent(nullptr);
-        VillageFixture::TearDown();
+        VillageClockFixture::TearDown();
     }
 
     void Build() {
@@ -113,22 +101,9 @@ protected:
     }
     // A copy standing on a tile in a status, with its placed building.
     Building_Control* Place(int tile, int bldNum, int serial, int status = 3) {
-        TileEntry e;
-        e.bldNum = bldNum;
-        e.serial = serial;
-        e.status = status;
-        e.stamp = clock_->NowStamp();
-        e.seconds = 60;
-        EXPECT_TRUE(v->SetTilePhase(tile, e, true));
-        auto* obj = engine::GameObject::Create("Building_" + std::to_string(tile));
-        obj->transform.localPosition = {static_cast<float>(tile), 1, 2};
-        auto* building = obj->AddComponent<Building_Control>();
-        building->builded_tileNum = tile;
-        building->builded_bldNum = bldNum;
-        building->builded_bldSubNum = serial;
-        building->switchOn = true;
+        EXPECT_TRUE(v->SetTilePhase(tile, EntryNow(bldNum, serial, status), true));
+        auto* building = PlaceBuilding(*v, tile, bldNum, serial);
         building->switchGarbage = status == 9;
-        v->Container_Building_VilleU1[static_cast<size_t>(tile - 1)] = obj;
         return building;
     }
     // The manage panel of the copy on `tile` is open, as the building's tap leaves it.
@@ -152,14 +127,6 @@ protected:
         data_->ES3_DATAS_Inventory("save");
         data_->ES3_DATAS_TileSave("save");
     }
-    std::string Disk() const {
-        return Bytes(Path(DataManager::kInventoryFile)) + "|" + Bytes(Path("SaveData/data_tileSave_Ville001.es3")) + "|" +
-               Bytes(Path(DataManager::kGamedataFile));
-    }
-    std::string AlertTerm() const {
-        auto* modal = popups_->modal_alertMessage.get();
-        return modal && modal->activeSelf() ? popups_->txt_alertMessage->term() : "";
-    }
     std::vector<std::string> Effects() const {
         std::vector<std::string> out;
         for (const auto& e : engine::AudioSystem::Instance().log().Entries())
@@ -168,9 +135,6 @@ protected:
     }
     bool Held(int bldNum, int serial) const { return v->FindCopy(bldNum, serial).has_value(); }
 
-    engine::FakeClockSource fake_;
-    std::unique_ptr<engine::ClockService> clock_;
-    PopupManager* popups_ = nullptr;
     System_VilleU1* v = nullptr;
 };
 
@@ -596,8 +560,9 @@ TEST_F(LevelUpTest, BothOverlaysShowTheTimeLeftAndTheirFirstPrice) {
     EXPECT_TRUE(destroy->UI_TimerFinish->activeSelf());
 }
 
-// The level-up writes five times (inventory, tiles, inventory, game state, inventory); the
-// process dies before write k (k = 5: nothing is lost).
+// The level-up writes six times (inventory, tiles, inventory, game state, the game state again for
+// the collection its bubble pays - the spare copy raised the upgradable mark -, inventory); the
+// process dies before write k (k = 6: nothing is lost).
 class LevelUpKillTest : public LevelUpTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LevelUpKillTest, AKillBetweenTheSavesNeverLosesWhatWasPaid) {
@@ -616,7 +581,7 @@ TEST_P(LevelUpKillTest, AKillBetweenTheSavesNeverLosesWhatWasPaid) {
     });
     Decide();
     engine::SaveLibrary::SetWriteFaultForTests(nullptr);
-    EXPECT_EQ(writes, 5);
+    EXPECT_EQ(writes, 6);
 
     Restart();
     const auto tiles =
@@ -635,6 +600,6 @@ TEST_P(LevelUpKillTest, AKillBetweenTheSavesNeverLosesWhatWasPaid) {
     EXPECT_EQ(charged, survive >= 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWrite, LevelUpKillTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(EveryWrite, LevelUpKillTest, ::testing::Range(0, 7));
 
 }  // namespace

@@ -268,23 +268,7 @@ TEST_F(PickScreenTest, BonusSlotsShowWhatALevelOneCopyHas) {
         {5, 0.1f, 4, Look::Rest, ""},      {1, 0.1f, 5, Look::Rest, ""},    {0, 0.1f, 1, Look::Rest, ""},
         {5, 0.12f, 0, Look::Lit, "12%"},   {0, 0.0f, 2, Look::Rest, ""},
     };
-    std::array<std::vector<int>*, 8> types{&v->bld_Bonus_Top_L_Type, &v->bld_Bonus_Top_C_Type,
-                                           &v->bld_Bonus_Top_R_Type, &v->bld_Bonus_Mid_L_Type,
-                                           &v->bld_Bonus_Mid_R_Type, &v->bld_Bonus_Bot_L_Type,
-                                           &v->bld_Bonus_Bot_C_Type, &v->bld_Bonus_Bot_R_Type};
-    std::array<std::vector<float>*, 8> values{&v->bld_Bonus_Top_L_Value, &v->bld_Bonus_Top_C_Value,
-                                              &v->bld_Bonus_Top_R_Value, &v->bld_Bonus_Mid_L_Value,
-                                              &v->bld_Bonus_Mid_R_Value, &v->bld_Bonus_Bot_L_Value,
-                                              &v->bld_Bonus_Bot_C_Value, &v->bld_Bonus_Bot_R_Value};
-    std::array<std::vector<int>*, 8> unlocks{&v->bld_Bonus_Top_L_UnlockLv, &v->bld_Bonus_Top_C_UnlockLv,
-                                             &v->bld_Bonus_Top_R_UnlockLv, &v->bld_Bonus_Mid_L_UnlockLv,
-                                             &v->bld_Bonus_Mid_R_UnlockLv, &v->bld_Bonus_Bot_L_UnlockLv,
-                                             &v->bld_Bonus_Bot_C_UnlockLv, &v->bld_Bonus_Bot_R_UnlockLv};
-    for (size_t k = 0; k < 8; ++k) {
-        (*types[k])[i] = slots[k].type;
-        (*values[k])[i] = slots[k].value;
-        (*unlocks[k])[i] = slots[k].unlock;
-    }
+    for (size_t k = 0; k < 8; ++k) SetBonusSlot(*v, i, k, slots[k].type, slots[k].value, slots[k].unlock);
     v->icon_BldType = {"T1", "T2", "T3", "T4", "T5"};
     v->icon_BonusUnlock = {"Lock2", "Lock3", "Lock4", "Lock5"};
 

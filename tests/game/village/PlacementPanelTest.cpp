@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "VillageFixture.h"
+#include "VillageClockFixture.h"
 #include "buildings/Tile_Control.h"
 #include "buildings/UI_OverInfo.h"
 #include "core/PopupManager.h"
@@ -17,6 +17,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "scenes/PlacementPanel.h"
 #include "scenes/PopupLayer.h"
@@ -27,6 +28,28 @@
 namespace {
 
 using Look = System_VilleU1::BonusLook;
+
+// What is wrong with a panel's column of widgets, listed top to bottom: the panel must lie on
+// the screen, hold every widget, and each widget must end above the next one starts.
+std::string ColumnFaults(const engine::GameObject& panel, const std::vector<const engine::GameObject*>& column) {
+    const engine::Rect screen = engine::CanvasRect(*panel.parent());
+    const engine::Rect p = engine::CanvasRect(panel);
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& r) {
+        return r.x >= outer.x && r.y >= outer.y && r.x + r.width <= outer.x + outer.width &&
+               r.y + r.height <= outer.y + outer.height;
+    };
+    std::string faults;
+    if (!inside(screen, p)) faults += " off the screen;";
+    for (size_t k = 0; k < column.size(); ++k) {
+        const engine::Rect r = engine::CanvasRect(*column[k]);
+        if (!inside(p, r)) faults += " " + column[k]->name() + " outside;";
+        if (k + 1 < column.size()) {
+            const engine::Rect next = engine::CanvasRect(*column[k + 1]);
+            if (next.y + next.height > r.y + 0.01f) faults += " " + column[k]->name() + " over " + column[k + 1]->name() + ";";
+        }
+    }
+    return faults;
+}
 
 TEST(PlacementBonusLookTest, SlotAgainstItsNeighbourAndTheCopysLevel) {
     struct Case {
@@ -54,7 +77,7 @@ TEST(PlacementBonusLookTest, SlotAgainstItsNeighbourAndTheCopysLevel) {
 
 }  // namespace
 
-class PlacementPanelTest : public VillageFixture {
+class PlacementPanelTest : public VillageClockFixture {
 protected:
     // Tiles 1..9 in a 3 x 3 square (tile 5 in the middle, tile 1 top left) plus tile 10 alone.
     static constexpr int kMiddle = 5;
@@ -64,12 +87,9 @@ protected:
     static constexpr int kLandmark = 173;
 
     void SetUp() override {
-        VillageFixture::SetUp();
-        engine_->AddFrameSystem("tweens", [](float dt, float udt) { engine::TweenManager::Instance().Update(dt, udt); });
-        clock_ = std::make_unique<engine::ClockService>(fake_.Source(), nullptr);
-        clock_->MarkReady();
-        engine::ClockService::SetCurrent(clock_.get());
-        fake_.Set(std::chrono::system_clock::time_point(std::chrono::seconds(1798275600)));
+        VillageClockFixture::SetUp();
+        RunTweens();
+        StartClock();  // 2026-12-26 09:00
         Frames(1);
         gm_->stepTutorial = 100;
         gm_->totalLava = 500;
@@ -117,8 +137,7 @@ protected:
     }
     void TearDown() override {
         engine::TweenManager::Instance().KillAll();
-        engine::ClockService::SetCurrent(nullptr);
-        VillageFixture::TearDown();
+        VillageClockFixture::TearDown();
     }
 
     int Copy(int bldNum, int level = 1) {
@@ -180,8 +199,6 @@ protected:
         return o ? o->GetComponent<engine::Button>() : nullptr;
     }
 
-    engine::FakeClockSource fake_;
-    std::unique_ptr<engine::ClockService> clock_;
     System_VilleU1* v = nullptr;
     PopupManager* popups = nullptr;
     engine::GameObject* overlays = nullptr;
@@ -423,4 +440,30 @@ TEST_F(PlacementPanelTest, OpensOnlyOverTheInventoryAndASecondCallCloses) {
     EXPECT_FALSE(gm_->_depth2);
     EXPECT_FALSE(Shown(v->modal_BldBuild));
     EXPECT_TRUE(overlays->activeSelf());
+}
+
+TEST_F(PlacementPanelTest, EveryBuildingsPanelHoldsItsContentOnTheScreenWithoutOverlaps) {
+    // The whole catalogue: normal and rare ranks, tall buildings up to the growth cap, landmarks,
+    // one- to three-line descriptions.
+    std::string faults;
+    int failing = 0;
+    for (int b = 1; b <= static_cast<int>(v->bld_Type.size()); ++b) {
+        Open(kAlone, b, Copy(b));
+        auto* modal = v->modal_BldBuild.get();
+        auto* bottom = v->group_bldBuildBotContent.get();
+        const engine::GameObject* first = Shown(v->bldBuild_RibbonRare)   ? v->bldBuild_RibbonRare.get()
+                                          : Shown(v->bldBuild_RibbonHoly) ? v->bldBuild_RibbonHoly.get()
+                                                                          : bottom->FindChild("Txt_BonusTitle");
+        std::vector<const engine::GameObject*> column{&v->bldBuild_BldImage->gameObject(),
+                                                      v->group_bldBuildTopContent->FindChild("Group_Stars"),
+                                                      v->rect_bldBuildDesc.get(), first,
+                                                      bottom->FindChild("Group_Bonus/TextBox_7")};
+        const int type = v->bld_Type[static_cast<size_t>(b - 1)];
+        if (type >= 1 && type <= 4) column.push_back(v->bldBuild_TypeResource[static_cast<size_t>(type - 1)].get());
+        for (const char* path : {"Group_Cost/Txt_CostTitle", "Group_Cost", "Btn_Build"}) column.push_back(modal->FindChild(path));
+        const std::string f = ColumnFaults(*modal, column);
+        if (!f.empty() && failing++ < 5) faults += "\n  building " + std::to_string(b) + ":" + f;
+        Close();
+    }
+    EXPECT_EQ(failing, 0) << faults;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 #include "../core/GameFixture.h"
 #include "engine/core/GameObject.h"
@@ -23,5 +25,24 @@ protected:
             village->villeCode = code;
         });
         return village;
+    }
+
+    // Catalogue row `row` (building number - 1), bonus slot k in order Top_L .. Bot_R.
+    static void SetBonusSlot(System_VilleU1& v, size_t row, size_t k, int type, float value, int unlockLv) {
+        const std::array<std::vector<int>*, 8> types{&v.bld_Bonus_Top_L_Type, &v.bld_Bonus_Top_C_Type,
+                                                     &v.bld_Bonus_Top_R_Type, &v.bld_Bonus_Mid_L_Type,
+                                                     &v.bld_Bonus_Mid_R_Type, &v.bld_Bonus_Bot_L_Type,
+                                                     &v.bld_Bonus_Bot_C_Type, &v.bld_Bonus_Bot_R_Type};
+        const std::array<std::vector<float>*, 8> values{&v.bld_Bonus_Top_L_Value, &v.bld_Bonus_Top_C_Value,
+                                                        &v.bld_Bonus_Top_R_Value, &v.bld_Bonus_Mid_L_Value,
+                                                        &v.bld_Bonus_Mid_R_Value, &v.bld_Bonus_Bot_L_Value,
+                                                        &v.bld_Bonus_Bot_C_Value, &v.bld_Bonus_Bot_R_Value};
+        const std::array<std::vector<int>*, 8> unlocks{&v.bld_Bonus_Top_L_UnlockLv, &v.bld_Bonus_Top_C_UnlockLv,
+                                                       &v.bld_Bonus_Top_R_UnlockLv, &v.bld_Bonus_Mid_L_UnlockLv,
+                                                       &v.bld_Bonus_Mid_R_UnlockLv, &v.bld_Bonus_Bot_L_UnlockLv,
+                                                       &v.bld_Bonus_Bot_C_UnlockLv, &v.bld_Bonus_Bot_R_UnlockLv};
+        (*types[k])[row] = type;
+        (*values[k])[row] = value;
+        (*unlocks[k])[row] = unlockLv;
     }
 };

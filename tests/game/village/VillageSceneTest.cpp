@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "VillageFixture.h"
+#include "VillageClockFixture.h"
 #include "buildings/Building_Control.h"
 #include "buildings/List_BuildingPrefabs.h"
 #include "buildings/UI_OverDestroy.h"
@@ -33,14 +33,11 @@ constexpr const char* kStamp = "2026-12-26T09:00:00Z";
 
 }  // namespace
 
-class VillageSceneTest : public VillageFixture {
+class VillageSceneTest : public VillageClockFixture {
 protected:
     void SetUp() override {
-        VillageFixture::SetUp();
-        clock_ = std::make_unique<engine::ClockService>(fake_.Source(), nullptr);
-        clock_->MarkReady();
-        engine::ClockService::SetCurrent(clock_.get());
-        fake_.Set(std::chrono::system_clock::time_point(std::chrono::seconds(1798275600)));
+        VillageClockFixture::SetUp();
+        StartClock();  // 2026-12-26 09:00
         gm_->gameObject().AddComponent<List_BuildingPrefabs>();
         Frames(1);  // the game state's first start
         gm_->stepTutorial = 100;
@@ -50,8 +47,7 @@ protected:
     }
     void TearDown() override {
         engine::TweenManager::Instance().KillAll();
-        engine::ClockService::SetCurrent(nullptr);
-        VillageFixture::TearDown();
+        VillageClockFixture::TearDown();
     }
 
     // The scene around a manager, as the village scene makes it: tiles, containers, overlay
@@ -120,8 +116,6 @@ protected:
     bool TileShown(int tile) const { return tiles_->tile_VilleU1[static_cast<size_t>(tile - 1)]->activeSelf(); }
     static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
 
-    engine::FakeClockSource fake_;
-    std::unique_ptr<engine::ClockService> clock_;
     List_TilesVilleU1* tiles_ = nullptr;
     Tutorial_Ville* tutorial_ = nullptr;
     engine::GameObject* scene_ = nullptr;
