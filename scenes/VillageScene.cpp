@@ -185,13 +185,17 @@ void BuildVillageScene(engine::Scene&, int village) {
     ville->alarmIcon_menuWorldmap = alarm;
 
     BuildVillageHud(canvas, *ville);
+    // The settings button belongs with the village's buttons, under every panel.
+    BuildSettingsScreen(SettingsSceneKind::Village, canvas);
     BuildBuildingInfoPanel(canvas, *ville);
     BuildInventoryPanel(canvas, *ville);
     BuildPlacementPanel(canvas, *ville);
     BuildLevelUpPanel(canvas, *ville);
     BuildDestroyConfirm(canvas, *ville);
+    // The sale question is a second-level modal too: above the second-level backdrop, which the
+    // placement panel's builder made after it.
+    if (auto* sale = ville->modal_ConfirmDelete.get()) sale->SetAsLastSibling();
     if (auto* popups = BuildPopupLayer(PopupLayerKind::Village)) ville->obj_popupManager = &popups->gameObject();
-    BuildSettingsScreen(SettingsSceneKind::Village, canvas);
 
     // Last on the canvas, so the pick box draws over the village and its buttons.
     BuildPickBoxScreen(canvas, *ville);

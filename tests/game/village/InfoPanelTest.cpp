@@ -375,4 +375,8 @@ TEST_F(BuildingPanelOrderTest, PanelsAndTheirBackdropDrawOverTheInventory) {
     EXPECT_EQ(at(v->screen_OverVilleInfo) + 1, at(v->modal_BldInfo));
     EXPECT_EQ(v->order_modalBldInfo, at(v->modal_BldInfo));
     EXPECT_GT(at(v->modal_ConfirmSameBuild), at(v->modal_BldBuild));
+    // Every second-level question draws over the one second-level backdrop, the sale one too.
+    ASSERT_TRUE(v->screenBlack_Depth2 && v->modal_ConfirmDelete && v->modal_ConfirmSameBuild);
+    EXPECT_GT(at(v->modal_ConfirmDelete), at(v->screenBlack_Depth2));
+    EXPECT_GT(at(v->modal_ConfirmSameBuild), at(v->screenBlack_Depth2));
 }
