@@ -4,6 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/save/Preferences.h"
+#include "engine/services/ClockService.h"
+#include "core/GameManager.h"
 #include "platform/Platform.h"
 #include "services/AdsManager.h"
 
@@ -39,4 +42,30 @@ void AdmobManager::ShowAdmobRewardAd() {
 void AdmobManager::HandleUserEarnedReward(const std::string& rewardType, double rewardAmount) {
     engine::Log::Info("backfill reward earned: {} {}", rewardType, rewardAmount);
     if (auto* ads = Ads()) ads->PayPendingReward();
+}
+
+void AdmobManager::ShowAdmobInterstitialAd() {
+    if (!platform::Platform::HasCurrent()) return;
+    auto* network = platform::Platform::Current().backfillAds.get();
+    auto* prefs = engine::Preferences::Current();
+    auto* clock = engine::ClockService::Current();
+    if (!network || !network->IsInterstitialLoaded() || !prefs || !clock) return;
+    if (!prefs->HasKey(kWatchTimeKey)) {
+        prefs->SetString(kWatchTimeKey, clock->NowStamp());
+        _firstPlay = true;
+        return;
+    }
+    const auto* gm = GameManager::instance.get();
+    const double coolDown = gm ? static_cast<double>(gm->cooltime_AdmobInterstital) : 300.0;
+    const double elapsed = clock->SecondsSince(prefs->GetString(kWatchTimeKey));
+    if (!(elapsed > coolDown)) return;
+    prefs->SetString(kWatchTimeKey, clock->NowStamp());
+    if (!_firstPlay) {
+        // The first chance after a fresh start is passed over; the cool-down runs again from it.
+        _firstPlay = true;
+        return;
+    }
+    network->ShowInterstitial([](platform::RewardedAds::Result result) {
+        engine::Log::Info("interstitial: {}", platform::RewardedAds::ResultName(result));
+    });
 }

@@ -14,6 +14,12 @@ public:
     void ShowAdmobRewardAd();
     // The backfill network's reward: pays AdsManager's pending source at most once.
     void HandleUserEarnedReward(const std::string& rewardType, double rewardAmount);
+    // Shows the loaded interstitial under the cool-down rule: the first chance after the component
+    // starts only restarts the cool-down, later ones show once the cool-down has passed.
+    void ShowAdmobInterstitialAd();
+
+    static constexpr const char* kWatchTimeKey = "Admob_WatchTime";
+    bool _firstPlay = false;
 
 private:
     AdsManager* Ads() const;

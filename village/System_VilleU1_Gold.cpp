@@ -86,8 +86,5 @@ void System_VilleU1::RefreshVilleInfoModal() {
 void System_VilleU1::ShowAdmob() {
     auto* ads = AdsManager::instance.get();
     auto* admob = ads ? ads->gameObject().GetComponent<AdmobManager>() : nullptr;
-    if (!admob) return;
-    // The interstitial itself (loaded state, cool-down) belongs to the ads manager, which has no
-    // interstitial yet: the request ends here.
-    engine::Log::Info("interstitial requested; the ads manager shows none yet");
+    if (admob) admob->ShowAdmobInterstitialAd();
 }

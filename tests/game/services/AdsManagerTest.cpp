@@ -7,6 +7,7 @@
 #include "../village/VillageFixture.h"
 #include "core/PopupManager.h"
 #include "engine/base/Random.h"
+#include "engine/services/ClockService.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "platform/Attribution.h"
@@ -206,4 +207,35 @@ TEST_F(AdsManagerTest, UnwatchedOfflineOrMissingVideosPayNothing) {
         EXPECT_EQ(ads->_AdsSource.empty(), !c.sourceKept);
     }
     EXPECT_TRUE(attribution_->tokens.empty());
+}
+
+// The interstitial's cool-down: the very first call only stamps; a component started over an old
+// stamp passes its first chance over; nothing without a loaded interstitial.
+TEST_F(AdsManagerTest, InterstitialsWaitForTheCoolDownAndSkipTheFirstChanceOfAFreshStart) {
+    engine::ClockService::TimePoint now = engine::ClockService::TimePoint(std::chrono::seconds(1800000000));
+    engine::ClockService clock(nullptr, [&now] { return now; });
+    engine::ClockService::SetCurrent(&clock);
+    gm_->cooltime_AdmobInterstital = 300;
+    AdmobManager* restarted = engine::GameObject::Create("Ads2")->AddComponent<AdmobManager>();
+    const struct {
+        AdmobManager* component;
+        int advance;
+        bool loaded;
+        int shown;
+    } steps[] = {
+        {admob, 0, true, 0},        // no stamp yet: stamped, nothing shown
+        {admob, 300, true, 0},      // not past the cool-down
+        {admob, 1, true, 1},        // past it: shown
+        {admob, 301, false, 1},     // nothing loaded: nothing at all
+        {restarted, 0, true, 1},    // a fresh start over the old stamp passes its first chance over
+        {restarted, 10, true, 1},   // and the cool-down runs again from it
+        {restarted, 300, true, 2},  // then shows
+    };
+    for (const auto& s : steps) {
+        now += std::chrono::seconds(s.advance);
+        backfill_->SetInterstitialLoaded(s.loaded);
+        s.component->ShowAdmobInterstitialAd();
+        EXPECT_EQ(backfill_->interstitialsShown(), s.shown) << s.advance;
+    }
+    engine::ClockService::SetCurrent(nullptr);
 }
