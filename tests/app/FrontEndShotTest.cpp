@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <memory>
 #include <sstream>
 
@@ -163,7 +165,9 @@ TEST_F(VillageWorldShot, EveryShapeOfTheModelsDraws) {
 class GameShots : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / "vel-frontend-shots";
+        // One folder per test process: ctest runs the cases side by side.
+        dir = fs::temp_directory_path() / ("vel-frontend-shots-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         app::AppOptions o;
         o.headless = true;

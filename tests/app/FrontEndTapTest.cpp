@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <memory>
 #include <fstream>
 #include <sstream>
@@ -27,7 +29,9 @@ namespace {
 class FrontEndTap : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / "vel-frontend-tap";
+        // One folder per test process: ctest runs the cases side by side.
+        dir = fs::temp_directory_path() / ("vel-frontend-tap-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         app::AppOptions o;
         o.headless = true;
