@@ -17,6 +17,8 @@
 #include "village/BuildingPanelLayout.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
+
+#include <optional>
 #include "village/VilleCommon.h"
 
 using namespace ville;
@@ -212,6 +214,25 @@ void ShowYield(const PanelWidgets& w, const YieldTexts& t, BuildingPanelLayout& 
     }
 }
 
+// Opens a building panel over the village from its designed layout with its content reset, and
+// reads the copy it shows; none (logged, the panel left empty) when the copy is gone.
+std::optional<CopyRecord> OpenPanelFor(System_VilleU1& v, BuildingPanelLayout& layout,
+                                       const engine::Ref<engine::GameObject>& modal, bool& openFlag,
+                                       const PanelWidgets& w, int itemNum, int itemSubNum, const char* what) {
+    layout.Reset();
+    Show(v.OverUI_Container, false);
+    Show(v.screen_BldInfo, true);
+    Show(modal, true);
+    openFlag = true;
+    ResetContent(w);
+    auto copy = v.FindCopy(itemNum, itemSubNum);
+    if (!copy || copy->bldNum < 1 || copy->bldNum > static_cast<int>(v.bld_Type.size())) {
+        engine::Log::Error("{}: no copy {}/{} to show; the panel stays empty", what, itemNum, itemSubNum);
+        return std::nullopt;
+    }
+    return copy;
+}
+
 }  // namespace
 
 // ---- What the panels show
@@ -285,17 +306,10 @@ void System_VilleU1::ActiveBldInfoModal(int itemNum, int itemSubNum) {
     tempBldNum = itemNum;
     tempBldSubNum = itemSubNum;
     BuildingPanelLayout layout = InfoLayout(*this);
-    layout.Reset();
-    Show(OverUI_Container, false);
-    Show(screen_BldInfo, true);
-    Show(modal_BldInfo, true);
-    isBldInfoActive = true;
     const PanelWidgets w = InfoWidgets(*this);
-    ResetContent(w);
-
-    const auto copy = FindCopy(itemNum, itemSubNum);
-    if (!copy || copy->bldNum < 1 || copy->bldNum > static_cast<int>(bld_Type.size())) {
-        engine::Log::Error("building info: no copy {}/{} to show; the panel stays empty", itemNum, itemSubNum);
+    const auto copy = OpenPanelFor(*this, layout, modal_BldInfo, isBldInfoActive, w, itemNum, itemSubNum,
+                                   "building info");
+    if (!copy) {
         Haptic();
         return;
     }
@@ -384,17 +398,10 @@ void System_VilleU1::ActiveBldBuildModal(int itemNum, int itemSubNum) {
     select_BldNum = itemNum;
     select_BldSubNum = itemSubNum;
     BuildingPanelLayout layout = BuildLayout(*this);
-    layout.Reset();
-    Show(OverUI_Container, false);
-    Show(screen_BldInfo, true);
-    Show(modal_BldBuild, true);
-    isBldBuildActive = true;
     const PanelWidgets w = BuildWidgets(*this);
-    ResetContent(w);
-
-    const auto copy = FindCopy(itemNum, itemSubNum);
-    if (!copy || copy->bldNum < 1 || copy->bldNum > static_cast<int>(bld_Type.size())) {
-        engine::Log::Error("placement: no copy {}/{} to show; the panel stays empty", itemNum, itemSubNum);
+    const auto copy = OpenPanelFor(*this, layout, modal_BldBuild, isBldBuildActive, w, itemNum, itemSubNum,
+                                   "placement");
+    if (!copy) {
         Haptic();
         return;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "HeadlessGameFixture.h"
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
 #include "buildings/BuildingModel.h"
@@ -162,31 +163,9 @@ TEST_F(VillageWorldShot, EveryShapeOfTheModelsDraws) {
 }
 
 // The game's own screens, through its scene builders.
-class GameShots : public ::testing::Test {
+class GameShots : public HeadlessGameFixture {
 protected:
-    void SetUp() override {
-        // One folder per test process: ctest runs the cases side by side.
-        dir = fs::temp_directory_path() / ("vel-frontend-shots-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        app::AppOptions o;
-        o.headless = true;
-        o.dataDir = (dir / "data").string();
-        o.resourcesDir = VEL_SOURCE_DIR "/data";
-        o.seed = 3;
-        o.now = "2026-12-26T09:00:00Z";
-        game = std::make_unique<app::GameApp>(o);
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(dir);
-    }
-    void Play(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        app::ScriptRunner runner(*game, out, err);
-        ASSERT_EQ(0, runner.Run(in)) << err.str();
-    }
+    GameShots() : HeadlessGameFixture("vel-frontend-shots", 3) {}
     std::unique_ptr<engine::SdlOffscreen> Shoot(const std::string& name) {
         auto offscreen = std::make_unique<engine::SdlOffscreen>(540, 960);
         EXPECT_TRUE(offscreen->ok()) << offscreen->error();
@@ -196,8 +175,6 @@ protected:
         return offscreen;
     }
 
-    fs::path dir;
-    std::unique_ptr<app::GameApp> game;
 };
 
 TEST_F(GameShots, TitleWorldMapAndVillageShowDifferentFullFrames) {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HeadlessGameFixture.h"
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/GameObject.h"
@@ -26,31 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FrontEndTap : public ::testing::Test {
+class FrontEndTap : public HeadlessGameFixture {
 protected:
-    void SetUp() override {
-        // One folder per test process: ctest runs the cases side by side.
-        dir = fs::temp_directory_path() / ("vel-frontend-tap-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        app::AppOptions o;
-        o.headless = true;
-        o.dataDir = (dir / "data").string();
-        o.resourcesDir = VEL_SOURCE_DIR "/data";
-        o.seed = 5;
-        o.now = "2026-12-26T09:00:00Z";
-        game = std::make_unique<app::GameApp>(o);
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(dir);
-    }
-    void Play(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        app::ScriptRunner runner(*game, out, err);
-        ASSERT_EQ(0, runner.Run(in)) << err.str();
-    }
+    FrontEndTap() : HeadlessGameFixture("vel-frontend-tap", 5) {}
     // The centre of an object's rectangle in window pixels (top left origin), as drawn.
     static engine::Vec2 CentreOf(const engine::GameObject* obj) {
         const float screenH = engine::ScreenPixelSize().y;
@@ -64,8 +43,6 @@ protected:
         return {};
     }
 
-    fs::path dir;
-    std::unique_ptr<app::GameApp> game;
 };
 
 TEST_F(FrontEndTap, AClickAtAButtonsCentreLandsOnTheButtonTheRunnerTaps) {
