@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Physics.h"
@@ -19,6 +20,8 @@ public:
     float farClipPlane = 1000;
     bool orthographic = false;
     float orthographicSize = 5;  // half the view height in world units
+    // What the frame shows where nothing of the world or the interface is drawn.
+    Color backgroundColor{0.08f, 0.12f, 0.18f, 1};
 
     // The first active, enabled camera tagged "MainCamera", in creation order.
     static Camera* main();

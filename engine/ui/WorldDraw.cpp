@@ -278,6 +278,8 @@ DrawList WorldDraw::Frame(Engine& engine) {
     frame.width = ui.width;
     frame.height = ui.height;
     frame.clear = ui.clear;
+    if (const Camera* camera = Camera::main(); camera && camera->isActiveAndEnabled())
+        frame.clear = camera->backgroundColor;
     Collect(frame);
     frame.commands.insert(frame.commands.end(), std::make_move_iterator(ui.commands.begin()),
                           std::make_move_iterator(ui.commands.end()));

@@ -27,7 +27,7 @@ public:
     // in the list's pixel space (origin top left, y down; the list's size is the camera's screen).
     static void Collect(DrawList& list, const Camera* camera = nullptr);
 
-    // The world then the interface on top: what a frame shows.
+    // The world then the interface on top, over the main camera's background: what a frame shows.
     static DrawList Frame(Engine& engine);
 
     // Unit shape of a material, centred on the origin, each face a convex outline.
