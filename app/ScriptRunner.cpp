@@ -23,7 +23,7 @@ namespace app {
 
 namespace {
 
-double ParseNumber(const std::string& word, const std::string& what) {
+double ParseNumber(const std::string& word, const std::string& what, bool signedOk = false) {
     size_t used = 0;
     double v = 0;
     try {
@@ -31,8 +31,8 @@ double ParseNumber(const std::string& word, const std::string& what) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != word.size() || !std::isfinite(v) || v < 0)
-        throw ScriptError(what + " takes a number of zero or more, not '" + word + "'");
+    if (used != word.size() || !std::isfinite(v) || (v < 0 && !signedOk))
+        throw ScriptError(what + (signedOk ? " takes a number" : " takes a number of zero or more") + ", not '" + word + "'");
     return v;
 }
 
@@ -136,6 +136,24 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         if (!button) throw ScriptError("'" + w[1] + "' is not a button");
         if (!button->IsInteractable()) throw ScriptError("button '" + w[1] + "' is not interactable");
         button->Click();
+    } else if (cmd == "click") {
+        need(2, 2, "click X Y");
+        RequireStarted(cmd);
+        Click(static_cast<float>(ParseNumber(w[1], "click")), static_cast<float>(ParseNumber(w[2], "click")));
+    } else if (cmd == "drag") {
+        need(4, 5, "drag X0 Y0 X1 Y1 [right]");
+        RequireStarted(cmd);
+        if (w.size() == 6 && w[5] != "right") throw ScriptError("drag ends with 'right' or nothing, not '" + w[5] + "'");
+        Drag(static_cast<float>(ParseNumber(w[1], "drag")), static_cast<float>(ParseNumber(w[2], "drag")),
+             static_cast<float>(ParseNumber(w[3], "drag")), static_cast<float>(ParseNumber(w[4], "drag")), w.size() == 6);
+    } else if (cmd == "wheel") {
+        need(1, 1, "wheel N");
+        RequireStarted(cmd);
+        engine::InputEvent e;
+        e.kind = engine::InputEvent::Kind::Wheel;
+        e.dy = static_cast<float>(ParseNumber(w[1], "wheel", true));
+        input_.Handle(e);
+        app_.Frame();
     } else if (cmd == "tile") {
         need(1, 1, "tile N");
         RequireStarted(cmd);
@@ -213,6 +231,40 @@ void ScriptRunner::Execute(const std::string& rawLine) {
     } else {
         throw ScriptError("unknown command '" + cmd + "'");
     }
+}
+
+void ScriptRunner::Click(float x, float y) {
+    if (x < 0 || y < 0 || x > 1080 || y > 1920) throw ScriptError("click takes a point of the 1080 x 1920 screen");
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::Tap;
+    e.x = x;
+    e.y = y;
+    using R = engine::FrontEndInput::Result;
+    const R result = input_.Handle(e);
+    // Said on the output, so a scenario shows what the click met.
+    const char* hit = result == R::InterfaceTap ? "interface" : result == R::WorldTap ? "world" : "nothing";
+    out_ << nlohmann::json{{"click", {x, y}}, {"hit", hit}}.dump() << '\n';
+    app_.Frame();
+}
+
+void ScriptRunner::Drag(float x0, float y0, float x1, float y1, bool right) {
+    // In steps, as a pointer moves over several frames.
+    constexpr int kSteps = 10;
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::Drag;
+    e.button = right ? engine::InputEvent::Button::Right : engine::InputEvent::Button::Left;
+    e.startX = x0;
+    e.startY = y0;
+    for (int k = 1; k <= kSteps; ++k) {
+        e.x = x0 + (x1 - x0) * static_cast<float>(k) / kSteps;
+        e.y = y0 + (y1 - y0) * static_cast<float>(k) / kSteps;
+        e.dx = (x1 - x0) / kSteps;
+        e.dy = (y1 - y0) / kSteps;
+        input_.Handle(e);
+        app_.Frame();
+    }
+    e.kind = engine::InputEvent::Kind::DragEnd;
+    input_.Handle(e);
 }
 
 int ScriptRunner::Run(std::istream& script) {

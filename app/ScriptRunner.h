@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/FrontEndInput.h"
+
 namespace app {
 
 class GameApp;
@@ -14,7 +16,7 @@ struct ScriptError : std::runtime_error {
 };
 
 // Plays the headless runner's scripts against a GameApp: one command a line, '#' comments.
-// What `print` asks for goes to `out`, one JSON line each; errors go to `err` as "error: ..." and
+// What `print` asks for, and what a `click` met, goes to `out`, one JSON line each; errors go to `err` as "error: ..." and
 // end the run.
 class ScriptRunner {
 public:
@@ -30,7 +32,11 @@ public:
 
 private:
     void RequireStarted(const std::string& command) const;
+    // Pointer input through the window's own routing (interface first, then the world).
+    void Click(float x, float y);
+    void Drag(float x0, float y0, float x1, float y1, bool right);
     GameApp& app_;
+    engine::FrontEndInput input_;
     std::ostream& out_;
     std::ostream& err_;
 };

@@ -1,6 +1,5 @@
 #include "scenes/VillageScene.h"
 
-#include <algorithm>
 #include <string>
 
 #include "buildings/UI_OverDestroy.h"
@@ -9,7 +8,6 @@
 #include "core/PopupManager.h"
 #include "core/SceneMover.h"
 #include "core/TimeManager.h"
-#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,6 +27,7 @@
 #include "scenes/VillageHud.h"
 #include "scenes/VillageMaps.h"
 #include "scenes/VillageTiles.h"
+#include "scenes/VillageWorld.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
 #include "village_features/UnlockManager_VilleU1.h"
@@ -43,73 +42,10 @@ using engine::GameObject;
 
 namespace {
 
-struct Look {
-    Color ground;
-    Color tile;
-    Color section;  // the tint of the tiles that open later
-    const char* code;
-};
-const Look kLooks[3] = {
-    {Color(0.40f, 0.68f, 0.38f), Color(0.60f, 0.84f, 0.52f), Color(0.30f, 0.52f, 0.30f), "V001"},
-    {Color(0.90f, 0.82f, 0.58f), Color(0.99f, 0.95f, 0.78f), Color(0.76f, 0.64f, 0.42f), "V002"},
-    {Color(0.62f, 0.46f, 0.32f), Color(0.82f, 0.66f, 0.46f), Color(0.46f, 0.32f, 0.22f), "V003"},
-};
-
-// Shares of the screen the village may take: its height between the head-up display and the
-// buttons, and nearly its whole width.
-constexpr float kMapShareOfHeight = 0.62f;
-constexpr float kMapShareOfWidth = 0.94f;
-constexpr float kCanvasWidth = 1080;
-
-Color Mix(Color a, Color b, float t) {
-    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
-}
-
-// A camera straight above the village, so the over-tile overlays it projects land on the plan
-// below, which stands in for the world until the front end draws it.
-engine::Camera* MakeCamera(const VillageMap& map, engine::Vec3& centre) {
-    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
-    for (size_t i = 0; i < map.tiles.size(); ++i) {
-        const auto& p = map.tiles[i].position;
-        minX = i ? std::min(minX, p.x) : p.x;
-        maxX = i ? std::max(maxX, p.x) : p.x;
-        minZ = i ? std::min(minZ, p.z) : p.z;
-        maxZ = i ? std::max(maxZ, p.z) : p.z;
-    }
-    centre = {(minX + maxX) / 2, 0, (minZ + maxZ) / 2};
-    auto* cameraObj = GameObject::Create("Main Camera");
-    cameraObj->SetTag("MainCamera");
-    auto* camera = cameraObj->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    const float halfWidth = (maxX - minX) / 2 + kTileSpacing;
-    const float halfDepth = (maxZ - minZ) / 2 + kTileSpacing;
-    camera->orthographicSize =
-        std::max(halfDepth / kMapShareOfHeight, halfWidth / camera->aspect() / kMapShareOfWidth);
-    cameraObj->transform.localPosition = {centre.x, 40, centre.z};
-    cameraObj->transform.localEulerAngles = {90, 0, 0};
-    return camera;
-}
-
-// The plan seen from above: one plot per tile where the camera sees it, lighter up the hill,
-// tinted in the sections that open later.
-void MakeTilePlan(GameObject* canvas, const VillageMap& map, const engine::Camera& camera, engine::Vec3 centre,
-                  const Look& look) {
-    const float canvasHeight = kCanvasWidth / camera.aspect();
-    const float unitsPerWorld = canvasHeight / (2 * camera.orthographicSize);
-    const float plot = kTileSpacing * unitsPerWorld * 0.9f;
-    auto* plan = MakeRect(canvas, "TilePlan", {0.5f, 0.5f}, {0, 0}, {kCanvasWidth, canvasHeight});
-    for (const MapTile& t : map.tiles) {
-        const float x = (t.position.x - centre.x) * unitsPerWorld;
-        const float y = (t.position.z - centre.z) * unitsPerWorld;
-        auto* cell = MakeRect(plan, "Plot_" + std::to_string(t.number), {0.5f, 0.5f}, {x, y}, {plot, plot});
-        const Color base = t.section < 0 ? look.tile : look.section;
-        cell->AddComponent<engine::Image>()->color =
-            Mix(base, Color::White(), std::clamp(t.hillHeight * 0.08f, 0.0f, 0.5f));
-    }
-}
+constexpr const char* kVilleCodes[3] = {"V001", "V002", "V003"};
 
 // The managers of the village that the village manager hands over to, each on its own object.
-void MakeVillageManagers(System_VilleU1& ville, int village) {
+void MakeVillageManagers(System_VilleU1& ville, int village, const VillageMap* map) {
     auto* unlock = GameObject::Create("UnlockManager");
     if (village == 1) unlock->AddComponent<UnlockManager_VilleU1>();
     else if (village == 2) unlock->AddComponent<UnlockManager_VilleU2>();
@@ -128,6 +64,7 @@ void MakeVillageManagers(System_VilleU1& ville, int village) {
         woman->SetActive(false);
         crowd->visitorWomanContainer[at] = woman;
     }
+    if (map) DressVisitors(*visitors, *map);
 
     GameObject::Create("TimeManager")->AddComponent<TimeManager>();
 }
@@ -135,14 +72,13 @@ void MakeVillageManagers(System_VilleU1& ville, int village) {
 }  // namespace
 
 void BuildVillageScene(engine::Scene&, int village) {
-    const Look& look = kLooks[(village - 1) % 3];
     const VillageMap* map = VillageMapOf(village);
 
     // The tiles first: the manager rebuilds the village onto them when it wakes, which is when
     // this builder returns, in creation order.
     List_TilesVilleU1* tiles = MakeVillageTiles(village);
     auto* ville = GameObject::Create("System_VilleU1")->AddComponent<System_VilleU1>();
-    ville->villeCode = look.code;
+    ville->villeCode = kVilleCodes[(village - 1) % 3];
     ville->runSceneStart = true;
     if (tiles) ville->SetTileCount(static_cast<int>(tiles->tile_VilleU1.size()));
     // The type icons' sprites are known now; the cards made below copy them.
@@ -159,16 +95,16 @@ void BuildVillageScene(engine::Scene&, int village) {
     // event when the game comes back to the village.
     GameObject::Create("System_Homestay")->AddComponent<System_Homestay>();
     GameObject::Create("PlayVorelManager")->AddComponent<PlayVorelManager>();
-    MakeVillageManagers(*ville, village);
+    MakeVillageManagers(*ville, village, map);
 
-    engine::Vec3 centre{};
-    engine::Camera* camera = nullptr;
-    if (map) camera = MakeCamera(*map, centre);
+    // The world: the camera in its default pose, the island and what stands on it.
+    if (map && tiles) {
+        MakeVillageCamera(*map);
+        const VillageWorld world = MakeVillageWorld(*map);
+        if (auto* unlock = ville->unlockManager.get()) WireVillageSections(village, *unlock, *tiles, world);
+    }
 
     auto* canvas = MakeCanvas("Canvas");
-    MakePanel(canvas, "Ground", look.ground);
-    if (map && camera) MakeTilePlan(canvas, *map, *camera, centre, look);
-
     engine::Text* backLabel = nullptr;
     auto* back = MakeButton(canvas, "BackToMap", {0.5f, 0}, {0, 110}, {460, 130}, Color(0.20f, 0.40f, 0.62f),
                             &backLabel);

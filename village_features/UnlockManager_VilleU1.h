@@ -18,6 +18,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>> sectionGroup =
         std::vector<engine::Ref<engine::GameObject>>(19);
     int userLevel = 0;
+
+    // When the scene starts: every section locked, then opened up to the level, and the trophy
+    // graded; also the counts the trophy mission texts print.
+    void Start() override;
+    // Every section to its locked form and every trophy object hidden.
+    void InitUnlockSection();
     std::array<engine::Ref<engine::GameObject>, 2> locked_CableCarReward{};
     engine::Ref<engine::GameObject> Group_Donkey;
     engine::Ref<engine::GameObject> UI_donkeyManager;

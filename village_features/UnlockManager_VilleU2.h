@@ -17,6 +17,12 @@ public:
         std::vector<engine::Ref<engine::GameObject>>(18);
     int userLevel = 0;
 
+    // When the scene starts: every section locked, then opened up to the level, and the trophy
+    // graded; also the counts the trophy mission texts print.
+    void Start() override;
+    // Every section to its locked form and every trophy object hidden.
+    void InitUnlockSection();
+
     // userLevel: the visited village's level in visit mode, else village 2's reached level.
     void CheckUserLevel();
     // Outside visit mode the first call sets the parasol to level 1 (rescoring the village); then

@@ -13,6 +13,8 @@ public:
 
     std::string material;
     Color color = Color::White();
+    // Below 0: drawn before every other shape, with the ground (a flat base under the scene).
+    int sortingOrder = 0;
 
     // Drawn this frame: enabled, and its object active in the hierarchy.
     bool isVisible() const { return isActiveAndEnabled(); }

@@ -216,12 +216,16 @@ void WorldDraw::Collect(DrawList& list, const Camera* camera) {
     Projector projector(*camera, list);
 
     // Renderers of every loaded scene.
+    bool ownGround = false;
     for (Scene* scene : UiTree::Scenes())
         for (GameObject* root : scene->RootObjects()) {
             if (!root->activeInHierarchy()) continue;
             for (Renderer* r : root->GetComponentsInChildren<Renderer>()) {
                 if (!r->isVisible()) continue;
-                projector.Add(ShapeFaces(r->material), r->gameObject().LocalToWorldMatrix(), r->color, 1);
+                ownGround = ownGround || r->sortingOrder < 0;
+                // A renderer sorted below 0 lies flat under everything else, with the ground.
+                projector.Add(ShapeFaces(r->material), r->gameObject().LocalToWorldMatrix(), r->color,
+                              r->sortingOrder < 0 ? 0 : 1);
             }
         }
 
@@ -243,7 +247,7 @@ void WorldDraw::Collect(DrawList& list, const Camera* camera) {
             }
         any = true;
     }
-    if (any) {
+    if (any && !ownGround) {
         constexpr float kThickness = 0.3f;
         const Vec3 size{maxX - minX + 2 * kGroundMargin, kThickness, maxZ - minZ + 2 * kGroundMargin};
         const Vec3 at{(minX + maxX) / 2, floor - kThickness / 2, (minZ + maxZ) / 2};

@@ -17,7 +17,9 @@ class Engine;
 //   shape centred on the object and sized by its world transform, in the renderer's colour;
 // - every active box collider with nothing drawn on or under its object (a tile) as a slab of
 //   the collider's box, a little lighter the higher it stands;
-// - under those slabs a ground block around them, so the tiles stand on an island.
+// - under those slabs a ground block around them, so the tiles stand on an island; renderers
+//   with a sorting order below 0 are a scene's own ground: drawn before everything else, in
+//   place of that block.
 // Faces turned away from the camera or crossing its near plane are left out; shapes are convex, so
 // what is left of one never overlaps itself, and shapes are drawn far to near by their centres
 // (painter's order), each face lit by a fixed sun in a few steps of shade.

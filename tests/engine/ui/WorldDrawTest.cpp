@@ -125,6 +125,27 @@ TEST_F(WorldDrawTest, FarShapesComeBeforeNearOnesAndTheGroundFirst) {
     EXPECT_GE(tiles, 1);
 }
 
+TEST_F(WorldDrawTest, AScenesOwnGroundComesFirstInPlaceOfTheGroundBlock) {
+    Part("box", {0, 0.5f, 8}, Color(0, 0, 1));  // far
+    auto* tile = GameObject::Create("Tile");
+    tile->transform.localPosition = {0, 0, 4};
+    tile->AddComponent<BoxCollider>()->size = {2, 0.1f, 2};
+    // A wide slab nearer the camera than the far box: by depth alone it would come after it.
+    Part("box", {0, -0.2f, 0}, Color(0, 1, 0), {30, 0.3f, 30})->GetComponent<Renderer>()->sortingOrder = -1;
+    const DrawList l = Collect();
+    int lastGrass = -1, firstFar = -1, groundBlock = 0;
+    for (int i = 0; i < static_cast<int>(l.commands.size()); ++i) {
+        const Color c = l.commands[static_cast<size_t>(i)].color;
+        if (c.g > 0 && c.r == 0 && c.b == 0) lastGrass = i;
+        if (c.b > 0 && c.r == 0 && c.g == 0 && firstFar < 0) firstFar = i;
+        groundBlock += std::abs(c.r / c.b - WorldDraw::kGroundColor.r / WorldDraw::kGroundColor.b) < 1e-3f;
+    }
+    ASSERT_GE(lastGrass, 0);
+    ASSERT_GE(firstFar, 0);
+    EXPECT_LT(lastGrass, firstFar);
+    EXPECT_EQ(groundBlock, 0);
+}
+
 TEST_F(WorldDrawTest, SunlitFacesAreBrighterInAFewSteps) {
     const Color base(0.8f, 0.6f, 0.4f);
     const Vec3 sun = WorldDraw::SunDirection();
@@ -152,6 +173,11 @@ TEST_F(WorldDrawTest, AFrameIsTheWorldUnderTheInterface) {
     EXPECT_EQ(frame.commands.front().kind, DrawCommand::Kind::Polygon);
     EXPECT_EQ(frame.commands.back().kind, DrawCommand::Kind::Box);
     EXPECT_EQ(frame.width, engine.screenWidth());
+    // Where nothing is drawn the frame shows the camera's background.
+    camera->backgroundColor = Color(0.1f, 0.5f, 0.7f);
+    const DrawList sea = WorldDraw::Frame(engine);
+    EXPECT_FLOAT_EQ(sea.clear.g, 0.5f);
+    EXPECT_FLOAT_EQ(sea.clear.b, 0.7f);
 }
 
 }  // namespace

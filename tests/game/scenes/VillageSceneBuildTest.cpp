@@ -1,13 +1,16 @@
 // The village scene as its builder makes it: the tiles of its map, the containers sized to them,
-// the objects the manager's start hides, the managers it hands over to, and the stand-in plan
-// under the overlays.
+// the objects the manager's start hides, the managers it hands over to, the camera's default view
+// and the sections that open with the village's level.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "../village/VillageFixture.h"
 #include "buildings/UI_OverInfo.h"
 #include "core/PopupManager.h"
 #include "core/TimeManager.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Physics.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectLayout.h"
 #include "scenes/VillageMaps.h"
@@ -32,12 +35,14 @@ protected:
     }
     System_VilleU1* Load(int village) {
         const int index = 2 + village;
-        engine_->RegisterScene("Ville" + std::to_string(village), index,
-                               [village](engine::Scene& s) { scenes::BuildVillageScene(s, village); });
+        if (registered_.insert(village).second)
+            engine_->RegisterScene("Ville" + std::to_string(village), index,
+                                   [village](engine::Scene& s) { scenes::BuildVillageScene(s, village); });
         engine_->LoadScene(index);
         Frames(2);  // built at the end of the first frame, started in the next
         return System_VilleU1::instance.get();
     }
+    std::set<int> registered_;
 };
 
 TEST_F(VillageSceneBuildTest, EachVillageHasItsMapsTilesAndContainersOfThatSize) {
@@ -49,7 +54,6 @@ TEST_F(VillageSceneBuildTest, EachVillageHasItsMapsTilesAndContainersOfThatSize)
         EXPECT_EQ(List_TilesVilleU1::instance->tile_VilleU1.size(), tiles);
         EXPECT_EQ(v->Container_Building_VilleU1.size(), tiles);
         EXPECT_EQ(v->Container_Timer_VilleU1.size(), tiles);
-        EXPECT_EQ(engine::GameObject::Find("Canvas/TilePlan")->ChildCount(), static_cast<int>(tiles));
         EXPECT_EQ(v->unlockManager->GetComponent<UnlockManager_VilleU1>() != nullptr, village == 1);
         EXPECT_EQ(v->unlockManager->GetComponent<UnlockManager_VilleU3>() != nullptr, village == 3);
     }
@@ -86,18 +90,64 @@ TEST_F(VillageSceneBuildTest, TheManagersFindWhatTheyNeedAndTheStartHidesItsPane
     EXPECT_EQ(v->originPos_BldBuildContentTop_y, v->group_bldBuildTopContent->transform.anchoredPosition.y);
 }
 
-TEST_F(VillageSceneBuildTest, AnOverlayFloatsOverItsTilesPlot) {
+TEST_F(VillageSceneBuildTest, TheDefaultViewShowsEveryStartingTileBetweenTheBarsAndATapThereHitsIt) {
+    // The head-up display covers the top of the 1080 x 1920 screen, the buttons its bottom.
+    constexpr float kHudBottom = 1920 - 260, kButtonsTop = 380;
+    for (int village : {1, 2, 3}) {
+        SCOPED_TRACE(village);
+        ASSERT_TRUE(Load(village));
+        auto* camera = engine::Camera::main();
+        ASSERT_TRUE(camera);
+        EXPECT_FALSE(camera->orthographic);
+        for (int n = 1; n <= scenes::kFirstAreaTiles; ++n) {
+            auto* tile = List_TilesVilleU1::instance->tile_VilleU1[static_cast<size_t>(n - 1)].get();
+            const engine::Vec3 at = camera->WorldToScreenPoint(tile->WorldPosition());
+            EXPECT_GT(at.z, 0) << n;
+            EXPECT_TRUE(at.x > 0 && at.x < 1080 && at.y > kButtonsTop && at.y < kHudBottom)
+                << "tile " << n << " at " << at.x << "," << at.y;
+            EXPECT_EQ(engine::Physics::Tap({at.x, at.y}, camera), tile) << n;
+        }
+    }
+}
+
+TEST_F(VillageSceneBuildTest, SectionsStayCoveredUntilTheirLevelAndThenOpen) {
     auto* v = Load(1);
     ASSERT_TRUE(v);
-    for (int tile : {1, 40, 120}) {
-        v->tempTilePositon = List_TilesVilleU1::instance->tile_VilleU1[static_cast<size_t>(tile - 1)]->WorldPosition();
-        auto* overlay = engine::GameObject::Instantiate(v->UI_OverInfoGroup, v->OverUI_Container.get());
-        Frames(1);
-        auto* info = overlay->GetComponent<UI_OverInfo>();
-        const auto screen = engine::Camera::main()->WorldToScreenPoint(info->thisPos - engine::Vec3{0, UI_OverInfo::kRaise, 0});
-        const auto plot = engine::ScreenPosition(*engine::GameObject::Find("Canvas/TilePlan/Plot_" + std::to_string(tile)));
-        EXPECT_NEAR(screen.x, plot.x, 1.0f) << tile;
-        EXPECT_NEAR(screen.y, plot.y, 1.0f) << tile;
-        engine::GameObject::Destroy(overlay);
-    }
+    // Find sees active objects only; the hidden ones are reached through their parents.
+    auto child = [](const char* root, const std::string& path) {
+        auto* r = engine::GameObject::Find(root);
+        return r ? r->FindChild(path) : nullptr;
+    };
+    auto* section0 = child("Tiles", "Tiles_Section_0");
+    auto* forest0 = child("World", "Forest_0");
+    auto* section1 = child("Tiles", "Tiles_Section_1");
+    ASSERT_TRUE(section0 && forest0 && section1);
+    // Level 1: the first section's tiles are hidden under its forest, so no tap can reach them.
+    EXPECT_FALSE(section0->activeSelf());
+    EXPECT_TRUE(forest0->activeSelf());
+    EXPECT_FALSE(section1->activeSelf());
+    EXPECT_TRUE(engine::GameObject::Find("Tiles/Tiles_Open")->activeInHierarchy());
+    auto* donkey = child("World", "Landmarks/Group_Donkey");
+    ASSERT_TRUE(donkey);
+    EXPECT_FALSE(donkey->activeSelf());
+
+    // Reaching level 4 opens section 0 only; level 5 also the second and the donkey road.
+    gm_->reachedLevel_VilleU1 = 4;
+    auto* unlock = v->unlockManager->GetComponent<UnlockManager_VilleU1>();
+    unlock->UnlockSection();
+    EXPECT_TRUE(section0->activeSelf());
+    EXPECT_FALSE(forest0->activeSelf());
+    EXPECT_FALSE(section1->activeSelf());
+    gm_->reachedLevel_VilleU1 = 5;
+    unlock->UnlockSection();
+    EXPECT_TRUE(section1->activeSelf());
+    EXPECT_TRUE(donkey->activeSelf());
+
+    // A village loaded at a higher level starts with its sections open.
+    gm_->reachedLevel_VilleU1 = 7;
+    gm_->SaveData();
+    ASSERT_TRUE(Load(1));
+    EXPECT_TRUE(child("Tiles", "Tiles_Section_2")->activeSelf());
+    EXPECT_FALSE(child("World", "Forest_2")->activeSelf());
+    EXPECT_FALSE(child("Tiles", "Tiles_Section_3")->activeSelf());
 }

@@ -1,0 +1,290 @@
+#include "scenes/VillageWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "engine/core/Camera.h"
+#include "engine/core/CameraRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/Renderer.h"
+#include "scenes/VillageMaps.h"
+#include "village/List_TilesVilleU1.h"
+#include "village_features/UnlockManager_VilleU1.h"
+#include "village_features/UnlockManager_VilleU2.h"
+#include "village_features/UnlockManager_VilleU3.h"
+
+namespace scenes {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kPitch = 50;
+constexpr float kFieldOfView = 60;
+constexpr float kHalf = kTileSpacing / 2;
+
+const VillageLook kLooks[3] = {
+    // The harbour village: green hillside.
+    {Color(0.44f, 0.66f, 0.36f), Color(0.93f, 0.85f, 0.62f), Color(0.18f, 0.46f, 0.68f), Color(0.58f, 0.50f, 0.36f),
+     Color(0.20f, 0.42f, 0.24f)},
+    // The beach village: mostly sand.
+    {Color(0.78f, 0.80f, 0.50f), Color(0.97f, 0.90f, 0.68f), Color(0.16f, 0.56f, 0.72f), Color(0.80f, 0.70f, 0.48f),
+     Color(0.26f, 0.52f, 0.30f)},
+    // The castle village: drier, rocky terraces.
+    {Color(0.56f, 0.62f, 0.38f), Color(0.86f, 0.78f, 0.58f), Color(0.14f, 0.50f, 0.56f), Color(0.55f, 0.48f, 0.42f),
+     Color(0.22f, 0.38f, 0.22f)},
+};
+
+// A drawn shape under `parent`: `size` is its world extent, `at` its centre.
+GameObject* Shape(GameObject* parent, const std::string& name, const char* material, Vec3 at, Vec3 size, Color color,
+                  int sortingOrder = 0) {
+    auto* obj = GameObject::Create(name, parent);
+    obj->transform.localPosition = at;
+    obj->transform.localScale = size;
+    auto* r = obj->AddComponent<engine::Renderer>(material);
+    r->color = color;
+    r->sortingOrder = sortingOrder;
+    return obj;
+}
+
+Color Darker(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
+
+// x of the plan's column 0 (the map keeps it only through its tiles).
+float OriginX(const VillageMap& map) {
+    const MapTile& t = map.tiles.front();
+    return t.position.x - static_cast<float>(t.column) * kTileSpacing;
+}
+
+Vec3 CellCentre(const VillageMap& map, int column, int row) {
+    return {OriginX(map) + static_cast<float>(column) * kTileSpacing, 0, static_cast<float>(row) * kTileSpacing};
+}
+
+struct Cluster {
+    char kind;
+    int minColumn, maxColumn, minRow, maxRow;
+};
+
+// The plan's groups of touching cells of the special buildings' grounds, each with its extent.
+std::vector<Cluster> SpecialClusters(const VillageMap& map) {
+    static const std::string kKinds = "DCKPO";
+    std::vector<bool> seen(static_cast<size_t>(map.columns * map.rows), false);
+    std::vector<Cluster> out;
+    for (int row = 0; row < map.rows; ++row)
+        for (int column = 0; column < map.columns; ++column) {
+            const char kind = map.CellAt(column, row);
+            if (kKinds.find(kind) == std::string::npos || seen[static_cast<size_t>(row * map.columns + column)]) continue;
+            Cluster c{kind, column, column, row, row};
+            std::vector<std::pair<int, int>> open{{column, row}};
+            seen[static_cast<size_t>(row * map.columns + column)] = true;
+            while (!open.empty()) {
+                auto [x, y] = open.back();
+                open.pop_back();
+                c.minColumn = std::min(c.minColumn, x), c.maxColumn = std::max(c.maxColumn, x);
+                c.minRow = std::min(c.minRow, y), c.maxRow = std::max(c.maxRow, y);
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= map.columns || ny >= map.rows || map.CellAt(nx, ny) != kind) continue;
+                    const auto at = static_cast<size_t>(ny * map.columns + nx);
+                    if (seen[at]) continue;
+                    seen[at] = true;
+                    open.push_back({nx, ny});
+                }
+            }
+            out.push_back(c);
+        }
+    return out;
+}
+
+void MakeLandmark(GameObject* parent, const VillageMap& map, const Cluster& c, int index) {
+    const Vec3 a = CellCentre(map, c.minColumn, c.minRow), b = CellCentre(map, c.maxColumn, c.maxRow);
+    const Vec3 mid{(a.x + b.x) / 2, 0, (a.z + b.z) / 2};
+    const float w = b.x - a.x + kTileSpacing, d = b.z - a.z + kTileSpacing;
+    const std::string name = std::string(1, c.kind) + "_" + std::to_string(index);
+    auto* group = GameObject::Create(name, parent);
+    const Color stone(0.86f, 0.84f, 0.78f), roof(0.36f, 0.42f, 0.62f), wood(0.55f, 0.38f, 0.24f);
+    switch (c.kind) {
+        case 'C':  // the cathedral: nave, roof, a tower with its spire
+            Shape(group, "Nave", "box", mid + Vec3{0, 1.4f, 0}, {w * 0.8f, 2.8f, d * 0.7f}, stone);
+            Shape(group, "Roof", "prism", mid + Vec3{0, 3.4f, 0}, {w * 0.84f, 1.2f, d * 0.74f}, roof);
+            Shape(group, "Tower", "box", mid + Vec3{w * 0.28f, 2.6f, -d * 0.2f}, {1.3f, 5.2f, 1.3f}, stone);
+            Shape(group, "Spire", "pyramid", mid + Vec3{w * 0.28f, 6.2f, -d * 0.2f}, {1.5f, 2.0f, 1.5f}, roof);
+            break;
+        case 'K':  // a cable-car station
+            Shape(group, "Station", "box", mid + Vec3{0, 0.7f, 0}, {w * 0.7f, 1.4f, d * 0.7f}, Color(0.82f, 0.30f, 0.26f));
+            Shape(group, "Pylon", "cylinder", mid + Vec3{0, 2.4f, 0}, {0.3f, 2.2f, 0.3f}, Color(0.40f, 0.40f, 0.44f));
+            break;
+        case 'D':  // the donkey road: a beaten path with a cart
+            Shape(group, "Path", "box", mid + Vec3{0, 0.05f, 0}, {w * 0.7f, 0.1f, d * 0.98f}, Color(0.72f, 0.60f, 0.42f));
+            Shape(group, "Cart", "box", mid + Vec3{0, 0.5f, 0}, {0.9f, 0.6f, 1.3f}, wood);
+            break;
+        case 'P':  // the parasol
+            Shape(group, "Pole", "cylinder", mid + Vec3{0, 1.4f, 0}, {0.25f, 2.8f, 0.25f}, Color(0.95f, 0.95f, 0.92f));
+            Shape(group, "Canopy", "cone", mid + Vec3{0, 3.1f, 0}, {w * 0.9f, 1.0f, d * 0.9f}, Color(0.95f, 0.45f, 0.42f));
+            break;
+        case 'O':  // the old castle: a keep and four towers
+            Shape(group, "Keep", "box", mid + Vec3{0, 2.0f, 0}, {w * 0.6f, 4.0f, d * 0.6f}, Color(0.66f, 0.62f, 0.58f));
+            for (int k = 0; k < 4; ++k) {
+                const float sx = k % 2 ? 0.4f : -0.4f, sz = k / 2 ? 0.4f : -0.4f;
+                const Vec3 at = mid + Vec3{w * sx, 0, d * sz};
+                Shape(group, "Tower_" + std::to_string(k + 1), "cylinder", at + Vec3{0, 1.6f, 0}, {1.0f, 3.2f, 1.0f},
+                      Color(0.60f, 0.56f, 0.52f));
+                Shape(group, "TowerRoof_" + std::to_string(k + 1), "cone", at + Vec3{0, 3.7f, 0}, {1.2f, 1.0f, 1.2f},
+                      Color(0.45f, 0.30f, 0.28f));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+const VillageLook& VillageLookOf(int village) { return kLooks[static_cast<size_t>((std::max(village, 1) - 1) % 3)]; }
+
+engine::Camera* MakeVillageCamera(const VillageMap& map) {
+    float minX = 1e30f, maxX = -1e30f, minZ = 1e30f, maxZ = -1e30f, height = 0;
+    int open = 0;
+    for (const MapTile& t : map.tiles) {
+        if (t.section >= 0) continue;
+        minX = std::min(minX, t.position.x), maxX = std::max(maxX, t.position.x);
+        minZ = std::min(minZ, t.position.z), maxZ = std::max(maxZ, t.position.z);
+        height += t.position.y;
+        ++open;
+    }
+    auto* obj = GameObject::Create("Main Camera");
+    obj->SetTag("MainCamera");
+    auto* camera = obj->AddComponent<engine::Camera>();
+    camera->fieldOfView = kFieldOfView;
+    camera->backgroundColor = VillageLookOf(map.village).sea;
+    obj->transform.localEulerAngles = {kPitch, 0, 0};
+    if (open == 0) return camera;
+    // A little in front of the area's middle, so it sits in the middle of the band between the
+    // head-up display and the bottom buttons.
+    const Vec3 target{(minX + maxX) / 2, height / static_cast<float>(open), (minZ + maxZ) / 2 - kTileSpacing / 2};
+    // The open area's width and a tile either side, across the portrait screen.
+    const float halfWidth = (maxX - minX) / 2 + kTileSpacing * 1.5f;
+    const float tanHalf = std::tan(kFieldOfView / 2 * std::numbers::pi_v<float> / 180) * camera->aspect();
+    const float distance = std::max(18.0f, halfWidth / tanHalf * 1.1f);
+    obj->transform.localPosition = target - obj->Forward() * distance;
+    // Fitted now, while every tile is still shown, so panning reaches the whole village.
+    engine::CameraRig::For(*obj);
+    return camera;
+}
+
+VillageWorld MakeVillageWorld(const VillageMap& map) {
+    VillageWorld world;
+    const VillageLook& look = VillageLookOf(map.village);
+    world.root = GameObject::Create("World");
+
+    // The island: grass over the whole plan on a wider shore.
+    const float width = static_cast<float>(map.columns) * kTileSpacing, depth = static_cast<float>(map.rows) * kTileSpacing;
+    const Vec3 mid{OriginX(map) - kHalf + width / 2, 0, -kHalf + depth / 2};
+    Shape(world.root, "Shore", "box", mid + Vec3{0, -0.3f, 0}, {width + 8, 0.3f, depth + 8}, look.sand, -1);
+    Shape(world.root, "Grass", "box", mid + Vec3{0, -0.2f, 0}, {width + 2, 0.3f, depth + 2}, look.grass, -1);
+
+    // Raised ground under the hill tiles, up to just below the tile.
+    auto* terraces = GameObject::Create("Terraces", world.root);
+    for (const MapTile& t : map.tiles) {
+        if (t.hillHeight <= 0) continue;
+        const float h = t.hillHeight - 0.05f;
+        Shape(terraces, "Terrace_" + std::to_string(t.number), "box", {t.position.x, h / 2, t.position.z},
+              {kTileSpacing, h, kTileSpacing}, look.terrace);
+    }
+    // Scenery in front of the tiles that have a fixed front: a low wall.
+    for (int row = 0; row < map.rows; ++row)
+        for (int column = 0; column < map.columns; ++column)
+            if (map.CellAt(column, row) == kFixedFrontCell)
+                Shape(world.root, "Wall_" + std::to_string(column) + "_" + std::to_string(row), "box",
+                      CellCentre(map, column, row) + Vec3{0, 0.6f, 0}, {kTileSpacing, 1.2f, 0.8f}, Color(0.70f, 0.68f, 0.64f));
+
+    // Each locked section is a forest: a tree on every one of its tiles. Village 1's second
+    // section has no locked form.
+    world.lockedForms.assign(map.sectionLevels.size(), nullptr);
+    for (size_t k = 0; k < map.sectionLevels.size(); ++k) {
+        if (map.village == 1 && k == 1) continue;
+        auto* forest = GameObject::Create("Forest_" + std::to_string(k), world.root);
+        for (const MapTile& t : map.tiles) {
+            if (t.section != static_cast<int>(k)) continue;
+            const float tall = 2.0f + 0.2f * static_cast<float>((t.number * 7) % 5);
+            const Color shade = Darker(look.forest, 0.85f + 0.05f * static_cast<float>((t.number * 3) % 4));
+            Shape(forest, "Tree_" + std::to_string(t.number), "cone", t.position + Vec3{0, tall / 2, 0},
+                  {1.8f, tall, 1.8f}, shade);
+        }
+        world.lockedForms[k] = forest;
+    }
+
+    // The special buildings' grounds.
+    auto* landmarks = GameObject::Create("Landmarks", world.root);
+    std::map<char, int> count;
+    for (const Cluster& c : SpecialClusters(map)) {
+        GameObject* parent = landmarks;
+        if (c.kind == 'D' || c.kind == 'K') {
+            GameObject*& group = c.kind == 'D' ? world.donkeyRoad : world.cableCar;
+            if (!group) group = GameObject::Create(c.kind == 'D' ? "Group_Donkey" : "Group_CableCar", landmarks);
+            parent = group;
+        }
+        MakeLandmark(parent, map, c, ++count[c.kind]);
+    }
+    return world;
+}
+
+void WireVillageSections(int village, GameObject& unlockManager, const List_TilesVilleU1& tiles,
+                         const VillageWorld& world) {
+    GameObject& root = const_cast<List_TilesVilleU1&>(tiles).gameObject();
+    auto openForm = [&](size_t k) { return root.FindChild("Tiles_Section_" + std::to_string(k)); };
+    auto lockedForm = [&](size_t k) { return k < world.lockedForms.size() ? world.lockedForms[k] : nullptr; };
+    auto set = [](std::vector<engine::Ref<GameObject>>& group, size_t at, GameObject* obj) {
+        if (at < group.size()) group[at] = obj;
+    };
+    if (village == 1) {
+        auto* unlock = unlockManager.GetComponent<UnlockManager_VilleU1>();
+        if (!unlock) return;
+        for (size_t k = 0; k < world.lockedForms.size(); ++k) {
+            // Section 0 at (0, 1), section 1 open form only at 2, then pairs from (3, 4).
+            const size_t open = k == 0 ? 0 : k == 1 ? 2 : 2 * k - 1;
+            set(unlock->sectionGroup, open, openForm(k));
+            if (k != 1) set(unlock->sectionGroup, k == 0 ? 1 : 2 * k, lockedForm(k));
+        }
+        // Hidden until the village's level brings them.
+        for (GameObject* g : {world.donkeyRoad, world.cableCar})
+            if (g) g->SetActive(false);
+        unlock->Group_Donkey = world.donkeyRoad;
+        unlock->Group_CableCar = world.cableCar;
+        return;
+    }
+    std::vector<engine::Ref<GameObject>>* group = nullptr;
+    if (auto* u2 = unlockManager.GetComponent<UnlockManager_VilleU2>()) group = &u2->sectionGroup;
+    if (auto* u3 = unlockManager.GetComponent<UnlockManager_VilleU3>()) group = &u3->sectionGroup;
+    if (!group) return;
+    for (size_t k = 0; k < world.lockedForms.size(); ++k) {
+        set(*group, 2 * k, openForm(k));
+        set(*group, 2 * k + 1, lockedForm(k));
+    }
+}
+
+void DressVisitors(GameObject& visitorManager, const VillageMap& map) {
+    // The lanes: open ground cells of the plan, front rows first.
+    std::vector<Vec3> lanes;
+    for (int row = 0; row < map.rows; ++row)
+        for (int column = 0; column < map.columns; ++column)
+            if (map.CellAt(column, row) == '.') lanes.push_back(CellCentre(map, column, row));
+    if (lanes.empty()) return;
+    const Color skin(0.96f, 0.80f, 0.66f);
+    for (int i = 0; i < visitorManager.ChildCount(); ++i) {
+        GameObject* visitor = visitorManager.GetChild(i);
+        const bool man = visitor->name().rfind("Visitor_Man", 0) == 0;
+        const Vec3 lane = lanes[static_cast<size_t>(i * 37 + 11) % lanes.size()];
+        // Off the lane's middle a little, so two on one lane don't stand in each other.
+        visitor->transform.localPosition = lane + Vec3{(i % 3 - 1) * 0.6f, 0, ((i / 3) % 3 - 1) * 0.6f};
+        Shape(visitor, "Body", "cylinder", {0, 0.4f, 0}, {0.45f, 0.8f, 0.45f},
+              man ? Color(0.25f, 0.45f, 0.80f) : Color(0.90f, 0.40f, 0.45f));
+        Shape(visitor, "Head", "dome", {0, 0.8f, 0}, {0.4f, 0.45f, 0.4f}, skin);
+    }
+}
+
+}  // namespace scenes

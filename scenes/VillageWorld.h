@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+class List_TilesVilleU1;
+
+namespace scenes {
+
+struct VillageMap;
+
+// The colours a village's world is drawn in.
+struct VillageLook {
+    engine::Color grass;    // the island's ground
+    engine::Color sand;     // its shore
+    engine::Color sea;      // what the camera sees past the island
+    engine::Color terrace;  // the sides of the raised ground under the hill tiles
+    engine::Color forest;   // the trees that cover a section until it opens
+};
+const VillageLook& VillageLookOf(int village);
+
+// The village's camera in its default pose: 50 degrees down, straight up the map, looking at the
+// middle of the area open from the start from far enough to take in its width and a tile either
+// side; fitted with a rig whose pan reaches every tile.
+engine::Camera* MakeVillageCamera(const VillageMap& map);
+
+// Everything of the village's world that isn't a tile or a building: the island's ground, the
+// raised ground under the hill tiles, the forests that stand on the sections until they open,
+// the special buildings' grounds and the visitors' figures.
+struct VillageWorld {
+    engine::GameObject* root = nullptr;
+    // Section k's locked form (its forest), null for a section without one.
+    std::vector<engine::GameObject*> lockedForms;
+    engine::GameObject* donkeyRoad = nullptr;  // village 1 only
+    engine::GameObject* cableCar = nullptr;    // village 1 only
+};
+VillageWorld MakeVillageWorld(const VillageMap& map);
+
+// Wires the village's unlock manager to its sections: the open form of section k is the tile
+// group "Tiles_Section_<k>", its locked form the forest; in village 1 also the donkey road and
+// the cable car, which stay hidden until their level.
+void WireVillageSections(int village, engine::GameObject& unlockManager, const List_TilesVilleU1& tiles,
+                         const VillageWorld& world);
+
+// Gives each visitor object a small figure (body and head) standing on a lane of the map.
+void DressVisitors(engine::GameObject& visitorManager, const VillageMap& map);
+
+}  // namespace scenes
