@@ -6,6 +6,7 @@ editing this file. The game finds clips by name through clips.json:
     bgm_00 .. bgm_08   music tracks 0 to 8 (short loops; tracks 1, 3 and 6 are the themes of
                        villages 1, 2 and 3)
     sfx_00 .. sfx_40   sound effects by number (what each number is for is in EFFECTS below)
+    sfx_btnDown, sfx_btnClick   the press and the click of the inventory cards (NAMED below)
 Files are mono 8-bit PCM WAV: music at 11025 Hz, effects at 16000 Hz, to keep them small.
 The output is the same on every run (fixed seeds, no time stamps).
 
@@ -445,6 +446,23 @@ def music(root, progression, bps, seed):
     return c
 
 
+def fx_btn_down():
+    c = sfx(0.08)
+    c.add(0, tone(note("E4"), 0.07, R, "triangle", decay=40), 0.7)
+    return c
+
+
+def fx_btn_click():
+    c = sfx(0.1)
+    c.add(0, tone(note("B5"), 0.06, R, "square", decay=45), 0.35)
+    c.add(0.02, tone(note("E6"), 0.06, R, "sine", decay=40), 0.4)
+    return c
+
+
+# Clips that components play by name rather than through the sound manager's numbers.
+NAMED = [("sfx_btnDown", fx_btn_down), ("sfx_btnClick", fx_btn_click)]
+
+
 def build():
     files = {}
     index = []
@@ -456,6 +474,10 @@ def build():
     for i, (_, make) in enumerate(EFFECTS):
         clip = make()
         name = f"sfx_{i:02d}"
+        files[name + ".wav"] = clip.wav_bytes()
+        index.append({"name": name, "file": name + ".wav", "length": round(clip.seconds, 3)})
+    for name, make in NAMED:
+        clip = make()
         files[name + ".wav"] = clip.wav_bytes()
         index.append({"name": name, "file": name + ".wav", "length": round(clip.seconds, 3)})
     text = '{"clips": [\n' + ",\n".join("  " + json.dumps(e) for e in index) + "\n]}\n"
