@@ -51,14 +51,6 @@ constexpr TitleArt kTitleArt[TitleScene_Manager::kLanguageCount] = {
 constexpr const char* kLanguageNames[TitleScene_Manager::kLanguageCount] = {
     "English", "한국어", "Español", "Português", "Français", "Русский", "日本語", "Deutsch", "简体中文", "繁體中文", "Türkçe"};
 
-// The title village's layout as the scene holds it: catalogue entries by tile, 0 where a lane runs.
-std::vector<int> TitleLayout() {
-    std::vector<int> layout(TitleScene_Manager::kTitleVillageTiles);
-    for (int j = 0; j < TitleScene_Manager::kTitleVillageTiles; ++j)
-        layout[static_cast<size_t>(j)] = (j % 7 == 3) ? 0 : (j * 53 + 17) % List_BuildingPrefabs::kBuildingCount;
-    return layout;
-}
-
 GameObject* MakeKeptManagers() {
     // One object kept across scenes; the stores come first so the state can load through them.
     auto* managers = GameObject::Create("GameManager");
@@ -94,24 +86,12 @@ void MakeTitleArt(GameObject* canvas, TitleScene_Manager* title) {
     }
 }
 
-void MakeIslandPicture(GameObject* canvas) {
-    MakePanel(canvas, "Sky", Color(0.55f, 0.80f, 0.95f));
-    auto* sea = MakePanel(canvas, "Sea", Color(0.16f, 0.45f, 0.68f));
-    sea->transform.anchorMax = {1, 0.42f};
-    MakeRect(canvas, "Sand", {0.5f, 0.40f}, {0, 0}, {900, 220})->AddComponent<engine::Image>()->color =
-        Color(0.95f, 0.87f, 0.62f);
-    MakeRect(canvas, "Hill", {0.5f, 0.44f}, {0, 0}, {780, 200})->AddComponent<engine::Image>()->color =
-        Color(0.42f, 0.72f, 0.38f);
-    // Rooftops of the title village, in the catalogue's type colours.
-    const Color roofs[5] = {Color(0.93f, 0.78f, 0.55f), Color(0.55f, 0.75f, 0.93f), Color(0.93f, 0.55f, 0.50f),
-                            Color(0.65f, 0.85f, 0.55f), Color(0.80f, 0.65f, 0.93f)};
-    auto* houses = MakeRect(canvas, "Houses", {0.5f, 0.45f}, {0, 0}, {700, 140});
-    for (int i = 0; i < 9; ++i) {
-        const float x = -320.0f + 80.0f * static_cast<float>(i);
-        const float h = 60.0f + static_cast<float>((i * 37) % 50);
-        auto* house = MakeRect(houses, "House_" + std::to_string(i + 1), {0.5f, 0.5f}, {x, h / 2 - 30}, {62, h});
-        house->AddComponent<engine::Image>()->color = roofs[i % 5];
-    }
+// A pale band where the sea meets the sky: the far edge of the sea reads as haze, not a line.
+void MakeSky(GameObject* canvas, const engine::Camera& camera) {
+    const float horizon = TitleVillageLayout::HorizonHeight(camera.fieldOfView);
+    auto* sky = MakePanel(canvas, "Sky", Color(1, 1, 1, 0.35f));
+    sky->transform.anchorMin = {0, horizon - 0.045f};
+    sky->transform.anchorMax = {1, horizon + 0.02f};
 }
 
 void MakeLanguageTest(GameObject* canvas, TitleScene_Manager* title) {
@@ -143,9 +123,8 @@ void BuildTitleScene(engine::Scene&) {
 
     auto* cameraObj = GameObject::Create("Main Camera");
     cameraObj->SetTag("MainCamera");
-    cameraObj->AddComponent<engine::Camera>();
-    cameraObj->transform.localPosition = {0, 18, -14};
-    cameraObj->transform.localEulerAngles = {45, 0, 0};
+    auto* camera = cameraObj->AddComponent<engine::Camera>();
+    camera->backgroundColor = TitleVillageLayout::kSkyColor;
 
     engine::PostProcess::AddProfile({"Title", true, 12, ""});
     engine::PostProcess::UseProfile("Title");
@@ -155,15 +134,18 @@ void BuildTitleScene(engine::Scene&) {
     auto* villages = GameObject::Create("TitleVillage");
     auto* tiles1 = MakeTileSet("Tiles_Ville001", 67, 7, villages);
     auto* tiles2 = MakeTileSet("Tiles_Ville002", 67, 7, villages);
-    auto* tiles3 = MakeTileSet("Tiles_Ville003", TitleScene_Manager::kTitleVillageTiles, 14, villages);
-    // Here the tiles only mark where the title village's buildings stand.
+    auto* tiles3 = MakeTileSet("Tiles_Ville003", TitleScene_Manager::kTitleVillageTiles, TitleVillageLayout::kColumns,
+                               villages);
+    // Here the tiles only mark where the title village's buildings stand; the island is the ground.
     for (auto* tiles : {tiles1, tiles2, tiles3}) tiles->gameObject().SetActive(false);
+    TitleVillageLayout::MakeIsland(*tiles3, villages);
+    TitleVillageLayout::PlaceCamera(*cameraObj, TitleVillageLayout::IslandCentre(*tiles3));
     auto* buildings = GameObject::Create("Buildings", villages);
     auto* mapObj = GameObject::Create("BuildingMap");
-    mapObj->AddComponent<BuildingMap>()->bldNum_Preset = TitleLayout();
+    mapObj->AddComponent<BuildingMap>()->bldNum_Preset = TitleVillageLayout::Preset();
 
     auto* canvas = MakeCanvas("Canvas");
-    MakeIslandPicture(canvas);
+    MakeSky(canvas, *camera);
 
     auto* titleObj = GameObject::Create("TitleScene_Manager");
     auto* title = titleObj->AddComponent<TitleScene_Manager>();

@@ -192,3 +192,50 @@ TEST_F(GameShots, TitleWorldMapAndVillageShowDifferentFullFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameShots, TitleShowsItsVillagesBuildingsUnderTheSky) {
+    Play("start\nwait 2\n");
+    auto shot = Shoot("title_village.png");
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto* buildings = engine::GameObject::Find("TitleVillage/Buildings");
+    ASSERT_NE(buildings, nullptr);
+    ASSERT_GT(buildings->ChildCount(), 0);
+    const float scale = static_cast<float>(shot->width()) / static_cast<float>(camera->pixelWidth());
+
+    // The farthest building with a body and nothing built in front of it: the hardest one for
+    // far-to-near drawing to keep above the ground it stands on.
+    engine::GameObject* chosen = nullptr;
+    for (const auto& child : buildings->children()) {
+        if (!child->FindChild("Body")) continue;
+        const engine::Vec3 at = child->WorldPosition();
+        bool blocked = false;
+        for (const auto& other : buildings->children()) {
+            const engine::Vec3 o = other->WorldPosition();
+            blocked = blocked || (std::abs(o.x - at.x) < 0.5f && at.z - o.z > 0.5f && at.z - o.z < 2.5f);
+        }
+        if (!blocked && (!chosen || at.z > chosen->WorldPosition().z)) chosen = child.get();
+    }
+    ASSERT_NE(chosen, nullptr);
+    const auto* body = chosen->FindChild("Body");
+    ASSERT_NE(body, nullptr) << chosen->name();
+    const engine::Color wall = body->GetComponent<engine::Renderer>()->color;
+    // Low on the front wall, beside the door in its middle.
+    const engine::Vec3 screen = camera->WorldToScreenPoint(body->TransformPoint({0.3f, -0.25f, -0.5f}));
+    const int x = static_cast<int>(screen.x * scale);
+    const int y = static_cast<int>((static_cast<float>(camera->pixelHeight()) - screen.y) * scale);
+    ASSERT_TRUE(x > 0 && x < shot->width() && y > 0 && y < shot->height()) << x << "," << y;
+    EXPECT_TRUE(IsShadeOf(PixelAt(shot->surface(), x, y), wall)) << chosen->name() << " at " << x << "," << y;
+
+    // The top of the frame is the sky the camera clears to.
+    const SDL_Color sky = PixelAt(shot->surface(), shot->width() / 2, 4);
+    const engine::Color bg = camera->backgroundColor;
+    EXPECT_NEAR(sky.r, bg.r * 255, 3);
+    EXPECT_NEAR(sky.g, bg.g * 255, 3);
+    EXPECT_NEAR(sky.b, bg.b * 255, 3);
+    EXPECT_GT(bg.b, bg.r);  // blue, not the dark default
+}
+
+}  // namespace

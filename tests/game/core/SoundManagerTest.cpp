@@ -38,7 +38,9 @@ double WavSeconds(const std::string& path) {
 
 TEST_F(SoundManagerTest, EveryShippedClipIsAWavFileOfItsIndexedLength) {
     const auto& clips = engine::AudioSystem::Instance().clips();
-    ASSERT_EQ(clips.Count(), SoundManager::kTrackCount + SoundManager::kEffectCount);
+    // The numbered tracks and effects, and the two clips the inventory cards play by name.
+    ASSERT_EQ(clips.Count(), SoundManager::kTrackCount + SoundManager::kEffectCount + 2);
+    ASSERT_TRUE(clips.Find("sfx_btnDown") && clips.Find("sfx_btnClick"));
     for (const std::string& name : clips.Names()) {
         SCOPED_TRACE(name);
         const engine::AudioClip* clip = clips.Find(name);
