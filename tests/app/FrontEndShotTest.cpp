@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <set>
+#include <utility>
 #include <string>
 #include <unistd.h>
 #include <memory>
@@ -174,7 +177,14 @@ protected:
         EXPECT_TRUE(offscreen->SavePng((ShotDir() / name).string(), &error)) << error;
         return offscreen;
     }
-
+    // The shot's pixel (top left origin) where the main camera sees `world`.
+    static std::pair<int, int> Pixel(const engine::SdlOffscreen& shot, engine::Vec3 world) {
+        const engine::Camera* camera = engine::Camera::main();
+        const float scale = static_cast<float>(shot.width()) / static_cast<float>(camera->pixelWidth());
+        const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+        return {static_cast<int>(screen.x * scale),
+                static_cast<int>((static_cast<float>(camera->pixelHeight()) - screen.y) * scale)};
+    }
 };
 
 TEST_F(GameShots, TitleWorldMapAndVillageShowDifferentFullFrames) {
@@ -191,10 +201,6 @@ TEST_F(GameShots, TitleWorldMapAndVillageShowDifferentFullFrames) {
     EXPECT_GT(Difference(title->surface(), village->surface()), 0.2);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GameShots, TitleShowsItsVillagesBuildingsUnderTheSky) {
     Play("start\nwait 2\n");
     auto shot = Shoot("title_village.png");
@@ -203,7 +209,6 @@ TEST_F(GameShots, TitleShowsItsVillagesBuildingsUnderTheSky) {
     auto* buildings = engine::GameObject::Find("TitleVillage/Buildings");
     ASSERT_NE(buildings, nullptr);
     ASSERT_GT(buildings->ChildCount(), 0);
-    const float scale = static_cast<float>(shot->width()) / static_cast<float>(camera->pixelWidth());
 
     // The farthest building with a body and nothing built in front of it: the hardest one for
     // far-to-near drawing to keep above the ground it stands on.
@@ -223,9 +228,7 @@ TEST_F(GameShots, TitleShowsItsVillagesBuildingsUnderTheSky) {
     ASSERT_NE(body, nullptr) << chosen->name();
     const engine::Color wall = body->GetComponent<engine::Renderer>()->color;
     // Low on the front wall, beside the door in its middle.
-    const engine::Vec3 screen = camera->WorldToScreenPoint(body->TransformPoint({0.3f, -0.25f, -0.5f}));
-    const int x = static_cast<int>(screen.x * scale);
-    const int y = static_cast<int>((static_cast<float>(camera->pixelHeight()) - screen.y) * scale);
+    const auto [x, y] = Pixel(*shot, body->TransformPoint({0.3f, -0.25f, -0.5f}));
     ASSERT_TRUE(x > 0 && x < shot->width() && y > 0 && y < shot->height()) << x << "," << y;
     EXPECT_TRUE(IsShadeOf(PixelAt(shot->surface(), x, y), wall)) << chosen->name() << " at " << x << "," << y;
 
@@ -236,6 +239,38 @@ TEST_F(GameShots, TitleShowsItsVillagesBuildingsUnderTheSky) {
     EXPECT_NEAR(sky.g, bg.g * 255, 3);
     EXPECT_NEAR(sky.b, bg.b * 255, 3);
     EXPECT_GT(bg.b, bg.r);  // blue, not the dark default
+}
+
+TEST_F(GameShots, AVillageBuildingStandsWhereItsTileWas) {
+    // The main road: buy a building, place it on tile 1, wait out the construction and confirm.
+    Play("start\nwait 2\ntap Canvas/StartButton\nwait 8\nset stepTutorial 100\nset totalGold 5000\n"
+         "press SceneMover::SceneMove 3\nwait 4\n");
+    auto* tile = List_TilesVilleU1::instance->tile_VilleU1[0].get();
+    const engine::Vec3 tileAt = tile->WorldPosition();
+    auto before = Shoot("village_tile.png");
+    Play("press System_VilleU1::ActivePickModal\nwait 1\npress System_VilleU1::ActivePickInfoModal 0\nwait 0.5\n"
+         "press System_VilleU1::BuyPickbox\nwait 0.5\npress System_VilleU1::DeactivePickModal\nwait 0.5\n"
+         "tile 1\nwait 1\npress Button_InvenCard::Button_Action\nwait 1\npress System_VilleU1::ProceedBuild\n"
+         "wait 122\npress UI_OverInfo::ConfirmFinish\nwait 3\n");
+    auto after = Shoot("village_building.png");
+    EXPECT_FALSE(tile->activeSelf());
+
+    // The model standing on the tile's spot.
+    engine::GameObject* building = nullptr;
+    for (auto* r : engine::GameObject::Find("BuildingObject_Container")->GetComponentsInChildren<engine::Renderer>()) {
+        engine::GameObject* root = &r->gameObject();
+        while (root->parent() && root->parent()->name() != "BuildingObject_Container") root = root->parent();
+        if ((root->WorldPosition() - tileAt).Length() < 0.1f) building = root;
+    }
+    ASSERT_NE(building, nullptr);
+    const auto* body = building->FindChild("Body");
+    ASSERT_NE(body, nullptr);
+    const engine::Color wall = body->GetComponent<engine::Renderer>()->color;
+    const auto [x, y] = Pixel(*after, body->TransformPoint({0.3f, -0.25f, -0.5f}));
+    ASSERT_TRUE(x > 0 && x < after->width() && y > 0 && y < after->height()) << x << "," << y;
+    EXPECT_TRUE(IsShadeOf(PixelAt(after->surface(), x, y), wall)) << x << "," << y;
+    // Before, the same pixel showed the empty tile.
+    EXPECT_TRUE(IsShadeOf(PixelAt(before->surface(), x, y), engine::WorldDraw::kTileColor)) << x << "," << y;
 }
 
 }  // namespace
