@@ -11,25 +11,26 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-void UnlockManager_VilleU1::Start() {
-    InitUnlockSection();
-    CheckUserLevel();
-    UnlockSection();
-    UnlockTrophy();
-    if (auto* gm = GameManager::instance.get()) {
-        gm->_spcialBldCount = kTrophyBuildings;
-        gm->_specialBldVilleLv = kTrophyLevel;
-    }
-}
+void UnlockManager_VilleU1::Start() { StartUnlock(*this); }
 
 void UnlockManager_VilleU1::InitUnlockSection() {
     // Index 0 and 2 are open forms, 1 a locked one; from 3 on the pairs are open form first.
-    for (size_t i = 0; i < sectionGroup.size(); ++i) {
-        const bool openForm = i == 0 || i == 2 || (i >= 3 && i % 2 == 1);
-        Show(sectionGroup[i], !openForm);
-    }
-    for (auto& trophy : rewardGroup) Show(trophy, false);
+    LockSections(sectionGroup, rewardGroup, [](size_t i) { return i == 0 || i == 2 || (i >= 3 && i % 2 == 1); });
     for (auto& reward : locked_CableCarReward) Show(reward, false);
+}
+
+void UnlockManager_VilleU1::SetTrophyCounts(int buildings, int level) {
+    if (auto* gm = GameManager::instance.get()) {
+        gm->_spcialBldCount = buildings;
+        gm->_specialBldVilleLv = level;
+    }
+}
+
+void UnlockManager_VilleU1::LockSections(std::vector<engine::Ref<engine::GameObject>>& sections,
+                                         std::array<engine::Ref<engine::GameObject>, 4>& trophies,
+                                         bool (*openForm)(size_t)) {
+    for (size_t i = 0; i < sections.size(); ++i) Show(sections[i], !openForm(i));
+    for (auto& trophy : trophies) Show(trophy, false);
 }
 
 void UnlockManager_VilleU1::CheckUserLevel() {

@@ -47,4 +47,20 @@ public:
     static int TrophyLevel(int buildings, int needBuildings, int level, int topLevel, float view);
     // Shows [0] and [level] for levels 1..3, nothing for another level.
     static void ShowTrophy(std::array<engine::Ref<engine::GameObject>, 4>& group, int level);
+
+    // The shared start of the three managers: every section locked, the ones the level has reached
+    // opened, the trophy graded, and the counts the trophy mission texts print.
+    template <class Manager>
+    static void StartUnlock(Manager& m) {
+        m.InitUnlockSection();
+        m.CheckUserLevel();
+        m.UnlockSection();
+        m.UnlockTrophy();
+        SetTrophyCounts(Manager::kTrophyBuildings, Manager::kTrophyLevel);
+    }
+    static void SetTrophyCounts(int buildings, int level);
+    // Every section to its locked form (`openForm` tells which indexes hold open forms) and every
+    // trophy object hidden.
+    static void LockSections(std::vector<engine::Ref<engine::GameObject>>& sections,
+                             std::array<engine::Ref<engine::GameObject>, 4>& trophies, bool (*openForm)(size_t));
 };

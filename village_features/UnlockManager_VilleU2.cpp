@@ -4,23 +4,11 @@
 #include "village/System_VilleU1.h"
 #include "village_features/UnlockManager_VilleU1.h"
 
-void UnlockManager_VilleU2::Start() {
-    InitUnlockSection();
-    CheckUserLevel();
-    UnlockSection();
-    UnlockTrophy();
-    if (auto* gm = GameManager::instance.get()) {
-        gm->_spcialBldCount = kTrophyBuildings;
-        gm->_specialBldVilleLv = kTrophyLevel;
-    }
-}
+void UnlockManager_VilleU2::Start() { UnlockManager_VilleU1::StartUnlock(*this); }
 
 void UnlockManager_VilleU2::InitUnlockSection() {
     // Open forms at the even indexes, locked forms at the odd ones.
-    for (size_t i = 0; i < sectionGroup.size(); ++i)
-        if (auto* form = sectionGroup[i].get()) form->SetActive(i % 2 == 1);
-    for (auto& trophy : rewardGroup)
-        if (auto* t = trophy.get()) t->SetActive(false);
+    UnlockManager_VilleU1::LockSections(sectionGroup, rewardGroup, [](size_t i) { return i % 2 == 0; });
 }
 
 void UnlockManager_VilleU2::CheckUserLevel() {
