@@ -1,12 +1,18 @@
 // Cost of drawing a full village frame on the desktop: village 1 with a building model on every
 // tile and a timer overlay above each, the world projected and sorted, the interface on top,
 // drawn offscreen with SDL's software renderer, beside the cost of one game frame (1/30 s).
+// BM_RenderWorldFrame draws the same built village through a fixed perspective camera with no
+// interface over it, so the world's faces are timed whatever the village scene puts on top.
+// With VEL_BENCH_SHOTS set to a folder, each rendered frame is also saved there as a PNG, to see
+// what is being timed.
 // It needs the desktop front end (vel_app); built without it (VEL_BENCH_WITH_APP unset) it only
 // says so.
 #include <benchmark/benchmark.h>
 
 #ifdef VEL_BENCH_WITH_APP
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -79,6 +85,37 @@ app::GameApp& Village() {
     return *game;
 }
 
+// A camera of its own over the built village: 50 degrees down over the open area, 60 degrees of
+// view, not the main camera, so the game's frames don't see it.
+engine::Camera& WorldCamera() {
+    static engine::Camera* camera = [] {
+        Village();
+        auto* obj = engine::GameObject::Create("Bench Camera");
+        obj->transform.localPosition = {-10.2f, 19.9f, -12.96f};
+        obj->transform.localEulerAngles = {50, 0, 0};
+        auto* c = obj->AddComponent<engine::Camera>();
+        c->fieldOfView = 60;
+        return c;
+    }();
+    return *camera;
+}
+
+engine::DrawList WorldFrame() {
+    engine::DrawList list;
+    list.width = 1080;
+    list.height = 1920;
+    list.clear = WorldCamera().backgroundColor;
+    engine::WorldDraw::Collect(list, &WorldCamera());
+    return list;
+}
+
+void SaveShot(engine::SdlOffscreen& offscreen, const char* name) {
+    const char* dir = std::getenv("VEL_BENCH_SHOTS");
+    if (!dir || !*dir) return;
+    std::string error;
+    if (!offscreen.SavePng((fs::path(dir) / name).string(), &error)) std::fprintf(stderr, "%s\n", error.c_str());
+}
+
 void BM_GameFrame(benchmark::State& state) {
     auto& game = Village();
     for (auto _ : state) game.Frame();
@@ -107,8 +144,23 @@ void BM_RenderVillageFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) offscreen.Draw(game.Draw());
+    SaveShot(offscreen, "village_frame.png");
 }
 BENCHMARK(BM_RenderVillageFrame)->Unit(benchmark::kMillisecond);
+
+// Every tile built, seen through a perspective camera: the world's faces alone, into pixels.
+void BM_RenderWorldFrame(benchmark::State& state) {
+    const engine::DrawList list = WorldFrame();
+    engine::SdlOffscreen offscreen(1080, 1920);
+    if (!offscreen.ok()) {
+        state.SkipWithError(offscreen.error().c_str());
+        return;
+    }
+    for (auto _ : state) offscreen.Draw(list);
+    state.counters["commands"] = static_cast<double>(list.commands.size());
+    SaveShot(offscreen, "world_frame.png");
+}
+BENCHMARK(BM_RenderWorldFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,7 +30,7 @@ SdlOffscreen::SdlOffscreen(int width, int height, const std::string& dataDir) : 
         return;
     }
     if (!SdlLibraries::Acquire(&error_)) return;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         error_ = std::string("cannot create surface: ") + SDL_GetError();
         return;

@@ -29,7 +29,8 @@ public:
     // beside the target and renamed over it, so a failed write leaves any old file as it was.
     bool SavePng(const std::string& path, std::string* error = nullptr);
 
-    // The pixels (RGBA32) of the last drawn frame; null when not ok.
+    // The pixels of the last drawn frame (ARGB8888, the format SDL blends fastest, as window
+    // surfaces mostly are; read them through surface()->format); null when not ok.
     SDL_Surface* surface() const { return surface_; }
     SdlRenderer* renderer() { return renderer_.get(); }
 

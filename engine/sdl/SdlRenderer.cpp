@@ -29,13 +29,86 @@ SdlRenderer::Point Edge(float angle) {
     return {0.5f + dx * t, 0.5f + dy * t};
 }
 
+// Drawn through DrawBox as a plain fill.
+bool IsBox(const DrawCommand& c) {
+    return c.kind == DrawCommand::Kind::Box || (c.kind == DrawCommand::Kind::Image && c.sprite.empty());
+}
+
+// Where a box or polygon can put pixels, before its clip; false when that can't be told.
+bool Extent(const DrawCommand& c, float& x0, float& y0, float& x1, float& y1) {
+    if (c.kind == DrawCommand::Kind::Polygon) {
+        if (c.points.empty()) return false;
+        x0 = y0 = 1e30f;
+        x1 = y1 = -1e30f;
+        for (const Vec2& p : c.points) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        return true;
+    }
+    if (!IsBox(c)) return false;
+    const Rect& r = c.rect;
+    x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+    return std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1);
+}
+
+}  // namespace
+
+struct SdlRenderer::Run {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    bool opaque = false;
+    bool clip = false;
+    Rect clipRect;
+    // Bands help SDL's own rasteriser only; a GPU would just get more calls.
+    bool software = false;
+    // Device pixels per list pixel, and the list's size in its pixels.
+    float scale = 1;
+    float viewWidth = 0, viewHeight = 0;
+};
+
+namespace {
+
+// SDL fills a triangle by testing every pixel of its bounding box: a big slanted face costs up to
+// twice its area, and more. Past this many device pixels of box a face goes band by band.
+constexpr float kBandedFace = 10000;
+constexpr float kBandRows = 16;  // device pixels
+
+// Whether SDL would take this fan for a rectangle fill: an axis-aligned quad.
+bool AxisAlignedQuad(const std::vector<Vec2>& p) {
+    if (p.size() != 4) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2 a = p[i], b = p[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) return false;
+    }
+    return true;
+}
+
+// The span of x the triangle reaches between rows ya and yb; false when it doesn't reach them.
+bool SpanBetween(const Vec2 (&t)[3], double ya, double yb, double& lo, double& hi) {
+    lo = 1e300, hi = -1e300;
+    auto take = [&](double x) { lo = std::min(lo, x), hi = std::max(hi, x); };
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 p = t[i], q = t[(i + 1) % 3];
+        if (p.y >= ya && p.y <= yb) take(p.x);
+        for (double y : {ya, yb})
+            if ((p.y - y) * (q.y - y) < 0) take(p.x + (double(q.x) - p.x) * (y - p.y) / (double(q.y) - p.y));
+    }
+    return lo <= hi;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir)
     : renderer_(renderer),
       fonts_(std::make_unique<SdlFontCache>((std::filesystem::path(dataDir) / "Fonts").string())),
       sprites_(std::make_unique<SdlSpriteCache>(renderer, (std::filesystem::path(dataDir) / "Sprites").string())),
-      texts_(std::make_unique<SdlTextCache>(renderer, *fonts_)) {}
+      texts_(std::make_unique<SdlTextCache>(renderer, *fonts_)),
+      run_(std::make_unique<Run>()) {
+    SDL_RendererInfo info{};
+    run_->software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -66,6 +139,46 @@ std::vector<SdlRenderer::Point> SdlRenderer::FillShape(DrawCommand::Fill fill, f
     return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 }
 
+std::vector<bool> SdlRenderer::HiddenCommands(const DrawList& list, float margin) {
+    const std::vector<DrawCommand>& commands = list.commands;
+    std::vector<bool> hidden(commands.size(), false);
+    // The biggest opaque boxes met so far going back from the end, shrunk by the margin.
+    struct Cover {
+        float x0, y0, x1, y1;
+        float Area() const { return (x1 - x0) * (y1 - y0); }
+    };
+    constexpr size_t kCovers = 8;
+    std::vector<Cover> covers;
+    for (size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        float x0, y0, x1, y1;
+        if (!covers.empty() && Extent(c, x0, y0, x1, y1))
+            for (const Cover& k : covers)
+                if (x0 >= k.x0 && y0 >= k.y0 && x1 <= k.x1 && y1 <= k.y1) {
+                    hidden[i] = true;
+                    break;
+                }
+        if (!IsBox(c) || c.fill != DrawCommand::Fill::None || Channel(c.color.Clamped().a) != 255) continue;
+        if (!(c.rect.width > 0 && c.rect.height > 0) || !Extent(c, x0, y0, x1, y1)) continue;
+        Cover k{x0 + margin, y0 + margin, x1 - margin, y1 - margin};
+        if (c.clip) {
+            // The clip is widened to whole pixels when applied, so the rect itself bounds it.
+            k.x0 = std::max(k.x0, c.clipRect.x), k.y0 = std::max(k.y0, c.clipRect.y);
+            k.x1 = std::min(k.x1, c.clipRect.x + c.clipRect.width);
+            k.y1 = std::min(k.y1, c.clipRect.y + c.clipRect.height);
+        }
+        if (!(k.x1 > k.x0 && k.y1 > k.y0)) continue;
+        if (covers.size() < kCovers) {
+            covers.push_back(k);
+        } else {
+            auto smallest = std::min_element(covers.begin(), covers.end(),
+                                             [](const Cover& a, const Cover& b) { return a.Area() < b.Area(); });
+            if (smallest->Area() < k.Area()) *smallest = k;
+        }
+    }
+    return hidden;
+}
+
 void SdlRenderer::DrawShape(const std::vector<Point>& shape, const Rect& r, const Color& color, SDL_Texture* texture) {
     if (shape.size() < 3) return;
     const SDL_Color tint = ToSdl(color);
@@ -79,8 +192,12 @@ void SdlRenderer::DrawShape(const std::vector<Point>& shape, const Rect& r, cons
         indices.push_back(static_cast<int>(i));
         indices.push_back(static_cast<int>(i + 1));
     }
+    // Untextured geometry blends by the draw mode: an opaque fill needs none.
+    const bool plain = !texture && tint.a == 255;
+    if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawBox(const DrawCommand& c, bool placeholder) {
@@ -93,9 +210,13 @@ void SdlRenderer::DrawBox(const DrawCommand& c, bool placeholder) {
     if (!placeholder) {
         if (color.a <= 0) return;
         if (shape.size() == 4 && c.fill == DrawCommand::Fill::None) {
-            SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+            const Uint8 alpha = Channel(color.a);
+            SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
             SDL_FRect rect{r.x, r.y, r.width, r.height};
+            // An opaque fill is a plain fill; blending it would give the same pixels slower.
+            if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(renderer_, &rect);
+            if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         } else {
             DrawShape(shape, r, color, nullptr);
         }
@@ -149,18 +270,91 @@ void SdlRenderer::DrawPolygon(const DrawCommand& c) {
     const Color color = c.color.Clamped();
     if (color.a <= 0) return;
     const SDL_Color tint = ToSdl(color);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(c.points.size());
-    for (const Vec2& p : c.points) vertices.push_back({{p.x, p.y}, tint, {0, 0}});
-    std::vector<int> indices;
-    indices.reserve((c.points.size() - 2) * 3);
-    for (size_t i = 1; i + 1 < c.points.size(); ++i) {
-        indices.push_back(0);
-        indices.push_back(static_cast<int>(i));
-        indices.push_back(static_cast<int>(i + 1));
+    const bool opaque = tint.a == 255;
+    Run& run = *run_;
+    if (opaque && !AxisAlignedQuad(c.points) && DrawBanded(c, tint)) return;
+    const bool sameClip = run.clip == c.clip && (!c.clip || run.clipRect == c.clipRect);
+    if (!run.indices.empty() && (run.opaque != opaque || !sameClip)) FlushPolygons();
+    if (run.indices.empty()) {
+        if (!ApplyClip(c)) return;
+        run.opaque = opaque;
+        run.clip = c.clip;
+        run.clipRect = c.clipRect;
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    // A fan from the first point; every polygon keeps its own vertices, so SDL still sees each
+    // one's triangles as it would in a call of its own.
+    const int first = static_cast<int>(run.vertices.size());
+    for (const Vec2& p : c.points) run.vertices.push_back({{p.x, p.y}, tint, {0, 0}});
+    for (int i = 1; i + 1 < static_cast<int>(c.points.size()); ++i) {
+        run.indices.push_back(first);
+        run.indices.push_back(first + i);
+        run.indices.push_back(first + i + 1);
+    }
+}
+
+bool SdlRenderer::DrawBanded(const DrawCommand& c, SDL_Color tint) {
+    Run& run = *run_;
+    const double s = run.scale;
+    // SDL turns a clip into device pixels by rounding that differs from version to version: the
+    // bands overlap by a few device pixels and reach past the view (SDL stops at the view), and a
+    // face with a clip of its own goes in bands only when nothing is scaled.
+    if (!run.software || (c.clip && s != 1)) return false;
+    const double pad = 3 / s;
+    double cx0 = std::floor(-pad), cy0 = std::floor(-pad);
+    double cx1 = std::ceil(run.viewWidth + pad), cy1 = std::ceil(run.viewHeight + pad);
+    if (c.clip) {
+        const Rect& k = c.clipRect;
+        cx0 = std::max(cx0, std::floor(double(k.x))), cy0 = std::max(cy0, std::floor(double(k.y)));
+        cx1 = std::min(cx1, std::ceil(double(k.x) + k.width)), cy1 = std::min(cy1, std::ceil(double(k.y) + k.height));
+    }
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const Vec2& p : c.points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        x0 = std::min(x0, double(p.x)), x1 = std::max(x1, double(p.x));
+        y0 = std::min(y0, double(p.y)), y1 = std::max(y1, double(p.y));
+    }
+    const double boxW = std::min(x1, cx1) - std::max(x0, cx0), boxH = std::min(y1, cy1) - std::max(y0, cy0);
+    if (!(boxW > 0 && boxH > 0) || boxW * boxH * s * s < kBandedFace || boxH * s < 2 * kBandRows) return false;
+
+    FlushPolygons();
+    // Clips a little wider than the triangle and overlapping from band to band: every pixel of it
+    // is still SDL's own call, drawn once or twice in the same opaque colour.
+    const double rows = std::ceil(std::max(kBandRows / s, 4.0));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (size_t i = 1; i + 1 < c.points.size(); ++i) {
+        const Vec2 t[3] = {c.points[0], c.points[i], c.points[i + 1]};
+        const SDL_Vertex v[3] = {{{t[0].x, t[0].y}, tint, {0, 0}},
+                                 {{t[1].x, t[1].y}, tint, {0, 0}},
+                                 {{t[2].x, t[2].y}, tint, {0, 0}}};
+        const double top = std::max(cy0, std::floor(std::min({t[0].y, t[1].y, t[2].y}) - pad));
+        const double bottom = std::min(cy1, std::ceil(std::max({t[0].y, t[1].y, t[2].y}) + pad));
+        for (double y = top; y < bottom; y += rows) {
+            const double end = std::min(bottom, y + rows + pad);
+            double lo, hi;
+            if (!SpanBetween(t, y - pad, end + pad, lo, hi)) continue;
+            lo = std::max(cx0, std::floor(lo - pad)), hi = std::min(cx1, std::ceil(hi + pad));
+            if (hi <= lo) continue;
+            const SDL_Rect band{static_cast<int>(lo), static_cast<int>(y), static_cast<int>(hi - lo),
+                                static_cast<int>(std::ceil(end - y))};
+            SDL_RenderSetClipRect(renderer_, &band);
+            SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
+        }
+    }
+    // The run is empty: whatever comes next sets its own clip.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void SdlRenderer::FlushPolygons() {
+    Run& run = *run_;
+    if (run.indices.empty()) return;
+    // Opaque faces replace what is under them: blending them would only cost time.
+    if (run.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, run.vertices.data(), static_cast<int>(run.vertices.size()),
+                       run.indices.data(), static_cast<int>(run.indices.size()));
+    if (run.opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    run.vertices.clear();
+    run.indices.clear();
 }
 
 bool SdlRenderer::ApplyClip(const DrawCommand& c) {
@@ -179,6 +373,23 @@ bool SdlRenderer::ApplyClip(const DrawCommand& c) {
 
 void SdlRenderer::Draw(const DrawList& list) {
     missingSprites_ = 0;
+    run_->vertices.clear();
+    run_->indices.clear();
+    // Three device pixels of slack for the rounding of covers and faces, in the list's pixels.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const float scale = std::min(sx, sy);
+    const std::vector<bool> hidden = HiddenCommands(list, scale > 0 ? 3 / scale : 3);
+    run_->scale = scale > 0 ? scale : 1;
+    run_->viewWidth = static_cast<float>(list.width);
+    run_->viewHeight = static_cast<float>(list.height);
+    if (list.width <= 0 || list.height <= 0) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        run_->viewWidth = static_cast<float>(w) / run_->scale;
+        run_->viewHeight = static_cast<float>(h) / run_->scale;
+    }
+
     SDL_RenderSetClipRect(renderer_, nullptr);
     const Color clear = list.clear.Clamped();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -186,7 +397,14 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    for (const DrawCommand& c : list.commands) {
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        if (hidden[i]) continue;
+        const DrawCommand& c = list.commands[i];
+        if (c.kind == DrawCommand::Kind::Polygon) {
+            DrawPolygon(c);
+            continue;
+        }
+        FlushPolygons();
         if (!ApplyClip(c)) continue;
         switch (c.kind) {
             case DrawCommand::Kind::Box:
@@ -199,10 +417,10 @@ void SdlRenderer::Draw(const DrawList& list) {
                 texts_->Draw(c);
                 break;
             case DrawCommand::Kind::Polygon:
-                DrawPolygon(c);
                 break;
         }
     }
+    FlushPolygons();
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_->EndFrame();
 }

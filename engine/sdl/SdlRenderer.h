@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace engine {
 
@@ -23,6 +24,10 @@ class SdlTextCache;
 // by their fill; a sprite with no file shows as a tinted, bordered box so layouts stay visible;
 // texts go through SdlTextCache; polygons (the world's faces) are filled fans; clip rects limit a
 // command to its scroll view or mask.
+// Speed, for the software renderer, without changing a pixel: opaque fills and polygons are written
+// without blending (SDL blends an untextured triangle through a temporary surface of its bounds);
+// runs of polygons under one clip go to SDL in one geometry call, in list order; boxes and
+// polygons that a later opaque box covers whole are not drawn at all.
 class SdlRenderer {
 public:
     // dataDir holds Sprites/ and Fonts/.
@@ -49,6 +54,10 @@ public:
     };
     static std::vector<Point> FillShape(DrawCommand::Fill fill, float amount);
 
+    // Per command of the list, whether a later opaque box hides all of it, so drawing it changes
+    // no pixel. `margin` (pixels of the list) covers SDL's rounding of both to whole pixels.
+    static std::vector<bool> HiddenCommands(const DrawList& list, float margin = 2);
+
 private:
     void DrawBox(const DrawCommand& command, bool placeholder);
     void DrawImage(const DrawCommand& command);
@@ -57,12 +66,20 @@ private:
     // A convex or centre-star shape drawn as a triangle fan from its first point.
     void DrawShape(const std::vector<Point>& shape, const Rect& rect, const Color& color, SDL_Texture* texture);
     bool ApplyClip(const DrawCommand& command);
+    // A big opaque face drawn one triangle and one band of rows at a time, each clipped to where
+    // the triangle lies, so SDL tests few pixels outside it; false when the face isn't big.
+    bool DrawBanded(const DrawCommand& command, SDL_Color tint);
+    // Draws the polygons gathered so far in one call, under the clip set when the run began.
+    void FlushPolygons();
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlFontCache> fonts_;
     std::unique_ptr<SdlSpriteCache> sprites_;
     std::unique_ptr<SdlTextCache> texts_;
     int missingSprites_ = 0;
+    // The run of polygons not yet handed to SDL, all under one clip and all opaque or all not.
+    struct Run;
+    std::unique_ptr<Run> run_;
 };
 
 }  // namespace engine

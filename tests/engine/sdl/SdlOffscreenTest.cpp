@@ -18,18 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Pixels;
+using testing::Box;
+using testing::kClear;
+using testing::List;
 using testing::Rgb;
 
-const Color kClear{0.1f, 0.2f, 0.3f, 1};
 const Color kRed{1, 0, 0, 1};
-
-DrawCommand Box(Rect r, Color c) {
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::Box;
-    d.rect = r;
-    d.color = c;
-    return d;
-}
 
 DrawCommand Image(Rect r, std::string sprite, Color c = Color::White()) {
     DrawCommand d = Box(r, c);
@@ -46,14 +40,6 @@ DrawCommand Label(Rect r, std::string text, float size, Color c = Color::White()
     return d;
 }
 
-DrawList List(int w, int h, std::vector<DrawCommand> commands) {
-    DrawList list;
-    list.width = w;
-    list.height = h;
-    list.clear = kClear;
-    list.commands = std::move(commands);
-    return list;
-}
 
 class SdlOffscreenTest : public ::testing::Test {
 protected:

@@ -1,6 +1,10 @@
 #pragma once
 #include <SDL.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/base/DrawList.h"
 #include "engine/base/Math.h"
 
 namespace engine::testing {
@@ -36,6 +40,26 @@ struct Pixels {
 inline SDL_Color Rgb(const Color& c) {
     auto ch = [](float v) { return static_cast<Uint8>(v * 255 + 0.5f); };
     return {ch(c.r), ch(c.g), ch(c.b), 255};
+}
+
+// Draw lists for the renderer tests.
+inline constexpr Color kClear{0.1f, 0.2f, 0.3f, 1};
+
+inline DrawCommand Box(Rect r, Color c) {
+    DrawCommand d;
+    d.kind = DrawCommand::Kind::Box;
+    d.rect = r;
+    d.color = c;
+    return d;
+}
+
+inline DrawList List(int w, int h, std::vector<DrawCommand> commands) {
+    DrawList list;
+    list.width = w;
+    list.height = h;
+    list.clear = kClear;
+    list.commands = std::move(commands);
+    return list;
 }
 
 }  // namespace engine::testing
