@@ -27,6 +27,7 @@
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/ui/WorldDraw.h"
 #include "village/List_TilesVilleU1.h"
+#include "village/System_VilleU1.h"
 
 #ifndef VEL_DATA_DIR
 #define VEL_DATA_DIR "data"
@@ -49,7 +50,8 @@ app::GameApp& Village() {
         o.now = "2026-12-26T09:00:00Z";
         auto g = std::make_unique<app::GameApp>(o);
         std::istringstream script(
-            "start\nwait 2\ntap Canvas/StartButton\nwait 8\nset stepTutorial 100\n"
+            // Every section open, so every tile can be built.
+            "start\nwait 2\ntap Canvas/StartButton\nwait 8\nset stepTutorial 100\nset reachedLevel_VilleU1 30\n"
             "press SceneMover::SceneMove 3\nwait 5\n");
         std::ostringstream out, err;
         app::ScriptRunner runner(*g, out, err);
@@ -65,17 +67,18 @@ app::GameApp& Village() {
         for (const char* m : models)
             if (auto model = BuildingModel::Load(std::string(VEL_DATA_DIR "/Models/Buildings/") + m))
                 prefabs.push_back(model->ToPrefab());
-        const float scale = static_cast<float>(g->engine().screenWidth()) / 1080.0f;
+        auto* village = System_VilleU1::instance.get();
+        if (!village || !village->OverUI_Container) throw std::runtime_error("the village has no overlay container");
         size_t k = 0;
         for (auto& ref : tiles->tile_VilleU1) {
             engine::GameObject* tile = ref.get();
             if (!tile || prefabs.empty()) continue;
             const engine::Vec3 at = tile->WorldPosition();
             engine::GameObject::Instantiate(prefabs[k++ % prefabs.size()], nullptr, at);
-            auto* over = engine::GameObject::Instantiate(UI_OverInfo::Template(), canvas);
-            const engine::Vec3 s = camera->WorldToScreenPoint(at + engine::Vec3{0, UI_OverInfo::kRaise, 0});
-            over->transform.anchorMin = over->transform.anchorMax = {0, 0};
-            over->transform.anchoredPosition = {s.x / scale, s.y / scale};
+            // As a construction places its timer: over the tile the village last touched.
+            village->tempTilePositon = at;
+            auto* over = engine::GameObject::Instantiate(village->UI_OverInfoGroup, village->OverUI_Container.get());
+            over->SetActive(true);
             over->GetComponent<UI_OverInfo>()->CalculateTimer("3600");
             tile->SetActive(false);
         }

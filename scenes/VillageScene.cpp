@@ -135,6 +135,8 @@ void BuildVillageScene(engine::Scene&, int village) {
 
     // Last on the canvas, so the pick box draws over the village and its buttons.
     BuildPickBoxScreen(canvas, *ville);
+    // The over-tile overlays belong to the world: under the head-up display and every button.
+    if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();
 }
 
 }  // namespace scenes
