@@ -39,7 +39,8 @@ LAVA = mb.rgb("#e8562a")
 GREEN = mb.rgb("#3fae5a")
 RED = mb.rgb("#d9463b")
 BLUE = mb.rgb("#3f7fd0")
-BUTTONS = {"Blue": "#3f8ee0", "Gray": "#9aa0a8", "Purple": "#9a5ad8", "MidSky": "#4fc0e8", "Yellow": "#f2b830"}
+BUTTONS = {"Blue": "#3f8ee0", "Gray": "#9aa0a8", "Purple": "#9a5ad8", "MidSky": "#4fc0e8", "Yellow": "#f2b830",
+           "Green": "#4cb860"}
 TYPE_COLOURS = {1: "#e8845a", 2: "#4f8ee0", 3: "#e0a030", 4: "#3fae7a", 5: "#9a6ad0"}
 
 
