@@ -26,6 +26,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/VillageHud.h"
 #include "scenes/VillageMaps.h"
+#include "scenes/VillageEffects.h"
 #include "scenes/VillageTiles.h"
 #include "scenes/VillageWorld.h"
 #include "village/List_TilesVilleU1.h"
@@ -91,6 +92,7 @@ void BuildVillageScene(engine::Scene&, int village) {
     ville->UI_OverInfoGroup = UI_OverInfo::Template();
     ville->UI_OverLevelUpGroup = UI_OverLevelUp::Template();
     ville->UI_OverDestroyGroup = UI_OverDestroy::Template();
+    MakeVillageEffects(*ville);
     // The village's friends (homestays) and its own backend manager, which sends the access
     // event when the game comes back to the village.
     GameObject::Create("System_Homestay")->AddComponent<System_Homestay>();

@@ -11,6 +11,7 @@
 #include "core/TimeManager.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Physics.h"
+#include "engine/fx/Renderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectLayout.h"
 #include "scenes/VillageMaps.h"
@@ -66,6 +67,14 @@ TEST_F(VillageSceneBuildTest, TheManagersFindWhatTheyNeedAndTheStartHidesItsPane
     EXPECT_TRUE(v->obj_popupManager && v->obj_popupManager->GetComponent<PopupManager>());
     EXPECT_TRUE(v->UI_OverInfoGroup && v->UI_OverLevelUpGroup && v->UI_OverDestroyGroup);
     EXPECT_TRUE(TimeManager::instance);
+    // Every effect the manager plays at a tile is a model that draws.
+    for (const engine::Prefab* fx : {&v->FX_Construct, &v->FX_Dust, &v->FX_LevelUp, &v->FX_Destroy, &v->FX_BldSelect,
+                                     &v->FX_BldCleanUp}) {
+        ASSERT_TRUE(*fx);
+        auto* shown = engine::GameObject::Instantiate(*fx);
+        EXPECT_FALSE(shown->GetComponentsInChildren<engine::Renderer>().empty()) << shown->name();
+        engine::GameObject::Destroy(shown);
+    }
     auto* visitors = VisitorManager::instance.get();
     ASSERT_TRUE(visitors);
     for (size_t i = 0; i < VisitorManager::kPerContainer; ++i) {
