@@ -88,6 +88,58 @@ TEST_F(SdlWindowTest, TranslatesQuitKeysFocusAndResize) {
     EXPECT_EQ(out[4].height, 500);
 }
 
+TEST_F(SdlWindowTest, APressThatMovesIsADragNotATapAndTheWheelCountsNotches) {
+    auto button = [](Uint32 type, Uint8 which, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = which;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    };
+    auto motion = [](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        return e;
+    };
+    auto run = [&](std::initializer_list<SDL_Event> events) {
+        std::vector<InputEvent> out;
+        for (const SDL_Event& e : events)
+            for (auto& t : window_->Translate(e)) out.push_back(t);
+        return out;
+    };
+    // A wobble under the threshold is still a tap.
+    auto tap = run({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100), motion(105, 104),
+                    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 105, 104)});
+    ASSERT_EQ(tap.size(), 1u);
+    EXPECT_EQ(tap[0].kind, InputEvent::Kind::Tap);
+
+    // Past it, each move is a drag by its own step from where the press began; the release ends
+    // the drag and taps nothing.
+    auto drag = run({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 100), motion(140, 100), motion(150, 90),
+                     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 150, 90)});
+    ASSERT_EQ(drag.size(), 3u);
+    EXPECT_EQ(drag[0].kind, InputEvent::Kind::Drag);
+    EXPECT_EQ(drag[0].button, InputEvent::Button::Right);
+    EXPECT_FLOAT_EQ(drag[0].dx, 40);
+    EXPECT_FLOAT_EQ(drag[1].dx, 10);
+    EXPECT_FLOAT_EQ(drag[1].dy, -10);
+    EXPECT_FLOAT_EQ(drag[1].startX, 100);
+    EXPECT_EQ(drag[2].kind, InputEvent::Kind::DragEnd);
+
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    SDL_Event flipped = wheel;
+    flipped.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    auto notches = run({wheel, flipped});
+    ASSERT_EQ(notches.size(), 2u);
+    EXPECT_FLOAT_EQ(notches[0].dy, 2);
+    EXPECT_FLOAT_EQ(notches[1].dy, -2);
+}
+
 TEST(SdlWindowFit, KeepsAspectAndNeverGrows) {
     struct Case {
         int w, h, maxW, maxH, expectW, expectH;
