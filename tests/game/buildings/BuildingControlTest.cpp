@@ -140,8 +140,7 @@ TEST_F(BuildingControlTest, TheClockPaysWholeIntervalsFromLevelThreeAndRaisesABu
             EXPECT_EQ(bubble->txt_rewardGold->text(), "+" + System_VilleU1::TextBigComma(reward));  // one collection
             EXPECT_TRUE(bubble->bool_AutoRewardBld);
             // The saved tile file holds the new stamp.
-            const auto saved = DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey,
-                                                                        "SaveData/data_tileSave_Ville001.es3");
+            const auto saved = SavedTiles();
             ASSERT_TRUE(saved);
             EXPECT_EQ(saved->at(tile)[3], v->DATAS_TileSave.at(tile)[3]);
         } else if (c.waiting) {

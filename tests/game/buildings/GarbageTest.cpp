@@ -79,10 +79,6 @@ protected:
         return building;
     }
     int Status(const Building_Control& b) const { return v->FindCopy(b.builded_bldNum, b.builded_bldSubNum)->status; }
-    std::string SavedTileStatus(int tile) const {
-        return DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville001.es3")
-            ->at(tile)[2];
-    }
     std::string AlertTerm() const {
         auto* modal = popups_->modal_alertMessage.get();
         return modal && modal->activeSelf() ? popups_->txt_alertMessage->term() : "";
@@ -108,7 +104,7 @@ TEST_F(GarbageTest, AWorkingBuildingGetsGarbageAndTheVillageLosesItsShare) {
     EXPECT_EQ(Status(*b), 9);
     EXPECT_EQ(v->TileAt(3)->status, 9);
     EXPECT_EQ(v->TileAt(3)->stamp, "2026-12-26T08:00:00Z");  // the stamp stays
-    EXPECT_EQ(SavedTileStatus(3), "9");
+    EXPECT_EQ(SavedTileField(3), "9");
     EXPECT_TRUE(b->switchGarbage);
     EXPECT_TRUE(b->switchOn);
     EXPECT_FLOAT_EQ(b->thisGarbageRatio, kHotelRatio);
@@ -151,7 +147,7 @@ TEST_F(GarbageTest, RemovalFillsTheFacilityAndRaisesItsAlarms) {
         EXPECT_EQ(b->RemoveGarbage(), k.removed) << k.what;
         EXPECT_EQ(gm_->totalGarbage, k.heldAfter) << k.what;
         EXPECT_EQ(Status(*b), k.removed ? 3 : 9) << k.what;
-        EXPECT_EQ(SavedTileStatus(tile), k.removed ? "3" : "9") << k.what;
+        EXPECT_EQ(SavedTileField(tile), k.removed ? "3" : "9") << k.what;
         EXPECT_EQ(b->switchGarbage, !k.removed) << k.what;
         EXPECT_EQ(Alarmed(1016), k.alarm1016) << k.what;
         EXPECT_EQ(Alarmed(1018), k.alarm1018) << k.what;

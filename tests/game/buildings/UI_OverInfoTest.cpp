@@ -154,8 +154,7 @@ TEST_F(UI_OverInfoTest, TimeUpTurnsTheConstructionToWaitingAndShowsTheFinishButt
         }
         EXPECT_EQ(village_->TileAt(3)->status, k.after) << k.status;
         EXPECT_EQ(village_->FindCopy(37, 1)->status, k.after) << k.status;
-        const auto saved = DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey,
-                                                                    "SaveData/data_tileSave_Ville001.es3");
+        const auto saved = SavedTiles();
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->at(3)[2], std::to_string(k.after)) << k.status;
     }

@@ -299,13 +299,9 @@ TEST_F(ConstructionTest, ProceedBuildPlacesTheCopyChargesAndShowsItsOverlay) {
     EXPECT_EQ(gm_->totalWorker, 7);
 
     // Saved: the stores on disk hold the construction and the charged state.
-    EXPECT_EQ(DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville001.es3")
-                  ->at(5)[2],
-              "1");
+    EXPECT_EQ(SavedTileField(5), "1");
     GameManager saved;
-    saved.Data_Gamemanager = *DataManager::ReadStoreValue<std::vector<std::string>>(DataManager::kGamedataKey,
-                                                                                     DataManager::kGamedataFile);
-    saved.SetLoadedData();
+    LoadSavedGame(saved);
     EXPECT_EQ(saved.totalLava, 70);
     EXPECT_EQ(saved.totalWorker, 7);
 
@@ -515,8 +511,7 @@ TEST_F(ConstructionTest, AKillBetweenTheSavesNeverLosesWhatWasPaid) {
         EXPECT_EQ(writes, 3);
 
         Restart();
-        const auto tiles = DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey,
-                                                                    "SaveData/data_tileSave_Ville001.es3");
+        const auto tiles = SavedTiles();
         const auto inventory = DataManager::ReadStoreValue<InventoryMap>(DataManager::kInventoryKey,
                                                                          DataManager::kInventoryFile);
         const bool tileSaved = tiles && tiles->contains(10 + survive);

@@ -247,10 +247,7 @@ TEST_F(DemolitionTest, StartingWithdrawsWhatTheBuildingGaveAndRunsItsTimer) {
         EXPECT_EQ(copy->baseTime, "2026-12-26T09:00:00Z");
         // A landmark rescoring the village rescores its own tile too: field 7 is its full score again.
         if (type != 5) { EXPECT_EQ(copy->score, System_VilleU1::BaseScore(type, k.level, v->bld_Score[k.bldNum - 1])); }
-        EXPECT_EQ(DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey,
-                                                           "SaveData/data_tileSave_Ville001.es3")
-                      ->at(tile)[2],
-                  "6");
+        EXPECT_EQ(SavedTileField(tile), "6");
 
         EXPECT_FALSE(gm_->_depth1);
         EXPECT_FALSE(gm_->_depth2);
@@ -398,8 +395,7 @@ TEST_P(DemolitionKillTest, AKillBetweenTheSavesNeverLosesTheReturnedWorkers) {
     engine::SaveLibrary::SetWriteFaultForTests(nullptr);
 
     Restart();
-    const auto tiles =
-        DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville001.es3");
+    const auto tiles = SavedTiles();
     ASSERT_TRUE(tiles);
     const bool demolishing = tiles->at(5)[2] == "6";
     if (demolishing) { EXPECT_EQ(gm_->totalWorker, 13); }

@@ -367,13 +367,9 @@ TEST_F(LevelUpTest, StartingChargesRecordsAndShowsTheOverlayUntilTheTimerEnds) {
     EXPECT_EQ(Effects(), std::vector<std::string>{"sfx_07"});
 
     // All of it saved.
-    EXPECT_EQ(DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville001.es3")
-                  ->at(5)[2],
-              "4");
+    EXPECT_EQ(SavedTileField(5), "4");
     GameManager saved;
-    saved.Data_Gamemanager = *DataManager::ReadStoreValue<std::vector<std::string>>(DataManager::kGamedataKey,
-                                                                                     DataManager::kGamedataFile);
-    saved.SetLoadedData();
+    LoadSavedGame(saved);
     EXPECT_EQ(saved.totalLava, 70);
     EXPECT_EQ(saved.totalWorker, 9);
 
@@ -395,9 +391,7 @@ TEST_F(LevelUpTest, StartingChargesRecordsAndShowsTheOverlayUntilTheTimerEnds) {
     over->TimerCompleted();
     EXPECT_EQ(v->TileAt(5)->status, 5);
     EXPECT_EQ(v->FindCopy(kHotel, hotel)->status, 5);
-    EXPECT_EQ(DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville001.es3")
-                  ->at(5)[2],
-              "5");
+    EXPECT_EQ(SavedTileField(5), "5");
     EXPECT_TRUE(building->switchOn);
     EXPECT_TRUE(building->switchLevelUp);
     EXPECT_TRUE(over->UI_TimerFinish->activeSelf());
@@ -584,8 +578,7 @@ TEST_P(LevelUpKillTest, AKillBetweenTheSavesNeverLosesWhatWasPaid) {
     EXPECT_EQ(writes, 6);
 
     Restart();
-    const auto tiles =
-        DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville001.es3");
+    const auto tiles = SavedTiles();
     const auto inventory = DataManager::ReadStoreValue<InventoryMap>(DataManager::kInventoryKey, DataManager::kInventoryFile);
     ASSERT_TRUE(tiles && inventory);
     const bool levelling = tiles->at(5)[2] == "4";

@@ -1,9 +1,13 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../core/GameFixture.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "core/StoreTypes.h"
 #include "engine/core/GameObject.h"
 #include "village/System_VilleU1.h"
 
@@ -15,6 +19,24 @@ protected:
         GameFixture::SetUp();
         ASSERT_TRUE(localization_.Load(std::string(VEL_SOURCE_DIR) + "/data/Localization/Terms.csv"));
         StartGame(false);
+    }
+
+    // Village 1's tile records as the store on disk holds them (none when it can't be read).
+    static std::optional<TileSaveMap> SavedTiles() {
+        return DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville001.es3");
+    }
+    // Field `field` (2: the status) of tile n's record on disk, "" when there is none.
+    static std::string SavedTileField(int tile, size_t field = 2) {
+        const auto tiles = SavedTiles();
+        if (!tiles || !tiles->contains(tile) || tiles->at(tile).size() <= field) return "";
+        return tiles->at(tile)[field];
+    }
+    // Fills `into` with the game state as the store on disk holds it.
+    static void LoadSavedGame(GameManager& into) {
+        into.Data_Gamemanager =
+            DataManager::ReadStoreValue<std::vector<std::string>>(DataManager::kGamedataKey, DataManager::kGamedataFile)
+                .value_or(std::vector<std::string>{});
+        into.SetLoadedData();
     }
 
     System_VilleU1* MakeVillage(const std::string& code = "V001") {
