@@ -586,6 +586,9 @@ public:
     engine::GameObject* PlayEffect(const engine::Prefab& model, engine::Vec3 at, float seconds);
     // A collect icon rising from `from` to the level icon.
     void SpawnCollectEffect(engine::GameObject* from);
+    // The timer overlay of tile `tile` made anew from `group` over its tile (the building's own
+    // position when no tile object is known), in place of any it had; null without a template.
+    engine::GameObject* ReplaceTimerOverlay(const engine::Prefab& group, int tile);
     // The finished construction of tile tileNum (copy bldNum/serial) placed as a working building:
     // its model at the tile, BuildBuilding, the dust and collect effects. Returns its object.
     engine::GameObject* PlaceCompletedBuilding(int tileNum, int bldNum, int serial, engine::Vec3 dustAt);

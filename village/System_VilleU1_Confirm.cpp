@@ -53,6 +53,19 @@ engine::GameObject* System_VilleU1::PlayEffect(const engine::Prefab& model, engi
     return fx;
 }
 
+engine::GameObject* System_VilleU1::ReplaceTimerOverlay(const engine::Prefab& group, int tile) {
+    if (auto* tileObj = TileObject(tile)) tempBuildingPosition = tileObj->WorldPosition();
+    else if (auto* obj = Container_Building_VilleU1[static_cast<size_t>(tile - 1)].get())
+        tempBuildingPosition = obj->WorldPosition();
+    auto& slot = Container_Timer_VilleU1[static_cast<size_t>(tile - 1)];
+    if (auto* stale = slot.get()) engine::GameObject::Destroy(stale);
+    slot = nullptr;
+    if (!group) return nullptr;
+    auto* overlay = engine::GameObject::Instantiate(group, OverUI_Container.get());
+    slot = overlay;
+    return overlay;
+}
+
 void System_VilleU1::SpawnCollectEffect(engine::GameObject* from) {
     if (!FX_Collect) return;
     auto* obj = engine::GameObject::Instantiate(FX_Collect, FX_CollectContainer.get());

@@ -232,16 +232,7 @@ void System_VilleU1::DestroyDecider() {
     }
 
     // The overlay over the building, shortened by the VIP demolition buff.
-    // The overlay floats over the tile (the building's own position when no tile object is known).
-    if (auto* tileObj = TileObject(select_TileNum)) tempBuildingPosition = tileObj->WorldPosition();
-    else if (auto* obj = Container_Building_VilleU1[static_cast<size_t>(select_TileNum - 1)].get())
-        tempBuildingPosition = obj->WorldPosition();
-    auto& slot = Container_Timer_VilleU1[static_cast<size_t>(select_TileNum - 1)];
-    if (auto* stale = slot.get()) engine::GameObject::Destroy(stale);
-    slot = nullptr;
-    if (UI_OverDestroyGroup) {
-        auto* overlay = engine::GameObject::Instantiate(UI_OverDestroyGroup, OverUI_Container.get());
-        slot = overlay;
+    if (auto* overlay = ReplaceTimerOverlay(UI_OverDestroyGroup, select_TileNum)) {
         if (auto* over = overlay->GetComponent<UI_OverDestroy>()) {
             over->tileNum = select_TileNum;
             over->CalculateTimer(std::to_string(engine::RoundToInt(d * (1.0f - gm->vipBuff_destroy))));

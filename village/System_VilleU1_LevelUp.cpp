@@ -438,16 +438,7 @@ void System_VilleU1::LevelUpDecider() {
     SearchNum_UpgradeAbleBuilding(select_BldNum);
 
     // The overlay over the building, shortened by the VIP level-up buff.
-    // The overlay floats over the tile (the building's own position when no tile object is known).
-    if (auto* tileObj = TileObject(select_TileNum)) tempBuildingPosition = tileObj->WorldPosition();
-    else if (auto* obj = Container_Building_VilleU1[static_cast<size_t>(select_TileNum - 1)].get())
-        tempBuildingPosition = obj->WorldPosition();
-    auto& slot = Container_Timer_VilleU1[static_cast<size_t>(select_TileNum - 1)];
-    if (auto* stale = slot.get()) engine::GameObject::Destroy(stale);
-    slot = nullptr;
-    if (UI_OverLevelUpGroup) {
-        auto* overlay = engine::GameObject::Instantiate(UI_OverLevelUpGroup, OverUI_Container.get());
-        slot = overlay;
+    if (auto* overlay = ReplaceTimerOverlay(UI_OverLevelUpGroup, select_TileNum)) {
         if (auto* over = overlay->GetComponent<UI_OverLevelUp>()) {
             const float effective = t * (1.0f - gm->vipBuff_upgrade);
             over->tileNum = select_TileNum;
