@@ -68,21 +68,9 @@ protected:
     }
 
     void Build() {
-        popups_ = scenes::BuildPopupLayer(scenes::PopupLayerKind::Village);
-        v = MakeVillage();
-        v->obj_popupManager = &popups_->gameObject();
-        auto* canvas = engine::GameObject::Create("Canvas");
-        v->OverUI_Container = engine::GameObject::Create("OverUI_Container", canvas);
-        v->modal_BldManage = engine::GameObject::Create("modal_BldManage", canvas);
-        v->screen_BldInfo = engine::GameObject::Create("screen_BldInfo", canvas);
+        engine::GameObject* canvas = nullptr;
+        v = MakeManagedVillage(canvas);
         scenes::BuildLevelUpPanel(canvas, *v);
-        auto* tiles = engine::GameObject::Create("Tiles")->AddComponent<List_TilesVilleU1>();
-        tiles->tile_VilleU1.clear();
-        for (int t = 1; t <= System_VilleU1::kContainerSlots; ++t) {
-            auto* tile = engine::GameObject::Create("Tile_" + std::to_string(t));
-            tile->transform.localPosition = {static_cast<float>(t), 0, 2};
-            tiles->tile_VilleU1.push_back(tile);
-        }
         engine_->Step(1.0f / 30);  // the village's start reads the saved state
         gm_->stepTutorial = 100;
         gm_->totalLava = 100;

@@ -15,6 +15,8 @@
 #include "engine/services/FakeClockSource.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
+#include "scenes/PopupLayer.h"
+#include "village/List_TilesVilleU1.h"
 #include "village/TileEntry.h"
 
 // A village fixture whose wall clock is a fake one the test moves, plus what the village tests
@@ -75,6 +77,27 @@ protected:
         e.seconds = seconds;
         return e;
     }
+    // A village manager with the village's popups and a canvas holding the overlay container, the
+    // management panel and its backdrop, and a plain tile object per slot (tile n at x = n, z = 2).
+    // The caller adds the panel it tests to `canvas`, then steps the village's start.
+    System_VilleU1* MakeManagedVillage(engine::GameObject*& canvas) {
+        popups_ = scenes::BuildPopupLayer(scenes::PopupLayerKind::Village);
+        System_VilleU1* v = MakeVillage();
+        v->obj_popupManager = &popups_->gameObject();
+        canvas = engine::GameObject::Create("Canvas");
+        v->OverUI_Container = engine::GameObject::Create("OverUI_Container", canvas);
+        v->modal_BldManage = engine::GameObject::Create("modal_BldManage", canvas);
+        v->screen_BldInfo = engine::GameObject::Create("screen_BldInfo", canvas);
+        auto* tiles = engine::GameObject::Create("Tiles")->AddComponent<List_TilesVilleU1>();
+        tiles->tile_VilleU1.clear();
+        for (int t = 1; t <= System_VilleU1::kContainerSlots; ++t) {
+            auto* tile = engine::GameObject::Create("Tile_" + std::to_string(t));
+            tile->transform.localPosition = {static_cast<float>(t), 0, 2};
+            tiles->tile_VilleU1.push_back(tile);
+        }
+        return v;
+    }
+
     // The copy's building standing on a tile, switched on, in the village's container.
     Building_Control* PlaceBuilding(System_VilleU1& v, int tile, int bldNum, int serial) {
         auto* obj = engine::GameObject::Create("Building_" + std::to_string(tile));
