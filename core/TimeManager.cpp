@@ -188,9 +188,8 @@ std::optional<int> TimeManager::WholePeriods(double elapsed, double period) {
 }
 
 int TimeManager::FinishPrice(float r, double freeSec) {
-    if (!(r >= 0) || static_cast<double>(r) < freeSec) return 0;
-    if (!std::isfinite(r)) return INT_MAX;
-    return UI_OverInfo::MatiPrice(r);
+    // The overlays' own rule for a construction or level-up past the tutorial.
+    return UI_OverTimer::FinishPrice(r, freeSec, UI_OverTimer::kTutorialPaid, false);
 }
 
 std::string TimeManager::TimerCalc(float time) {
