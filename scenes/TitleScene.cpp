@@ -11,6 +11,7 @@
 #include "core/SoundManager.h"
 #include "services/AdmobManager.h"
 #include "services/AdsManager.h"
+#include "services/localPush.h"
 #include "services/Firebase_Events.h"
 #include "core/InitPlatform.h"
 #include "core/LoginManager.h"
@@ -68,6 +69,11 @@ GameObject* MakeKeptManagers() {
     ads->AddComponent<AdmobManager>();
     // Music and effects live for the whole run, like the game state.
     SoundManager::Create()->gameObject().DontDestroyOnLoad();
+    // The notification scheduler too: it books the reminders whenever the game goes to the
+    // background from the map or a village.
+    auto* push = GameObject::Create("PushManager", managers);
+    push->AddComponent<localPush>();
+    managers->GetComponent<GameManager>()->obj_PushManager = push;
     return managers;
 }
 
