@@ -12,6 +12,7 @@
 #include "services/ReviewManager.h"
 #include "tutorial/Tutorial_Ville.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
 #include "village_features/Item_UnlockContent.h"
 #include "village_features/V1_SpecialBldManager.h"
 #include "village_features/V2_SpecialBldManager.h"
@@ -82,12 +83,18 @@ void BuildHeader(GameObject* canvas, System_VilleU1& ville) {
     bar->AddComponent<engine::Image>()->color = kBar;
     // Currencies and workers along the top.
     const char* names[] = {"Txt_TotalGold", "Txt_TotalLava", "Txt_TotalMati", "Txt_TotalWorker"};
+    // Each amount beside the picture of what it counts (workers have none).
+    const char* icons[] = {"Gold_s", "Icon_Lava", "Mati_s", ""};
     engine::Text* values[4] = {};
     for (int i = 0; i < 4; ++i) {
         GameObject* chip = MakeRect(bar, std::string(names[i]).substr(4), {0, 1},
                                     {140.0f + static_cast<float>(i) * 265.0f, -50}, {250, 70});
         chip->AddComponent<engine::Image>()->color = kChip;
-        values[i] = Value(chip, names[i], {0.5f, 0.5f}, {0, 0}, {230, 60}, 38);
+        const bool icon = *icons[i] != '\0';
+        if (icon)
+            MakeImage(chip, "Icon", {0, 0.5f}, {32, 0}, {50, 50}, Color::White(),
+                      ville::AtlasSprite(ville.atlas_global, icons[i]));
+        values[i] = Value(chip, names[i], {0.5f, 0.5f}, {icon ? 24.0f : 0.0f, 0}, {icon ? 196.0f : 230.0f, 60}, 34);
     }
     ville.txt_totalGold = values[0];
     ville.txt_totalLava = values[1];
@@ -96,7 +103,11 @@ void BuildHeader(GameObject* canvas, System_VilleU1& ville) {
     // The village: name, level, score, visitors.
     ville.txt_villeName = Value(bar, "Txt_VilleName", {0.5f, 1}, {0, -125}, {700, 64}, 52);
     ville.txt_villeName->SetFontTerm("System/GlobalFont");
-    ville.txt_level_Ville = Value(bar, "Txt_LevelVille", {0, 1}, {110, -125}, {180, 56}, 40);
+    // The level beside its star, where the collect icons fly to.
+    ville.obj_LevelIcon =
+        &MakeImage(bar, "Icon_Level", {0, 1}, {50, -125}, {60, 60}, Color::White(),
+                   ville::AtlasSprite(ville.atlas_global, "icon_Star"))->gameObject();
+    ville.txt_level_Ville = Value(bar, "Txt_LevelVille", {0, 1}, {140, -125}, {140, 56}, 40);
     ville.txt_score_Ville = Value(bar, "Txt_ScoreVille", {1, 1}, {-130, -125}, {220, 56}, 40);
     // Left of the settings button, which its own canvas draws over the top-right corner.
     ville.txt_visitor_Ville = Value(bar, "Txt_VisitorVille", {1, 1}, {-310, -200}, {220, 56}, 36);

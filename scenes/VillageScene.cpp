@@ -25,6 +25,7 @@
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VillageHud.h"
+#include "scenes/VillageMarkers.h"
 #include "scenes/VillageMaps.h"
 #include "scenes/VillageEffects.h"
 #include "scenes/VillageTiles.h"
@@ -135,6 +136,7 @@ void BuildVillageScene(engine::Scene&, int village) {
     if (auto* sale = ville->modal_ConfirmDelete.get()) sale->SetAsLastSibling();
     if (auto* popups = BuildPopupLayer(PopupLayerKind::Village)) ville->obj_popupManager = &popups->gameObject();
 
+    BuildVillageMarkers(canvas, ville->OverUI_Container.get(), *ville);
     // Last on the canvas, so the pick box draws over the village and its buttons.
     BuildPickBoxScreen(canvas, *ville);
     // The over-tile overlays belong to the world: under the head-up display and every button.

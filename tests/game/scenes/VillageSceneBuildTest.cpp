@@ -6,7 +6,10 @@
 #include <set>
 
 #include "../village/VillageFixture.h"
+#include "buildings/Tile_Control.h"
+#include "buildings/UI_BonusTypeRecommend.h"
 #include "buildings/UI_OverInfo.h"
+#include "buildings/UI_SpotBonus.h"
 #include "core/PopupManager.h"
 #include "core/TimeManager.h"
 #include "engine/core/Camera.h"
@@ -67,6 +70,11 @@ TEST_F(VillageSceneBuildTest, TheManagersFindWhatTheyNeedAndTheStartHidesItsPane
     EXPECT_TRUE(v->obj_popupManager && v->obj_popupManager->GetComponent<PopupManager>());
     EXPECT_TRUE(v->UI_OverInfoGroup && v->UI_OverLevelUpGroup && v->UI_OverDestroyGroup);
     EXPECT_TRUE(TimeManager::instance);
+    // The tile marker, the bonus tags and the collect icon with its target.
+    EXPECT_TRUE(v->Object_Marker && v->Object_Marker->FindChild("Arrow")->GetComponent<engine::Renderer>());
+    EXPECT_TRUE(v->UI_SpotBonus && v->UI_SpotBonus->GetComponent<UI_SpotBonus>());
+    EXPECT_TRUE(v->UI_BonusRecommend && v->UI_BonusRecommend->GetComponent<UI_BonusTypeRecommend>());
+    EXPECT_TRUE(v->FX_Collect && v->FX_CollectContainer && v->obj_LevelIcon);
     // Every effect the manager plays at a tile is a model that draws.
     for (const engine::Prefab* fx : {&v->FX_Construct, &v->FX_Dust, &v->FX_LevelUp, &v->FX_Destroy, &v->FX_BldSelect,
                                      &v->FX_BldCleanUp}) {
@@ -117,6 +125,27 @@ TEST_F(VillageSceneBuildTest, TheDefaultViewShowsEveryStartingTileBetweenTheBars
             EXPECT_EQ(engine::Physics::Tap({at.x, at.y}, camera), tile) << n;
         }
     }
+}
+
+TEST_F(VillageSceneBuildTest, TappingATileWithASpotBonusShowsItsTypeAndRateOverIt) {
+    auto* v = Load(1);
+    ASSERT_TRUE(v);
+    const scenes::MapTile* spot = nullptr;
+    for (const auto& t : scenes::VillageMapOf(1)->tiles)
+        if (t.section < 0 && t.spotBonusType != 0) spot = spot ? spot : &t;
+    ASSERT_TRUE(spot);
+    auto* tile = List_TilesVilleU1::instance->tile_VilleU1[static_cast<size_t>(spot->number - 1)].get();
+    tile->GetComponent<Tile_Control>()->TileAction();
+    Frames(2);
+    auto* tag = v->UI_SpotBonus->GetComponent<UI_SpotBonus>();
+    ASSERT_TRUE(v->UI_SpotBonus->activeSelf());
+    EXPECT_TRUE(tag->icon_spotType[static_cast<size_t>(spot->spotBonusType - 1)]->activeSelf());
+    EXPECT_FALSE(tag->txt_bonusRate->text().empty());
+    // It stands on the tile as the camera sees it.
+    const engine::Vec3 at = engine::Camera::main()->WorldToScreenPoint(tile->WorldPosition());
+    const engine::Vec2 shown = engine::ScreenPosition(*v->UI_SpotBonus);
+    EXPECT_NEAR(shown.x, at.x, 2);
+    EXPECT_NEAR(shown.y, at.y, 2);
 }
 
 TEST_F(VillageSceneBuildTest, SectionsStayCoveredUntilTheirLevelAndThenOpen) {
