@@ -1,5 +1,8 @@
 #include "scenes/UiBuild.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +18,36 @@ using engine::Vec2;
 
 namespace {
 constexpr const char* kGlobalFont = "System/GlobalFont";
+constexpr const char* kPopupFrame = "atlas_global/Frame_Popup";
+
+// The button frames of the global atlas by the colour of their body (tools/make_sprites.py).
+constexpr std::array<std::pair<const char*, engine::Color>, 6> kFrames{{
+    {"Blue", engine::Color(0x3f / 255.0f, 0x8e / 255.0f, 0xe0 / 255.0f)},
+    {"Gray", engine::Color(0x9a / 255.0f, 0xa0 / 255.0f, 0xa8 / 255.0f)},
+    {"Purple", engine::Color(0x9a / 255.0f, 0x5a / 255.0f, 0xd8 / 255.0f)},
+    {"MidSky", engine::Color(0x4f / 255.0f, 0xc0 / 255.0f, 0xe8 / 255.0f)},
+    {"Yellow", engine::Color(0xf2 / 255.0f, 0xb8 / 255.0f, 0x30 / 255.0f)},
+    {"Green", engine::Color(0x4c / 255.0f, 0xb8 / 255.0f, 0x60 / 255.0f)},
+}};
 }  // namespace
+
+std::string ButtonFrameFor(engine::Color color) {
+    // Hue and saturation decide, lightness counts less: a dark grey is the grey frame, not the
+    // green one that plain RGB distance would pick.
+    auto opponent = [](engine::Color c) {
+        return std::array<float, 3>{c.r - c.g, (c.r + c.g) / 2 - c.b, (c.r + c.g + c.b) / 3};
+    };
+    const auto want = opponent(color);
+    const char* best = kFrames[0].first;
+    float bestDistance = 1e30f;
+    for (const auto& [name, c] : kFrames) {
+        const auto have = opponent(c);
+        const float da = have[0] - want[0], db = have[1] - want[1], dl = have[2] - want[2];
+        const float d = da * da + db * db + 0.25f * dl * dl;
+        if (d < bestDistance) bestDistance = d, best = name;
+    }
+    return std::string("atlas_global/Frame_Button(") + best + ")_m";
+}
 
 GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
     GameObject* go = GameObject::Create(name);
@@ -30,7 +62,9 @@ GameObject* MakePanel(GameObject* parent, const std::string& name, engine::Color
     go->transform.anchorMin = {0, 0};
     go->transform.anchorMax = {1, 1};
     go->transform.sizeDelta = {0, 0};
-    go->AddComponent<engine::Image>()->color = color;
+    auto* image = go->AddComponent<engine::Image>();
+    image->type = engine::Image::Type::Sliced;  // a frame put on it later keeps its corners
+    image->color = color;
     return go;
 }
 
@@ -57,7 +91,11 @@ engine::Text* MakeLabel(GameObject* parent, const std::string& name, Vec2 anchor
 engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                            engine::Color color, engine::Text** label) {
     GameObject* go = MakeRect(parent, name, anchor, position, size);
-    go->AddComponent<engine::Image>()->color = color;
+    // The frame carries the colour; the tint only keeps the alpha asked for.
+    auto* image = go->AddComponent<engine::Image>();
+    image->sprite = ButtonFrameFor(color);
+    image->type = engine::Image::Type::Sliced;
+    image->color = engine::Color(1, 1, 1, color.a);
     auto* button = go->AddComponent<engine::Button>();
     engine::Text* text = MakeLabel(go, "Label", {0.5f, 0.5f}, {0, 0}, size, size.y * 0.45f, engine::Color::White());
     if (label) *label = text;
@@ -73,7 +111,11 @@ GameObject* MakeBackdrop(GameObject* parent, const std::string& name, engine::Co
 GameObject* MakeModalFrame(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                            engine::Color color) {
     GameObject* modal = MakeRect(parent, name, anchor, position, size);
-    modal->AddComponent<engine::Image>()->color = color;
+    // The popup frame's body is near white, so the tint still gives the colour asked for.
+    auto* image = modal->AddComponent<engine::Image>();
+    image->sprite = kPopupFrame;
+    image->type = engine::Image::Type::Sliced;
+    image->color = color;
     modal->SetActive(false);
     return modal;
 }
@@ -83,6 +125,8 @@ engine::Image* MakeImage(GameObject* parent, const std::string& name, Vec2 ancho
     auto* image = MakeRect(parent, name, anchor, position, size)->AddComponent<engine::Image>();
     image->color = color;
     image->sprite = sprite;
+    // Sprites without a border draw stretched all the same; a frame set now or later keeps its corners.
+    image->type = engine::Image::Type::Sliced;
     return image;
 }
 

@@ -15,13 +15,16 @@ class System_VilleU1;
 namespace scenes {
 
 // Small builders for what a scene file would hold: a screen canvas, stretched panels, labels and
-// buttons placed by anchors in reference units (1080 x 1920).
+// buttons placed by anchors in reference units (1080 x 1920). Their images are all sliced, so a
+// frame sprite given to one, now or by the game later, keeps its corners at any size.
 engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0);
 engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name, engine::Color color);
 engine::GameObject* MakeRect(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size);
 engine::Text* MakeLabel(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                         engine::Vec2 position, engine::Vec2 size, float fontSize, engine::Color color);
+// A button drawn with the global atlas's frame nearest its colour (sliced, so a later sprite swap
+// stays sliced), tinted white with the colour's alpha; its label is white.
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size, engine::Color color,
                            engine::Text** label = nullptr);
@@ -42,7 +45,9 @@ inline constexpr engine::Color kYieldIcon(0.55f, 0.70f, 0.45f);
 
 // A hidden full-screen backdrop that swallows the taps behind a modal.
 engine::GameObject* MakeBackdrop(engine::GameObject* parent, const std::string& name, engine::Color color);
-// A hidden coloured rect: a modal waiting to be opened.
+// The global atlas's button frame ("atlas_global/Frame_Button(<colour>)_m") nearest a colour.
+std::string ButtonFrameFor(engine::Color color);
+// A hidden modal drawn with the global popup frame, sliced and tinted by `color`.
 engine::GameObject* MakeModalFrame(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                                    engine::Vec2 position, engine::Vec2 size, engine::Color color);
 engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,

@@ -7,13 +7,16 @@
 Writes, for every atlas below (never atlas_BldRender, which tools/make_buildings.py owns):
 
     data/Sprites/<atlas>/<name>.png    128x128 palette PNG with a transparent background
-    data/Atlases/<atlas>.json          {"sprites": [...]}: exactly the pictures drawn here
+    data/Atlases/<atlas>.json          {"sprites": [...], "borders": {...}}: exactly the pictures
+                                       drawn here, and the nine-slice borders of the frames
 
 The names are the ones the game's code asks for (button frames by colour and size, currency
 marks, building-type icons, notice badges, lock marks, special-spot and world-map icons, the
 cross-promotion tiles). A picture is drawn from a small recipe: a rounded frame in a colour, a
-disc with a mark on it, a badge, or a pictogram. Frames are stretched over their buttons, so they
-are drawn edge to edge with flat bands that stretch well. Pictures reuse make_buildings.py's
+disc with a mark on it, a badge, or a pictogram. Frames are drawn as nine slices over buttons and
+panels of any size: each lists a border [left, bottom, right, top] in pixels that holds its
+rounded corners and bands whole, with only flat colour between the border lines, so the edges and
+the middle stretch without smearing. Pictures reuse make_buildings.py's
 polygon filler and PNG writer (standard library only). The output is the same on every run; a
 name missing here is drawn by the game as a marked placeholder and logged once.
 """
@@ -63,21 +66,40 @@ def disc(cv, c, r=58):
     cv.ellipse(64, 58, r * 0.8, r * 0.7, mb.shade(c, 1.15))
 
 
+# Frames: rim width, light band (top rows), dark band (bottom rows).
+RIM = 5
+TOP_BAND = 40
+BOTTOM_BAND = 30
+POPUP_RIM = 6
+POPUP_ROUNDING = 16
+
+
+def frame_border(rounding):
+    """[left, bottom, right, top]: past the inner corner's curve, and the bands whole."""
+    side = RIM + max(1, rounding - 4) + 1
+    return [side, BOTTOM_BAND, side, TOP_BAND]
+
+
+def popup_border():
+    side = POPUP_RIM + (POPUP_ROUNDING - 4) + 2
+    return [side, side, side, side]
+
+
 def frame(colour, rounding):
     """A button frame: border, body, a light top band and a darker bottom band."""
     c = mb.rgb(colour)
     cv = canvas()
     rounded(cv, 0, 0, SIZE, SIZE, rounding, mb.shade(c, 0.55))
-    rounded(cv, 5, 5, SIZE - 5, SIZE - 5, max(1, rounding - 4), c)
-    cv.rect(10, 10, SIZE - 10, 40, mb.shade(c, 1.25))
-    cv.rect(8, SIZE - 30, SIZE - 8, SIZE - 8, mb.shade(c, 0.85))
+    rounded(cv, RIM, RIM, SIZE - RIM, SIZE - RIM, max(1, rounding - 4), c)
+    cv.rect(10, 10, SIZE - 10, TOP_BAND, mb.shade(c, 1.25))
+    cv.rect(8, SIZE - BOTTOM_BAND, SIZE - 8, SIZE - 8, mb.shade(c, 0.85))
     return cv
 
 
 def popup():
     cv = canvas()
-    rounded(cv, 0, 0, SIZE, SIZE, 16, mb.rgb("#8a6a4a"))
-    rounded(cv, 6, 6, SIZE - 6, SIZE - 6, 12, mb.rgb("#fbf4e4"))
+    rounded(cv, 0, 0, SIZE, SIZE, POPUP_ROUNDING, mb.rgb("#8a6a4a"))
+    rounded(cv, POPUP_RIM, POPUP_RIM, SIZE - POPUP_RIM, SIZE - POPUP_RIM, POPUP_ROUNDING - 4, mb.rgb("#fbf4e4"))
     return cv
 
 
@@ -320,11 +342,25 @@ def vorel_game(k):
     return cv
 
 
+def borders():
+    """Atlas -> {name: [left, bottom, right, top]} for the sprites drawn as nine slices. The close
+    button is a disc, not a frame: it has none."""
+    glob = {}
+    for colour in BUTTONS:
+        for size, r in FRAME_SIZES:
+            glob[f"Frame_Button({colour})_{size}"] = frame_border(r)
+    glob["Frame_Popup"] = popup_border()
+    return {"atlas_global": glob}
+
+
+FRAME_SIZES = (("xs", 20), ("m", 24), ("l", 28))
+
+
 def sprites():
     """Atlas -> {name: drawing}."""
     glob = {}
     for colour, hexc in BUTTONS.items():
-        for size, r in (("xs", 20), ("m", 24), ("l", 28)):
+        for size, r in FRAME_SIZES:
             glob[f"Frame_Button({colour})_{size}"] = lambda h=hexc, r=r: frame(h, r)
     glob["Frame_Popup"] = popup
     glob["Btn_Close"] = close_button
@@ -372,10 +408,17 @@ def sprites():
 
 def outputs():
     files = {}
+    slices = borders()
     for atlas, drawings in sprites().items():
         for name, draw in drawings.items():
             files[DATA / "Sprites" / atlas / f"{name}.png"] = draw().png()
-        files[DATA / "Atlases" / f"{atlas}.json"] = (json.dumps({"sprites": list(drawings)}) + "\n").encode()
+        index = {"sprites": list(drawings)}
+        if atlas in slices:
+            unknown = set(slices[atlas]) - set(drawings)
+            if unknown:
+                raise SystemExit(f"borders for sprites {atlas} does not draw: {sorted(unknown)}")
+            index["borders"] = slices[atlas]
+        files[DATA / "Atlases" / f"{atlas}.json"] = (json.dumps(index) + "\n").encode()
     return files
 
 

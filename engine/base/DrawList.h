@@ -6,6 +6,14 @@
 
 namespace engine {
 
+// A sprite's nine-slice border: how far in from each edge its corners reach, in the sprite's own
+// pixels (left, bottom, right, top, as atlases list them).
+struct SpriteBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool Empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+    bool operator==(const SpriteBorder&) const = default;
+};
+
 // What one frame shows, flattened in draw order. The interface layer fills it from the active
 // objects of the loaded scenes; a back end (the SDL one, or none when headless) turns it into
 // pixels. Coordinates are screen pixels with the origin at the top left, y down, as windows use.
@@ -18,6 +26,11 @@ struct DrawCommand {
     enum class Fill { None, Horizontal, Vertical, Radial };
     Fill fill = Fill::None;
     float fillAmount = 1;    // 0..1 of the image shown, for filled images
+    // Image, nine-slice: corners drawn at sliceScale list pixels per sprite pixel (shrunk alike
+    // when the rect is too small for them), edges stretched along one axis, the middle both ways.
+    bool sliced = false;
+    SpriteBorder border;
+    Vec2 sliceScale{1, 1};
     std::string text;        // Text: UTF-8, '\n' breaks lines
     bool wrap = true;        // Text: wrap at the rect's width; off = only '\n' breaks
     float fontSize = 32;     // pixels

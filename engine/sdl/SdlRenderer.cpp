@@ -179,6 +179,35 @@ std::vector<bool> SdlRenderer::HiddenCommands(const DrawList& list, float margin
     return hidden;
 }
 
+SdlRenderer::SliceGrid SdlRenderer::Slices(const DrawCommand& c, int spriteWidth, int spriteHeight) {
+    // One axis: the corners' sizes in the sprite and on screen.
+    auto axis = [](float start, float length, float lead, float trail, float scale, int texels, float* pos, int* tex) {
+        const int n = std::max(texels, 1);
+        lead = std::max(lead, 0.0f), trail = std::max(trail, 0.0f);
+        if (lead + trail > static_cast<float>(n)) {
+            const float k = static_cast<float>(n) / (lead + trail);
+            lead *= k, trail *= k;
+        }
+        tex[0] = 0;
+        tex[1] = std::clamp(static_cast<int>(std::lround(lead)), 0, n);
+        tex[2] = std::clamp(n - static_cast<int>(std::lround(trail)), tex[1], n);
+        tex[3] = n;
+        length = std::max(length, 0.0f);
+        float a = static_cast<float>(tex[1]) * std::max(scale, 0.0f);
+        float b = static_cast<float>(n - tex[2]) * std::max(scale, 0.0f);
+        if (a + b > length) {
+            const float k = length / (a + b);
+            a *= k, b *= k;
+        }
+        pos[0] = start, pos[1] = start + a, pos[2] = start + length - b, pos[3] = start + length;
+    };
+    SliceGrid g{};
+    // The sprite's top rows are the border's top: v runs down as the list's y does.
+    axis(c.rect.x, c.rect.width, c.border.left, c.border.right, c.sliceScale.x, spriteWidth, g.x, g.u);
+    axis(c.rect.y, c.rect.height, c.border.top, c.border.bottom, c.sliceScale.y, spriteHeight, g.y, g.v);
+    return g;
+}
+
 void SdlRenderer::DrawShape(const std::vector<Point>& shape, const Rect& r, const Color& color, SDL_Texture* texture) {
     if (shape.size() < 3) return;
     const SDL_Color tint = ToSdl(color);
@@ -252,6 +281,8 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
     if (color.a <= 0 || c.rect.width <= 0 || c.rect.height <= 0) return;
     std::vector<Point> shape = FillShape(c.fill, c.fillAmount);
     if (shape.empty()) return;
+    if (c.sliced && c.fill == DrawCommand::Fill::None && !c.border.Empty())
+        return DrawSliced(c, sprite->texture, sprite->width, sprite->height, color);
     if (c.fill == DrawCommand::Fill::None) {
         SDL_SetTextureColorMod(sprite->texture, Channel(color.r), Channel(color.g), Channel(color.b));
         SDL_SetTextureAlphaMod(sprite->texture, Channel(color.a));
@@ -263,6 +294,29 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
     SDL_SetTextureColorMod(sprite->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(sprite->texture, 255);
     DrawShape(shape, c.rect, color, sprite->texture);
+}
+
+void SdlRenderer::DrawSliced(const DrawCommand& c, SDL_Texture* texture, int width, int height, const Color& color) {
+    SliceGrid g = Slices(c, width, height);
+    // SDL's software copy cuts each rect's start and size to whole device pixels on its own, so
+    // parts ending at a fraction would leave a seam: put every edge on a device pixel, half a
+    // pixel in, which that cut then lands on exactly. Other renderers take the edges as they are.
+    const float s = run_->scale;
+    auto onDevice = [s](float* e) {
+        for (int i = 0; i < 4; ++i) e[i] = std::round(e[i] * s);
+    };
+    if (run_->software) onDevice(g.x), onDevice(g.y);
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const float w = g.x[col + 1] - g.x[col], h = g.y[row + 1] - g.y[row];
+            const SDL_Rect src{g.u[col], g.v[row], g.u[col + 1] - g.u[col], g.v[row + 1] - g.v[row]};
+            if (w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0) continue;  // a part with no size
+            SDL_FRect dst{g.x[col], g.y[row], w, h};
+            if (run_->software) dst = {(g.x[col] + 0.5f) / s, (g.y[row] + 0.5f) / s, (w + 0.5f) / s, (h + 0.5f) / s};
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        }
 }
 
 void SdlRenderer::DrawPolygon(const DrawCommand& c) {

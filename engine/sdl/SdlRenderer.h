@@ -22,7 +22,7 @@ class SdlTextCache;
 // Turns a frame's draw list into pixels on an SDL renderer it does not own. Boxes are blended
 // rectangles; images are sprites from data/Sprites tinted by their colour, cropped or cut as a pie
 // by their fill; a sprite with no file shows as a tinted, bordered box so layouts stay visible;
-// texts go through SdlTextCache; polygons (the world's faces) are filled fans; clip rects limit a
+// a sliced image is nine copies whose edges meet on whole device pixels; texts go through SdlTextCache; polygons (the world's faces) are filled fans; clip rects limit a
 // command to its scroll view or mask.
 // Speed, for the software renderer, without changing a pixel: opaque fills and polygons are written
 // without blending (SDL blends an untextured triangle through a temporary surface of its bounds);
@@ -54,6 +54,16 @@ public:
     };
     static std::vector<Point> FillShape(DrawCommand::Fill fill, float amount);
 
+    // The nine parts of a sliced image as a 4 x 4 grid: column and row edges in list pixels, and
+    // the same edges in whole texels of the sprite (v down). Corners are the border times the
+    // command's slice scale, shrunk alike on an axis where the rect is too small for both; a
+    // border wider than the sprite is shrunk to fit it.
+    struct SliceGrid {
+        float x[4], y[4];
+        int u[4], v[4];
+    };
+    static SliceGrid Slices(const DrawCommand& command, int spriteWidth, int spriteHeight);
+
     // Per command of the list, whether a later opaque box hides all of it, so drawing it changes
     // no pixel. `margin` (pixels of the list) covers SDL's rounding of both to whole pixels.
     static std::vector<bool> HiddenCommands(const DrawList& list, float margin = 2);
@@ -61,6 +71,7 @@ public:
 private:
     void DrawBox(const DrawCommand& command, bool placeholder);
     void DrawImage(const DrawCommand& command);
+    void DrawSliced(const DrawCommand& command, SDL_Texture* texture, int width, int height, const Color& color);
     // A projected world face: a convex outline in pixels, one colour.
     void DrawPolygon(const DrawCommand& command);
     // A convex or centre-star shape drawn as a triangle fan from its first point.

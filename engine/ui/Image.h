@@ -6,12 +6,16 @@
 namespace engine {
 
 // A sprite (by name, usually "atlas/name" from SpriteAtlas) or, with no sprite, a plain coloured
-// box. Filled images show only fillAmount of themselves.
+// box. Filled images show only fillAmount of themselves. A sliced image keeps its sprite's corners
+// (the atlas's border) at their size and stretches only the edges and middle; a sprite without a
+// border, or a filled image, draws stretched whole.
 class Image : public Graphic {
 public:
     enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+    enum class Type { Simple, Sliced };
 
     std::string sprite;
+    Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::None;
     bool preserveAspect = false;
 

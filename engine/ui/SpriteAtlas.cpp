@@ -1,11 +1,14 @@
 #include "engine/ui/SpriteAtlas.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -32,7 +35,34 @@ bool SafeAtlasName(const std::string& name) {
     return true;
 }
 
+// Past this a border is a typo, not a picture.
+constexpr double kMaxBorder = 4096;
+
+std::optional<SpriteBorder> ParseBorder(const nlohmann::json& v) {
+    if (!v.is_array() || v.size() != 4) return std::nullopt;
+    float f[4];
+    for (size_t i = 0; i < 4; ++i) {
+        if (!v[i].is_number()) return std::nullopt;
+        const double d = v[i].get<double>();
+        if (!std::isfinite(d) || d < 0 || d > kMaxBorder) return std::nullopt;
+        f[i] = static_cast<float>(d);
+    }
+    return SpriteBorder{f[0], f[1], f[2], f[3]};
+}
+
 }  // namespace
+
+std::optional<SpriteBorder> SpriteAtlas::Border(const std::string& sprite) const {
+    auto it = borders_.find(sprite);
+    if (it == borders_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<SpriteBorder> SpriteAtlas::BorderOf(const std::string& qualifiedSprite) {
+    const auto slash = qualifiedSprite.find('/');
+    if (slash == std::string::npos || slash == 0) return std::nullopt;
+    return Get(qualifiedSprite.substr(0, slash)).Border(qualifiedSprite.substr(slash + 1));
+}
 
 const SpriteAtlas& SpriteAtlas::Get(const std::string& atlas) {
     AtlasCache& cache = Cache();
@@ -83,6 +113,23 @@ SpriteAtlas SpriteAtlas::Load(const std::string& atlas) {
     }
     for (const auto& s : doc["sprites"])
         if (s.is_string()) a.sprites_.insert(s.get<std::string>());
+    if (auto b = doc.find("borders"); b != doc.end()) {
+        if (!b->is_object()) {
+            Log::Warn("atlas {}: \"borders\" is not an object; its sprites draw stretched", atlas);
+        } else {
+            for (const auto& [sprite, value] : b->items()) {
+                auto border = ParseBorder(value);
+                if (!a.sprites_.count(sprite)) {
+                    Log::Warn("atlas {}: border for unlisted sprite \"{}\" ignored", atlas, sprite);
+                } else if (!border) {
+                    Log::Warn("atlas {}: border of \"{}\" is not four sizes from 0 to {}; it draws stretched", atlas,
+                              sprite, kMaxBorder);
+                } else if (!border->Empty()) {
+                    a.borders_[sprite] = *border;
+                }
+            }
+        }
+    }
     a.loaded_ = true;
     return a;
 }

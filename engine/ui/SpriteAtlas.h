@@ -2,13 +2,18 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+
+#include "engine/base/DrawList.h"
 
 namespace engine {
 
 // Which sprite names an atlas holds, read from <data>/Atlases/<atlas>.json
-// ({"sprites": ["name", ...]}). A missing or unreadable atlas is simply empty and every lookup
-// in it answers none: a missing picture never stops the game.
+// ({"sprites": ["name", ...], "borders": {"name": [left, bottom, right, top], ...}}, borders in
+// the sprite's pixels and optional). A missing or unreadable atlas is simply empty and every
+// lookup in it answers none: a missing picture never stops the game. A bad border is logged and
+// left out, so that sprite draws stretched.
 class SpriteAtlas {
 public:
     // The atlas by name, loaded once. Names other than letters, digits, '_', '-' and '.' (or
@@ -26,6 +31,10 @@ public:
     // "atlas/name" when the atlas holds the sprite.
     std::optional<std::string> GetSprite(const std::string& sprite) const;
     size_t SpriteCount() const { return sprites_.size(); }
+    // The nine-slice border of a listed sprite; none when it has none.
+    std::optional<SpriteBorder> Border(const std::string& sprite) const;
+    // The border of "atlas/name" (what images hold); none for plain names.
+    static std::optional<SpriteBorder> BorderOf(const std::string& qualifiedSprite);
 
 private:
     static SpriteAtlas Load(const std::string& atlas);
@@ -33,6 +42,7 @@ private:
     bool loaded_ = false;
     std::string error_;
     std::unordered_set<std::string> sprites_;
+    std::unordered_map<std::string, SpriteBorder> borders_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ImmediateLabel.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 
@@ -75,6 +76,15 @@ DrawList UiDraw::Collect(Engine& engine) {
                 cmd.sprite = img->sprite;
                 cmd.fill = FillOf(img->fillMethod);
                 cmd.fillAmount = cmd.fill == DrawCommand::Fill::None ? 1.0f : img->fillAmount();
+                // Filled images keep drawing whole-stretched: a bar's crop and a pie cut the sprite.
+                if (img->type == Image::Type::Sliced && cmd.fill == DrawCommand::Fill::None && !img->sprite.empty()) {
+                    if (auto border = SpriteAtlas::BorderOf(img->sprite)) {
+                        cmd.sliced = true;
+                        cmd.border = *border;
+                        // One sprite pixel is one unit of the image's own rect.
+                        cmd.sliceScale = {s * n.frame.scale.x, s * n.frame.scale.y};
+                    }
+                }
             } else if (auto* raw = dynamic_cast<RawImage*>(comp.get())) {
                 cmd.color = tinted(raw->color);
                 cmd.kind = raw->texture.empty() ? DrawCommand::Kind::Box : DrawCommand::Kind::Image;

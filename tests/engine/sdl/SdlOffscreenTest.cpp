@@ -233,6 +233,89 @@ TEST_F(SdlOffscreenTest, SpritesLoadFromAtlasOrPlainFolderAndTakeTheTint) {
     EXPECT_EQ(off.renderer()->missingSprites(), 1);  // the unsafe name is treated as missing
 }
 
+TEST_F(SdlOffscreenTest, SlicedSpriteKeepsItsCornersAndFillsItsMiddleAtAnySize) {
+    // A 12 x 12 nine-patch with a 4-pixel border: a colour per corner, grey edges, a white middle.
+    const SDL_Color tl{255, 0, 0, 255}, tr{0, 255, 0, 255}, bl{0, 0, 255, 255}, br{255, 255, 0, 255};
+    const SDL_Color edge{128, 128, 128, 255}, middle{255, 255, 255, 255};
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 12, 32, SDL_PIXELFORMAT_RGBA32);
+        auto fill = [&](int x, int y, int w, int h, SDL_Color c) {
+            const SDL_Rect r{x, y, w, h};
+            SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+        };
+        fill(0, 0, 12, 12, edge);
+        fill(4, 4, 4, 4, middle);
+        fill(0, 0, 4, 4, tl), fill(8, 0, 4, 4, tr), fill(0, 8, 4, 4, bl), fill(8, 8, 4, 4, br);
+        ASSERT_EQ(IMG_SavePNG(s, (dir_ / "data" / "Sprites" / "atlas_etc" / "patch.png").string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    auto sliced = [](Rect r, float scale) {
+        DrawCommand d = Image(r, "atlas_etc/patch");
+        d.sliced = true;
+        d.border = {4, 4, 4, 4};
+        d.sliceScale = {scale, scale};
+        return d;
+    };
+    SdlOffscreen off(420, 260, (dir_ / "data").string());
+    ASSERT_TRUE(off.ok()) << off.error();
+
+    struct Case {
+        const char* name;
+        Rect rect;
+        float scale;
+        int corner;  // device pixels each corner must span
+    } cases[] = {
+        {"small", {10, 10, 24, 20}, 1, 4},
+        {"large", {10, 10, 400, 240}, 1, 4},
+        {"canvas scaled", {10, 10, 400, 240}, 3, 12},
+        {"smaller than its corners", {10, 10, 6, 6}, 1, 3},
+    };
+    for (const Case& c : cases) {
+        off.Draw(List(420, 260, {sliced(c.rect, c.scale)}));
+        Pixels p{off.surface()};
+        const int x0 = static_cast<int>(c.rect.x), y0 = static_cast<int>(c.rect.y);
+        const int x1 = x0 + static_cast<int>(c.rect.width), y1 = y0 + static_cast<int>(c.rect.height);
+        const int k = c.corner;
+        // Each corner whole and no bigger: its colour stops exactly where the edges start.
+        EXPECT_EQ(p.CountDiffering(x0, y0, x0 + k, y0 + k, tl), 0) << c.name;
+        EXPECT_EQ(p.CountDiffering(x1 - k, y0, x1, y0 + k, tr), 0) << c.name;
+        EXPECT_EQ(p.CountDiffering(x0, y1 - k, x0 + k, y1, bl), 0) << c.name;
+        EXPECT_EQ(p.CountDiffering(x1 - k, y1 - k, x1, y1, br), 0) << c.name;
+        if (x1 - x0 > 2 * k) {
+            EXPECT_TRUE(Pixels::Near(p.At(x0 + k, y0), edge)) << c.name;
+            EXPECT_TRUE(Pixels::Near(p.At(x0, y0 + k), edge)) << c.name;
+            // The middle is filled to the edges' inner lines: no seam, no clear colour.
+            EXPECT_EQ(p.CountDiffering(x0 + k, y0 + k, x1 - k, y1 - k, middle), 0) << c.name;
+            EXPECT_EQ(p.CountDiffering(x0 + k, y0, x1 - k, y0 + k, edge), 0) << c.name;
+            EXPECT_EQ(p.CountDiffering(x0, y0 + k, x0 + k, y1 - k, edge), 0) << c.name;
+        }
+        // Nothing outside the rect.
+        EXPECT_EQ(p.CountDiffering(x1, 0, 420, 260, Rgb(kClear)), 0) << c.name;
+        EXPECT_EQ(p.CountDiffering(0, y1, x1, 260, Rgb(kClear)), 0) << c.name;
+    }
+
+    // Drawn simple, the same sprite stretches its corner over a third of the rect.
+    off.Draw(List(420, 260, {Image({10, 10, 400, 240}, "atlas_etc/patch")}));
+    EXPECT_TRUE(Pixels::Near(Pixels{off.surface()}.At(10 + 100, 10 + 60), tl));
+
+    // Off whole pixels, the parts still meet: every pixel well inside is sprite, none clear.
+    off.Draw(List(420, 260, {sliced({10.4f, 10.6f, 301.3f, 151.7f}, 1.7f)}));
+    Pixels p{off.surface()};
+    EXPECT_EQ(p.CountMatching(12, 12, 310, 161, Rgb(kClear)), 0);
+    EXPECT_EQ(p.CountDiffering(20, 20, 300, 150, middle), 0);
+
+    // A list scaled onto a bigger target: corners scale with it, and still no seam.
+    SdlOffscreen big(630, 390, (dir_ / "data").string());
+    ASSERT_TRUE(big.ok()) << big.error();
+    big.Draw(List(420, 260, {sliced({11, 13, 201, 101}, 1)}));  // device (16.5, 19.5)-(318, 171)
+    Pixels q{big.surface()};
+    EXPECT_EQ(q.CountDiffering(18, 21, 22, 25, tl), 0);  // 6 device pixels from 17, 20
+    EXPECT_TRUE(Pixels::Near(q.At(19, 40), edge));
+    EXPECT_TRUE(Pixels::Near(q.At(40, 22), edge));
+    EXPECT_EQ(q.CountDiffering(24, 27, 311, 164, middle), 0);
+    EXPECT_EQ(q.CountMatching(18, 21, 316, 170, Rgb(kClear)), 0);
+}
+
 TEST_F(SdlOffscreenTest, MissingSpriteIsReportedOnceAcrossFrames) {
     Log::Capture capture;
     SdlOffscreen off(40, 40, (dir_ / "data").string());

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "UiTestUtil.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImmediateLabel.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -95,6 +100,56 @@ TEST_F(UiDrawTest, ImmediateLabelsOfTheCurrentFrameDrawOnTop) {
     ExpectRect(list.commands[1].rect, 10, 10, 200, 40);
     engine.Step(0.016f);  // nothing drawn this frame
     EXPECT_EQ(UiDraw::Collect(engine).commands.size(), 1u);
+}
+
+TEST_F(UiDrawTest, OnlySlicedImagesOfABorderedSpriteCarryTheBorder) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vel_uidraw_slices_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Atlases");
+    std::ofstream(dir / "Atlases" / "ui.json")
+        << R"({"sprites": ["frame", "icon"], "borders": {"frame": [10, 20, 30, 40]}})";
+    SpriteAtlas::SetDataFolder(dir);
+    engine.SetScreenSize(540, 960);  // 0.5 px a unit
+
+    using Type = Image::Type;
+    using Method = Image::FillMethod;
+    struct Case {
+        const char* name;
+        Type type;
+        const char* sprite;
+        Method fill;
+        bool sliced;
+    } cases[] = {
+        {"simple frame", Type::Simple, "ui/frame", Method::None, false},
+        {"sliced frame", Type::Sliced, "ui/frame", Method::None, true},
+        {"sliced icon without border", Type::Sliced, "ui/icon", Method::None, false},
+        {"sliced plain name", Type::Sliced, "frame", Method::None, false},
+        {"sliced box", Type::Sliced, "", Method::None, false},
+        {"sliced but filled", Type::Sliced, "ui/frame", Method::Horizontal, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* obj = Box(c.name, canvasObj, {0, 0}, {400, 200});
+        obj->transform.localScale = {2, 3, 1};
+        auto* img = obj->AddComponent<Image>();
+        img->type = c.type;
+        img->sprite = c.sprite;
+        img->fillMethod = c.fill;
+    }
+    DrawList list = UiDraw::Collect(engine);
+    ASSERT_EQ(list.commands.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const DrawCommand& cmd = list.commands[i];
+        EXPECT_EQ(cmd.sliced, cases[i].sliced) << cases[i].name;
+        if (cases[i].sliced) {
+            EXPECT_EQ(cmd.border, (SpriteBorder{10, 20, 30, 40})) << cases[i].name;
+            // Canvas scale times the object's own: corners grow with both, not with the rect's size.
+            EXPECT_FLOAT_EQ(cmd.sliceScale.x, 1.0f);
+            EXPECT_FLOAT_EQ(cmd.sliceScale.y, 1.5f);
+        } else {
+            EXPECT_TRUE(cmd.border.Empty()) << cases[i].name;
+        }
+    }
+    SpriteAtlas::SetDataFolder("data");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
