@@ -1,5 +1,7 @@
 #include "buildings/UI_OverStatus.h"
 
+#include "village/VilleCommon.h"
+
 #include "buildings/Building_Control.h"
 #include "engine/core/Camera.h"
 #include "engine/core/ObjectPool.h"
@@ -7,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "village/System_VilleU1.h"
@@ -22,9 +23,6 @@ void StopTweens(const engine::Ref<engine::GameObject>& object) {
     if (auto* o = object.get()) engine::TweenManager::Instance().KillTarget(o);
 }
 
-std::string GlobalSprite(const std::string& name) {
-    return engine::SpriteAtlas::Get("atlas_global").GetSprite(name).value_or("atlas_global/" + name);
-}
 
 engine::GameObject* Rect(engine::GameObject& parent, const std::string& name, engine::Vec2 size) {
     auto* obj = engine::GameObject::Create(name, &parent);
@@ -237,7 +235,7 @@ engine::Prefab UI_OverStatus::Template() {
         const auto indicator = [&](const std::string& name, const std::string& frame, const std::string& handler,
                                    void (UI_OverStatus::*tap)()) {
             auto* obj = Rect(root, name, {140, 140});
-            obj->AddComponent<engine::Image>()->sprite = GlobalSprite(frame);
+            ville::SlicedFrame(*obj, frame);
             if (tap) {
                 obj->AddComponent<engine::Button>()->onClick.Bind("UI_OverStatus::" + handler, [self, tap] {
                     if (auto* s = self.get()) (s->*tap)();
@@ -248,14 +246,14 @@ engine::Prefab UI_OverStatus::Template() {
         status->UI_RewardGold = indicator("UI_RewardGold", "Frame_Button(Yellow)_xs", "GetGoldReward",
                                           &UI_OverStatus::GetGoldReward);
         Rect(*status->UI_RewardGold, "icon_Gold", {96, 96})->AddComponent<engine::Image>()->sprite =
-            GlobalSprite("icon_Gold");
+            ville::GlobalSprite("icon_Gold");
         status->UI_ViewBlocked = indicator("UI_ViewBlocked", "Frame_Button(Purple)_xs", "", nullptr);
         status->UI_Garbage = indicator("UI_Garbage", "Frame_Button(Gray)_xs", "RemoveGarbage",
                                        &UI_OverStatus::RemoveGarbage);
         status->UI_Upgrade = indicator("UI_Upgrade", "Frame_Button(Blue)_xs", "ShowUpgradeAble",
                                        &UI_OverStatus::ShowUpgradeAble);
         Rect(*status->UI_Upgrade, "icon_Star", {96, 96})->AddComponent<engine::Image>()->sprite =
-            GlobalSprite("Icon_Star");
+            ville::GlobalSprite("Icon_Star");
 
         auto* amount = Rect(root, "UI_RewardGoldAmount", {320, 80});
         auto* label = Rect(*amount, "txt_rewardGold", {320, 80})->AddComponent<engine::Text>();

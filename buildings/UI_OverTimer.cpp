@@ -1,5 +1,7 @@
 #include "buildings/UI_OverTimer.h"
 
+#include "village/VilleCommon.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -16,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "services/Firebase_Events.h"
 #include "village/System_VilleU1.h"
@@ -54,9 +55,6 @@ engine::Text* Label(engine::GameObject& parent, const std::string& name, engine:
     return text;
 }
 
-std::string GlobalSprite(const std::string& name) {
-    return engine::SpriteAtlas::Get("atlas_global").GetSprite(name).value_or("atlas_global/" + name);
-}
 
 void PlaySound(int num) {
     if (auto* sound = SoundManager::instance.get()) sound->PlaySound(num);
@@ -295,7 +293,7 @@ void UI_OverTimer::BuildLook(engine::GameObject& root, UI_OverTimer& over, const
     frame->AddComponent<engine::Image>()->color = engine::Color(0.1f, 0.1f, 0.1f, 0.75f);
     auto* remain = Label(*frame, "txt_remainTime", {120, 60}, kSmallFontSize);
     auto* mati = Rect(*timer, "Btn_FinishViaMati", {0, -40}, {180, 70});
-    mati->AddComponent<engine::Image>()->sprite = GlobalSprite("Frame_Button(Purple)_m");
+    ville::SlicedFrame(*mati, "Frame_Button(Purple)_m");
     mati->AddComponent<engine::Button>()->onClick.Bind(className + "::FinishTimerViaMati", [self] {
         if (auto* o = self.get()) o->FinishTimerViaMati();
     });
@@ -305,17 +303,17 @@ void UI_OverTimer::BuildLook(engine::GameObject& root, UI_OverTimer& over, const
         if (auto* o = self.get()) o->ConfirmFinish();
     };
     auto* finish = Rect(root, "UI_TimerFinish", {0, 0}, {200, 90});
-    finish->AddComponent<engine::Image>()->sprite = GlobalSprite("Frame_Button(Yellow)_m");
+    ville::SlicedFrame(*finish, "Frame_Button(Yellow)_m");
     finish->AddComponent<engine::Button>()->onClick.Bind(className + "::ConfirmFinish", confirm);
     auto* freeFinish = Rect(*timer, "UI_TimerFreeFinish", {0, -40}, {180, 70});
-    freeFinish->AddComponent<engine::Image>()->sprite = GlobalSprite("Frame_Button(MidSky)_m");
+    ville::SlicedFrame(*freeFinish, "Frame_Button(MidSky)_m");
     freeFinish->AddComponent<engine::Button>()->onClick.Bind(className + "::ConfirmFinish", confirm);
     Label(*freeFinish, "txt_free", {140, 60}, kSmallFontSize)->SetTerm(kFreeTerm, kGlobalFont);
 
     if (icons) {
         for (int type = 1; type <= 5; ++type) {
             auto* icon = Rect(*timer, "icon_spotType_" + std::to_string(type), {-100, 30}, {56, 56});
-            icon->AddComponent<engine::Image>()->sprite = GlobalSprite("Icon_BldType_" + std::to_string(type));
+            icon->AddComponent<engine::Image>()->sprite = ville::GlobalSprite("Icon_BldType_" + std::to_string(type));
             (*icons)[static_cast<size_t>(type - 1)] = icon;
         }
     }

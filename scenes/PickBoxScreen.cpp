@@ -12,6 +12,7 @@
 #include "scenes/UiBuild.h"
 #include "shop/Button_PickInfo.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
 
 namespace scenes {
 
@@ -26,8 +27,11 @@ const Color kCard(1.0f, 0.99f, 0.96f);
 const Color kGoldButton(0.30f, 0.55f, 0.85f);
 const Color kMatiButton(0.55f, 0.42f, 0.80f);
 const Color kBadge(0.96f, 0.55f, 0.20f);
-const Color kGoldIcon(0.98f, 0.80f, 0.25f);
-const Color kMatiIcon(0.70f, 0.45f, 0.95f);
+
+// The coin or the gem the price is paid in.
+std::string CurrencyIcon(const System_VilleU1& ville, bool mati) {
+    return ville::AtlasSprite(ville.atlas_global, mati ? "Mati_s" : "Gold_s");
+}
 
 // ---- The screen and its four cards
 
@@ -59,9 +63,12 @@ void BuildSlotCard(GameObject* cards, System_VilleU1& ville, int slot) {
     ville.pick_iconRare[s] = ribbon("Ribbon_Rare", kRare, "Pick/Title_Rare");
     ville.pick_iconHoly[s] = ribbon("Ribbon_Holy", kHoly, "Pick/Title_Holy");
 
-    auto* price = MakeImage(card, "Btn_Price", {0.5f, 0}, {0, 52}, {212, 72}, slot < 3 ? kGoldButton : kMatiButton);
+    // A frame the price draws on, white so the frame the offer later sets shows its own colour.
+    auto* price = MakeImage(card, "Btn_Price", {0.5f, 0}, {0, 52}, {212, 72}, Color::White(),
+                            ButtonFrameFor(slot < 3 ? kGoldButton : kMatiButton));
     ville.pick_buyBtn[s] = price;
-    MakeImage(&price->gameObject(), "Icon_Currency", {0, 0.5f}, {32, 0}, {40, 40}, slot < 3 ? kGoldIcon : kMatiIcon);
+    MakeImage(&price->gameObject(), "Icon_Currency", {0, 0.5f}, {32, 0}, {40, 40}, Color::White(),
+              CurrencyIcon(ville, slot >= 3));
     ville.txt_pickslot[s] = MakeTermLabel(&price->gameObject(), "Txt_Price", {0.5f, 0.5f}, {18, 0}, {160, 60}, 34,
                                   Color::White());
 }
@@ -95,17 +102,18 @@ void BuildScreen(GameObject* canvas, System_VilleU1& ville) {
     // The rerolls: a new offer for gold or for Mati.
     GameObject* rerolls = MakeRect(modal, "Group_Reroll", {0.5f, 0}, {0, 150}, {1000, 150});
     MakeTermLabel(rerolls, "Txt_Reroll", {0.5f, 1}, {0, 30}, {900, 50}, 32, kSoftInk, "Pick/Title_Reroll");
-    auto reroll = [&](const std::string& name, float x, Color color, Color iconColor) {
+    auto reroll = [&](const std::string& name, float x, Color color, bool mati) {
         auto* button = MakeButton(rerolls, name, {0.5f, 0.5f}, {x, -10}, {420, 120}, color);
-        MakeImage(&button->gameObject(), "Icon_Currency", {0, 0.5f}, {90, 0}, {60, 60}, iconColor);
+        MakeImage(&button->gameObject(), "Icon_Currency", {0, 0.5f}, {90, 0}, {60, 60}, Color::White(),
+                  CurrencyIcon(ville, mati));
         return button;
     };
-    auto* gold = reroll("Btn_RepickGold", -230, kGoldButton, kGoldIcon);
+    auto* gold = reroll("Btn_RepickGold", -230, kGoldButton, false);
     BindVille(gold, "System_VilleU1::RepickViaGold", ville, &System_VilleU1::RepickViaGold);
     // Cheap rerolls read "Free" until a price is written over it.
     ville.txt_repickGoldPrice = MakeTermLabel(&gold->gameObject(), "Txt_Price", {0.5f, 0.5f}, {40, 0}, {280, 90}, 44,
                                       Color::White(), "UI/Title_Free");
-    auto* mati = reroll("Btn_RepickMati", 230, kMatiButton, kMatiIcon);
+    auto* mati = reroll("Btn_RepickMati", 230, kMatiButton, true);
     BindVille(mati, "System_VilleU1::RepickViaMati", ville, &System_VilleU1::RepickViaMati);
     MakeTermLabel(&mati->gameObject(), "Txt_Price", {0.5f, 0.5f}, {40, 0}, {280, 90}, 44, Color::White())
         ->SetText(std::to_string(ville.repickMatiCost));
@@ -194,10 +202,12 @@ void BuildDetailCard(GameObject* canvas, System_VilleU1& ville) {
     ville.txt_pickInfoResType4_Gold = parts.shopGold;
     ville.txt_pickInfoResType4_Timer = parts.shopTimer;
 
-    auto* price = MakeImage(card, "Btn_Price", {0.5f, 0}, {0, 85}, {460, 120}, kGoldButton);
+    auto* price = MakeImage(card, "Btn_Price", {0.5f, 0}, {0, 85}, {460, 120}, Color::White(),
+                            ButtonFrameFor(kGoldButton));
     ville.bldPickInfo_CostBtn = price;
     ville.bldPickInfo_CostIcon =
-        MakeImage(&price->gameObject(), "Icon_Currency", {0, 0.5f}, {70, 0}, {64, 64}, kGoldIcon);
+        MakeImage(&price->gameObject(), "Icon_Currency", {0, 0.5f}, {70, 0}, {64, 64}, Color::White(),
+                  CurrencyIcon(ville, false));
     ville.txt_pickInfoPrice = MakeTermLabel(&price->gameObject(), "Txt_Price", {0.5f, 0.5f}, {30, 0}, {320, 90}, 48,
                                     Color::White());
     BindVille(price->gameObject().AddComponent<engine::Button>(), "System_VilleU1::BuyPickbox", ville,

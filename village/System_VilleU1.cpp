@@ -15,7 +15,6 @@
 #include "core/SoundManager.h"
 #include "engine/base/Random.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "buildings/List_BuildingPrefabs.h"
 #include "online/PlayVorelManager.h"
 #include "engine/ui/UiTweens.h"
@@ -519,9 +518,6 @@ int DrawFrom(const std::vector<int>& indexes, const std::vector<int>& weights) {
     return -1;
 }
 
-std::string GlobalSprite(const std::string& name) {
-    return engine::SpriteAtlas::Get("atlas_global").GetSprite(name).value_or("atlas_global/" + name);
-}
 
 bool Contains(const std::array<int, 4>& nums, int upTo, int value) {
     for (int s = 0; s < upTo; ++s)
@@ -644,7 +640,7 @@ void System_VilleU1::RefreshPickbox() {
     for (size_t s = 0; s < 4; ++s) {
         if (auto* text = txt_pickslot[s].get()) text->color = engine::Color(1, 1, 1, 1);
         if (auto* button = pick_buyBtn[s].get())
-            button->sprite = GlobalSprite(s < 3 ? "Frame_Button(Blue)_xs" : "Frame_Button(Purple)_xs");
+            button->sprite = ville::GlobalSprite(s < 3 ? "Frame_Button(Blue)_xs" : "Frame_Button(Purple)_xs");
     }
     auto* gm = GameManager::instance.get();
     const int step = gm ? gm->stepTutorial : 100;
@@ -835,7 +831,7 @@ void System_VilleU1::ShowSlotCard(int slot, bool statusIconShown) {
         at = status->transform.localPosition;
     }
     if (auto* image = pick_statusIconImage[s].get(); image && statusIconShown)
-        image->sprite = GlobalSprite(StatusIconSprite(pickStatus[s]));
+        image->sprite = ville::GlobalSprite(StatusIconSprite(pickStatus[s]));
     // The ribbons sit where the status icon is, beside it when the icon is in use.
     if (pickStatus[s] != 0) at.x -= 53.0f;
     const int rank = bld_Rank[i];
@@ -851,7 +847,7 @@ void System_VilleU1::PickBoxStatusIcon() {
                       : _pickBoxIconStatus == 2 ? "Icon_Noti(Sale)"
                                                 : "Icon_Noti(New)";
     pickBadgeShown = !(_pickBoxIconStatus == 0 && isPickBoxOpen);
-    if (auto* image = alarmImage_menuPickbox.get()) image->sprite = GlobalSprite(pickBadgeSprite);
+    if (auto* image = alarmImage_menuPickbox.get()) image->sprite = ville::GlobalSprite(pickBadgeSprite);
     auto* badge = alarmIcon_menuPickbox.get();
     if (!badge) return;
     badge->SetActive(pickBadgeShown);

@@ -1,5 +1,7 @@
 #include "village/VilleCommon.h"
 
+#include "engine/ui/Image.h"
+
 #include "buildings/Building_Control.h"
 #include "core/GameManager.h"
 #include "core/PopupManager.h"
@@ -33,6 +35,15 @@ void Write(const engine::Ref<engine::Text>& label, const std::string& text, cons
 
 std::string AtlasSprite(const std::string& atlas, const std::string& name) {
     return engine::SpriteAtlas::Get(atlas).GetSprite(name).value_or(atlas + "/" + name);
+}
+
+std::string GlobalSprite(const std::string& name) { return AtlasSprite("atlas_global", name); }
+
+engine::Image* SlicedFrame(engine::GameObject& obj, const std::string& frame) {
+    auto* image = obj.AddComponent<engine::Image>();
+    image->sprite = GlobalSprite(frame);
+    image->type = engine::Image::Type::Sliced;
+    return image;
 }
 
 void Haptic() {

@@ -12,6 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class Image;
+}
+
 class Building_Control;
 class GameManager;
 class PopupManager;
@@ -31,6 +35,10 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
 void Write(const engine::Ref<engine::Text>& label, const std::string& text, const char* font = "System/SingleFont");
 // A sprite of an atlas, or its plain path when the atlas does not list it.
 std::string AtlasSprite(const std::string& atlas, const std::string& name);
+// The same in the global atlas.
+std::string GlobalSprite(const std::string& name);
+// A frame of the global atlas on `obj`, drawn sliced so its corners keep their shape.
+engine::Image* SlicedFrame(engine::GameObject& obj, const std::string& frame);
 
 template <class T>
 T* On(const engine::Ref<engine::GameObject>& obj) {

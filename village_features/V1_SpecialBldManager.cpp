@@ -1,17 +1,12 @@
 #include "village_features/V1_SpecialBldManager.h"
 
+#include "village/VilleCommon.h"
+
 #include <algorithm>
 
 #include "core/GameManager.h"
 #include "engine/base/Rounding.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "village/System_VilleU1.h"
-
-namespace {
-std::string GlobalSprite(const std::string& name) {
-    return engine::SpriteAtlas::Get("atlas_global").GetSprite(name).value_or("atlas_global/" + name);
-}
-}  // namespace
 
 double V1_SpecialBldManager::UpgradeGold(double goldPerSec, int level, int factor) {
     const float f = static_cast<float>(level - 1) * 0.13f + 1.0f;
@@ -30,9 +25,9 @@ void V1_SpecialBldManager::PaintUpgradeButton(engine::Image* button, engine::Gam
     const int row = std::max(level, 1);
     const bool known = row <= static_cast<int>(currencyTable.size());
     const bool affordable = known && currency >= currencyTable[static_cast<size_t>(row - 1)] && gold >= goldCost;
-    if (button) button->sprite = GlobalSprite(affordable ? "Frame_Button(Blue)_l" : "Frame_Button(Gray)_l");
+    if (button) button->sprite = ville::GlobalSprite(affordable ? "Frame_Button(Blue)_l" : "Frame_Button(Gray)_l");
     if (affordable && level >= kMaxLevel) {
-        if (button) button->sprite = GlobalSprite("Frame_Button(Gray)_l");
+        if (button) button->sprite = ville::GlobalSprite("Frame_Button(Gray)_l");
         if (costGroup) costGroup->SetActive(false);
         if (maxGroup) maxGroup->SetActive(true);
     }
