@@ -83,8 +83,8 @@ void BuildHeader(GameObject* canvas, System_VilleU1& ville) {
     bar->AddComponent<engine::Image>()->color = kBar;
     // Currencies and workers along the top.
     const char* names[] = {"Txt_TotalGold", "Txt_TotalLava", "Txt_TotalMati", "Txt_TotalWorker"};
-    // Each amount beside the picture of what it counts (workers have none).
-    const char* icons[] = {"Gold_s", "Icon_Lava", "Mati_s", ""};
+    // Each amount beside the picture of what it counts.
+    const char* icons[] = {"Gold_s", "Icon_Lava", "Mati_s", "Icon_Worker"};
     engine::Text* values[4] = {};
     for (int i = 0; i < 4; ++i) {
         GameObject* chip = MakeRect(bar, std::string(names[i]).substr(4), {0, 1},

@@ -96,6 +96,35 @@ def frame(colour, rounding):
     return cv
 
 
+TAB_ROUNDING = 18
+TABS = {"Tab_Unselected": "#efe6d2", "Tab_SelectedAll": "#f2b830", "Tab_SelectedType": "#3f8ee0"}
+
+
+def tab(colour):
+    """An inventory filter tab: a rim and a flat body, a little lighter at the top."""
+    c = mb.rgb(colour)
+    cv = canvas()
+    rounded(cv, 0, 0, SIZE, SIZE, TAB_ROUNDING, mb.shade(c, 0.6))
+    rounded(cv, RIM, RIM, SIZE - RIM, SIZE - RIM, TAB_ROUNDING - 4, c)
+    cv.rect(12, 10, SIZE - 12, 30, mb.shade(c, 1.12))
+    return cv
+
+
+def tab_border():
+    side = RIM + (TAB_ROUNDING - 4) + 1
+    return [side, side, side, side]
+
+
+def worker():
+    """A worker's head in a hard hat."""
+    cv = canvas()
+    disc(cv, mb.rgb("#6c8fb0"))
+    cv.ellipse(64, 70, 26, 26, mb.rgb("#f2cfa6"))
+    cv.poly([(34, 58), (94, 58), (88, 38), (64, 28), (40, 38)], GOLD)
+    cv.rect(28, 56, 100, 64, GOLD)
+    return cv
+
+
 def popup():
     cv = canvas()
     rounded(cv, 0, 0, SIZE, SIZE, POPUP_ROUNDING, mb.rgb("#8a6a4a"))
@@ -350,6 +379,8 @@ def borders():
         for size, r in FRAME_SIZES:
             glob[f"Frame_Button({colour})_{size}"] = frame_border(r)
     glob["Frame_Popup"] = popup_border()
+    for name in TABS:
+        glob[name] = tab_border()
     return {"atlas_global": glob}
 
 
@@ -363,6 +394,9 @@ def sprites():
         for size, r in FRAME_SIZES:
             glob[f"Frame_Button({colour})_{size}"] = lambda h=hexc, r=r: frame(h, r)
     glob["Frame_Popup"] = popup
+    for name, hexc in TABS.items():
+        glob[name] = lambda h=hexc: tab(h)
+    glob["Icon_Worker"] = worker
     glob["Btn_Close"] = close_button
     for name in ("icon_Gold", "Gold_s"):
         glob[name] = lambda: coin(GOLD, "bar")
