@@ -717,22 +717,26 @@ def preview(folder, nums):
         (out / f"{num:03d}.png").write_bytes(picture(design(rows[num])))
 
 
-def main():
-    args = sys.argv[1:]
-    if args[:1] == ["--preview"]:
-        preview(args[1], [int(a) for a in args[2:]])
-        return 0
-    files = outputs()
+def write_or_check(files, args, tool):
+    """Writes {path: bytes}; with --check only says which files differ (exit status 1)."""
     if "--check" in args:
         stale = [p for p, body in files.items() if not p.exists() or p.read_bytes() != body]
         for p in stale:
-            print(f"{p} is not what {pathlib.Path(__file__).name} writes; run it again", file=sys.stderr)
+            print(f"{p} is not what {tool} writes; run it again", file=sys.stderr)
         return 1 if stale else 0
     for path, body in files.items():
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(body)
     print(f"wrote {len(files)} files under {DATA.relative_to(ROOT)}")
     return 0
+
+
+def main():
+    args = sys.argv[1:]
+    if args[:1] == ["--preview"]:
+        preview(args[1], [int(a) for a in args[2:]])
+        return 0
+    return write_or_check(outputs(), args, pathlib.Path(__file__).name)
 
 
 if __name__ == "__main__":

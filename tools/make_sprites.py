@@ -457,17 +457,7 @@ def outputs():
 
 
 def main():
-    files = outputs()
-    if "--check" in sys.argv[1:]:
-        stale = [p for p, body in files.items() if not p.exists() or p.read_bytes() != body]
-        for p in stale:
-            print(f"{p} is not what {pathlib.Path(__file__).name} writes; run it again", file=sys.stderr)
-        return 1 if stale else 0
-    for path, body in files.items():
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(body)
-    print(f"wrote {len(files)} files under {DATA.relative_to(ROOT)}")
-    return 0
+    return mb.write_or_check(outputs(), sys.argv[1:], pathlib.Path(__file__).name)
 
 
 if __name__ == "__main__":
