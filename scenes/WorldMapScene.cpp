@@ -1,5 +1,6 @@
 #include "scenes/WorldMapScene.h"
 
+#include <iterator>
 #include <string>
 
 #include "core/Button_DataConflict.h"
@@ -16,6 +17,7 @@
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
+#include "scenes/WorldMapIsland.h"
 #include "worldmap/System_World.h"
 
 namespace scenes {
@@ -111,12 +113,11 @@ void BuildBackendScreens(GameObject* header) {
 
 void BuildWorldMapScene(engine::Scene&) {
     auto* gm = GameManager::instance.get();
+    // The island in the sea under a camera that stays put; the interface goes over it.
+    auto* camera = WorldMapIsland::MakeCamera();
+    auto* layout = WorldMapIsland::MakeIsland()->AddComponent<WorldMapIsland>();
+    layout->camera = camera;
     auto* canvas = MakeCanvas("Canvas");
-    MakePanel(canvas, "Sea", Color(0.18f, 0.50f, 0.72f));
-    MakeRect(canvas, "Island", {0.5f, 0.5f}, {0, -40}, {900, 1200})->AddComponent<engine::Image>()->color =
-        Color(0.93f, 0.86f, 0.62f);
-    MakeRect(canvas, "Inland", {0.5f, 0.5f}, {0, -40}, {760, 1060})->AddComponent<engine::Image>()->color =
-        Color(0.46f, 0.74f, 0.40f);
     auto* header = MakeRect(canvas, "Header", {0.5f, 1}, {0, -90}, {1080, 180});
     header->AddComponent<engine::Image>()->color = Color(0.10f, 0.24f, 0.36f, 0.85f);
     auto* title = MakeLabel(header, "Title", {0.5f, 0.5f}, {0, 0}, {1000, 120}, 64, Color::White());
@@ -132,28 +133,32 @@ void BuildWorldMapScene(engine::Scene&) {
     struct Spot {
         int scene;
         const char* object;
-        engine::Vec2 position;
         Color color;
         const NoneOrText* name;
         int level;
     };
     const Spot spots[3] = {
-        {3, "Ville001", {-190, 250}, Color(0.30f, 0.62f, 0.36f), gm ? &gm->villeName_VilleU1 : nullptr,
+        {3, "Ville001", Color(0.30f, 0.62f, 0.36f), gm ? &gm->villeName_VilleU1 : nullptr,
          gm ? gm->currentLevel_VilleU1 : 1},
-        {4, "Ville002", {200, -80}, Color(0.20f, 0.58f, 0.70f), gm ? &gm->villeName_VilleU2 : nullptr,
+        {4, "Ville002", Color(0.20f, 0.58f, 0.70f), gm ? &gm->villeName_VilleU2 : nullptr,
          gm ? gm->currentLevel_VilleU2 : 1},
-        {5, "Ville003", {-150, -430}, Color(0.74f, 0.46f, 0.26f), gm ? &gm->villeName_VilleU3 : nullptr,
+        {5, "Ville003", Color(0.74f, 0.46f, 0.26f), gm ? &gm->villeName_VilleU3 : nullptr,
          gm ? gm->currentLevel_VilleU3 : 1},
     };
-    for (const auto& spot : spots) {
+    // Each entrance stands over its village on the island, placed once the camera is.
+    for (size_t i = 0; i < std::size(spots); ++i) {
+        const Spot& spot = spots[i];
         engine::Text* label = nullptr;
-        auto* button = MakeButton(canvas, spot.object, {0.5f, 0.5f}, spot.position, {380, 170}, spot.color, &label);
+        auto* button = MakeButton(canvas, spot.object, {0.5f, 0.5f}, {0, 0}, WorldMapIsland::kButtonSize, spot.color,
+                                  &label);
+        layout->buttons[i] = &button->gameObject();
         const std::string name = spot.name && *spot.name ? **spot.name : std::string(spot.object);
         label->SetFontTerm("System/GlobalFont");
         label->SetText(name);
-        label->fontSize = 56;
-        label->gameObject().transform.anchoredPosition = {0, 20};
-        auto* level = MakeLabel(&button->gameObject(), "Level", {0.5f, 0.5f}, {0, -45}, {360, 60}, 36,
+        label->fontSize = 40;
+        label->gameObject().transform.anchoredPosition = {0, 16};
+        label->gameObject().transform.sizeDelta = {WorldMapIsland::kButtonSize.x - 16, 56};
+        auto* level = MakeLabel(&button->gameObject(), "Level", {0.5f, 0.5f}, {0, -28}, {240, 40}, 28,
                                 Color(1, 1, 0.85f));
         const std::string levelText = gm ? gm->Text_LevelShort(spot.level) : "Lv." + std::to_string(spot.level);
         level->SetFontTerm("System/GlobalFont");
@@ -166,6 +171,8 @@ void BuildWorldMapScene(engine::Scene&) {
             if (auto* m = ref.get()) m->SceneMove(target);
         });
     }
+
+    layout->PlaceButtons();
 
     BuildPopupLayer(PopupLayerKind::WorldMap);
     BuildSettingsScreen(SettingsSceneKind::WorldMap, canvas);

@@ -6,9 +6,9 @@ class Scene;
 
 namespace scenes {
 
-// Scene 2, the island map: a way into each of the three villages, the map's hub and friend
-// manager, the backend manager with its update screen, data-conflict question and menu badges,
-// and the popup layer.
+// Scene 2, the island map: the island in 3D with each village's entrance over it, the map's hub
+// and friend manager, the backend manager with its update screen, data-conflict question and
+// menu badges, and the popup layer.
 void BuildWorldMapScene(engine::Scene& scene);
 
 }  // namespace scenes

@@ -20,8 +20,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/fx/Renderer.h"
 #include "engine/sdl/SdlOffscreen.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/WorldDraw.h"
 #include "scenes/VillageTiles.h"
+#include "scenes/WorldMapIsland.h"
 #include "village/List_TilesVilleU1.h"
 
 namespace fs = std::filesystem;
@@ -239,6 +241,34 @@ TEST_F(GameShots, TitleShowsItsVillagesBuildingsUnderTheSky) {
     EXPECT_NEAR(sky.g, bg.g * 255, 3);
     EXPECT_NEAR(sky.b, bg.b * 255, 3);
     EXPECT_GT(bg.b, bg.r);  // blue, not the dark default
+}
+
+TEST_F(GameShots, WorldMapShowsEachVillagesClusterWhereItsButtonPoints) {
+    Play("start\nwait 2\ntap Canvas/StartButton\nwait 8\nset stepTutorial 100\n");
+    auto shot = Shoot("worldmap_island.png");
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const float scale = static_cast<float>(shot->width()) / static_cast<float>(camera->pixelWidth());
+    for (int v = 1; v <= scenes::WorldMapIsland::kVillageCount; ++v) {
+        const std::string path = scenes::WorldMapIsland::LandmarkPath(v);
+        auto* landmark = engine::GameObject::Find(path);
+        ASSERT_NE(landmark, nullptr) << path;
+        const engine::Color color = landmark->GetComponent<engine::Renderer>()->color;
+        // Low on the landmark's front it shows in its own colour: drawn, in view, not covered.
+        const auto [x, y] = Pixel(*shot, landmark->TransformPoint({0, -0.35f, -0.35f}));
+        ASSERT_TRUE(x > 0 && x < shot->width() && y > 0 && y < shot->height()) << path << " at " << x << "," << y;
+        EXPECT_TRUE(IsShadeOf(PixelAt(shot->surface(), x, y), color)) << path << " at " << x << "," << y;
+
+        // The village's button stands right above it (shot pixels, y down).
+        auto* button = engine::GameObject::Find("Canvas/Ville00" + std::to_string(v));
+        ASSERT_NE(button, nullptr);
+        const engine::Rect r = engine::ScreenRect(*button);
+        const float left = r.x * scale, right = (r.x + r.width) * scale;
+        const float bottom = (static_cast<float>(camera->pixelHeight()) - r.y) * scale;
+        EXPECT_TRUE(x >= left && x <= right) << path << ": " << x << " not under " << left << ".." << right;
+        EXPECT_LT(bottom, y) << path;
+        EXPECT_LT(y - bottom, 0.1f * static_cast<float>(shot->height())) << path;
+    }
 }
 
 TEST_F(GameShots, AVillageBuildingStandsWhereItsTileWas) {

@@ -1,0 +1,148 @@
+// The world map as its builder makes it: the island under a fixed camera, each village's entrance
+// standing over its cluster, on the screen and clear of the header and the side buttons, whatever
+// the screen's shape.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../core/StartupFixture.h"
+#include "buildings/List_BuildingPrefabs.h"
+#include "core/CSV_Reader.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Physics.h"
+#include "engine/fx/Renderer.h"
+#include "engine/ui/RectLayout.h"
+#include "scenes/WorldMapIsland.h"
+
+using engine::GameObject;
+using engine::Rect;
+using engine::Vec3;
+using scenes::WorldMapIsland;
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::string ButtonPath(int village) { return "Canvas/Ville00" + std::to_string(village); }
+
+}  // namespace
+
+class WorldMapSceneTest : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ASSERT_TRUE(StartTitle());  // the kept managers, the catalogue among them
+        engine_->LoadScene(2);
+        Play(0.5);
+        ASSERT_EQ(ActiveSceneName(), "WorldMap");
+        camera = engine::Camera::main();
+        ASSERT_TRUE(camera);
+    }
+
+    // Every entrance over its cluster's point, inside the screen, below the header, clear of the
+    // side buttons and of each other.
+    void ExpectButtonsOverClusters(const std::string& screen) {
+        const float w = static_cast<float>(camera->pixelWidth()), h = static_cast<float>(camera->pixelHeight());
+        auto* header = GameObject::Find("Canvas/Header");
+        ASSERT_TRUE(header);
+        const Rect headerRect = engine::ScreenRect(*header);
+        std::vector<Rect> placed;
+        for (int v = 1; v <= WorldMapIsland::kVillageCount; ++v) {
+            auto* button = GameObject::Find(ButtonPath(v));
+            ASSERT_TRUE(button) << v;
+            const Rect r = engine::ScreenRect(*button);
+            const Vec3 p = camera->WorldToScreenPoint(WorldMapIsland::ClusterPoint(v));
+            const float scale = engine::CanvasScaleOf(*button);
+            ASSERT_GT(p.z, camera->nearClipPlane) << screen << " village " << v;
+            EXPECT_TRUE(p.x >= r.x && p.x <= r.x + r.width) << screen << " village " << v << ": " << p.x << " not under "
+                                                           << r.x << ".." << r.x + r.width;
+            // Its bottom edge just above the point: the cluster shows under it.
+            EXPECT_GT(r.y, p.y) << screen << " village " << v;
+            EXPECT_LT(r.y - p.y, 2 * WorldMapIsland::kButtonGap * scale) << screen << " village " << v;
+            EXPECT_TRUE(r.x >= 0 && r.x + r.width <= w && r.y >= 0 && r.y + r.height <= h) << screen << " village " << v;
+            EXPECT_LE(r.y + r.height, headerRect.y) << screen << " village " << v << " under the header";
+            for (const char* side : {"Canvas/Btn_Config", "Canvas/Btn_Weather"}) {
+                auto* other = GameObject::Find(side);
+                ASSERT_TRUE(other) << side;
+                EXPECT_FALSE(Overlap(r, engine::ScreenRect(*other))) << screen << " village " << v << " over " << side;
+            }
+            for (const Rect& before : placed) EXPECT_FALSE(Overlap(r, before)) << screen << " village " << v;
+            placed.push_back(r);
+        }
+    }
+
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(WorldMapSceneTest, EachEntranceStandsOverItsClusterOnTheScreen) {
+    EXPECT_FALSE(camera->orthographic);
+    EXPECT_GT(camera->backgroundColor.b, camera->backgroundColor.r);  // the sea, not the dark default
+    // The flat stand-ins are gone: the island is drawn in the world.
+    for (const char* flat : {"Canvas/Sea", "Canvas/Island", "Canvas/Inland"}) EXPECT_FALSE(GameObject::Find(flat)) << flat;
+    for (const char* ground : {"Island/Ground/Sand", "Island/Ground/Grass"}) {
+        auto* obj = GameObject::Find(ground);
+        ASSERT_TRUE(obj) << ground;
+        EXPECT_LT(obj->GetComponent<engine::Renderer>()->sortingOrder, 0) << ground;
+    }
+    ExpectButtonsOverClusters("1080x1920");
+
+    // The point each button stands over is the top of its village's landmark (and what it wears).
+    for (int v = 1; v <= WorldMapIsland::kVillageCount; ++v) {
+        auto* landmark = GameObject::Find(WorldMapIsland::LandmarkPath(v));
+        ASSERT_TRUE(landmark) << WorldMapIsland::LandmarkPath(v);
+        ASSERT_TRUE(landmark->GetComponent<engine::Renderer>());
+        const Vec3 top = landmark->TransformPoint({0, 0.5f, 0});
+        const Vec3 point = WorldMapIsland::ClusterPoint(v);
+        EXPECT_NEAR(top.x, point.x, 0.01f) << v;
+        EXPECT_NEAR(top.z, point.z, 0.01f) << v;
+        EXPECT_GE(point.y, top.y) << v;
+        EXPECT_LT(point.y, top.y + 2) << v;
+    }
+}
+
+TEST_F(WorldMapSceneTest, EntrancesFollowTheirClustersWhenTheScreenChangesShape) {
+    const std::pair<int, int> screens[] = {{720, 1280}, {1080, 2400}, {1200, 1600}, {1080, 1920}};
+    for (auto [w, h] : screens) {
+        engine_->SetScreenSize(w, h);
+        Play(0.1);
+        ExpectButtonsOverClusters(std::to_string(w) + "x" + std::to_string(h));
+    }
+}
+
+TEST_F(WorldMapSceneTest, ClustersShowTheirOwnVillagesBuildingsAndTakeNoTaps) {
+    // Building number by model name, and each building's village group.
+    std::map<std::string, int> numberOf;
+    for (int n = 1; n <= List_BuildingPrefabs::kBuildingCount; ++n)
+        numberOf["Bld_" + List_BuildingPrefabs::ResourceName(n)] = n;
+    std::map<int, int> groupOf;
+    for (const auto& row : CSV_Reader::Read("CSV/Table_Buildings_v5.6")) groupOf[row.Int("Num")] = row.Int("VilleGroup");
+
+    const char* clusters[] = {"Island/Harbour", "Island/Beach", "Island/CastleHill"};
+    for (int v = 1; v <= WorldMapIsland::kVillageCount; ++v) {
+        auto* cluster = GameObject::Find(clusters[v - 1]);
+        ASSERT_TRUE(cluster) << clusters[v - 1];
+        int models = 0;
+        for (const auto& child : cluster->children()) {
+            auto it = numberOf.find(child->name());
+            if (it == numberOf.end()) continue;
+            ++models;
+            EXPECT_EQ(groupOf[it->second], v) << child->name() << " on village " << v << "'s cluster";
+        }
+        EXPECT_GT(models, 0) << clusters[v - 1];
+
+        // A tap at the cluster reaches no model: only the button above it takes taps.
+        const Vec3 p = camera->WorldToScreenPoint(WorldMapIsland::ClusterPoint(v) - Vec3{0, 1, 0});
+        engine::RaycastHit hit;
+        EXPECT_FALSE(engine::Physics::Raycast(camera->ScreenPointToRay({p.x, p.y}), 1000, hit)) << v;
+        for (const auto& child : cluster->children()) {
+            if (!numberOf.count(child->name())) continue;
+            const Vec3 at = child->WorldPosition();
+            const Vec3 s = camera->WorldToScreenPoint(at + Vec3{0, 0.5f, 0});
+            EXPECT_FALSE(engine::Physics::Raycast(camera->ScreenPointToRay({s.x, s.y}), 1000, hit)) << child->name();
+        }
+    }
+}
