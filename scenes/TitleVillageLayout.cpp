@@ -1,4 +1,5 @@
 #include "scenes/TitleVillageLayout.h"
+#include "scenes/WorldBuild.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@
 
 #include "core/TitleScene_Manager.h"
 #include "engine/core/GameObject.h"
-#include "engine/fx/Renderer.h"
 #include "village/List_TilesVilleU1.h"
 
 namespace scenes {
@@ -55,12 +55,8 @@ float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.
 
 // A box renderer filling [lo, hi].
 void Slab(GameObject* parent, const char* name, Vec3 lo, Vec3 hi, Color color) {
-    auto* obj = GameObject::Create(name, parent);
-    obj->transform.localPosition = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
-    obj->transform.localScale = hi - lo;
-    auto* renderer = obj->AddComponent<engine::Renderer>("box");
-    renderer->color = color;
-    renderer->sortingOrder = -1;  // ground: under every building, whatever their depths
+    // Ground: under every building, whatever their depths.
+    MakeShape(parent, name, "box", {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2}, hi - lo, color, -1);
 }
 
 struct Extent {

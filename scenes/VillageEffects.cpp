@@ -1,4 +1,5 @@
 #include "scenes/VillageEffects.h"
+#include "scenes/WorldBuild.h"
 
 #include <cmath>
 #include <numbers>
@@ -7,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/fx/IdleAnimation.h"
 #include "engine/fx/ParticleEffect.h"
-#include "engine/fx/Renderer.h"
 #include "village/System_VilleU1.h"
 
 namespace scenes {
@@ -19,10 +19,7 @@ using engine::Vec3;
 namespace {
 
 void Part(GameObject& root, const std::string& name, const char* shape, Vec3 at, Vec3 size, Color color) {
-    auto* part = GameObject::Create(name, &root);
-    part->transform.localPosition = at;
-    part->transform.localScale = size;
-    part->AddComponent<engine::Renderer>(shape)->color = color;
+    MakeShape(&root, name, shape, at, size, color);
 }
 
 // `count` shapes on a circle of `radius` around the effect's foot, at `height` (+ `rise` per one).

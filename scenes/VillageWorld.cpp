@@ -9,8 +9,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/CameraRig.h"
 #include "engine/core/GameObject.h"
-#include "engine/fx/Renderer.h"
 #include "scenes/VillageMaps.h"
+#include "scenes/WorldBuild.h"
 #include "village/List_TilesVilleU1.h"
 #include "village_features/UnlockManager_VilleU1.h"
 #include "village_features/UnlockManager_VilleU2.h"
@@ -39,18 +39,6 @@ const VillageLook kLooks[3] = {
     {Color(0.56f, 0.62f, 0.38f), Color(0.86f, 0.78f, 0.58f), Color(0.14f, 0.50f, 0.56f), Color(0.55f, 0.48f, 0.42f),
      Color(0.22f, 0.38f, 0.22f)},
 };
-
-// A drawn shape under `parent`: `size` is its world extent, `at` its centre.
-GameObject* Shape(GameObject* parent, const std::string& name, const char* material, Vec3 at, Vec3 size, Color color,
-                  int sortingOrder = 0) {
-    auto* obj = GameObject::Create(name, parent);
-    obj->transform.localPosition = at;
-    obj->transform.localScale = size;
-    auto* r = obj->AddComponent<engine::Renderer>(material);
-    r->color = color;
-    r->sortingOrder = sortingOrder;
-    return obj;
-}
 
 Color Darker(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 
@@ -109,31 +97,31 @@ void MakeLandmark(GameObject* parent, const VillageMap& map, const Cluster& c, i
     const Color stone(0.86f, 0.84f, 0.78f), roof(0.36f, 0.42f, 0.62f), wood(0.55f, 0.38f, 0.24f);
     switch (c.kind) {
         case 'C':  // the cathedral: nave, roof, a tower with its spire
-            Shape(group, "Nave", "box", mid + Vec3{0, 1.4f, 0}, {w * 0.8f, 2.8f, d * 0.7f}, stone);
-            Shape(group, "Roof", "prism", mid + Vec3{0, 3.4f, 0}, {w * 0.84f, 1.2f, d * 0.74f}, roof);
-            Shape(group, "Tower", "box", mid + Vec3{w * 0.28f, 2.6f, -d * 0.2f}, {1.3f, 5.2f, 1.3f}, stone);
-            Shape(group, "Spire", "pyramid", mid + Vec3{w * 0.28f, 6.2f, -d * 0.2f}, {1.5f, 2.0f, 1.5f}, roof);
+            MakeShape(group, "Nave", "box", mid + Vec3{0, 1.4f, 0}, {w * 0.8f, 2.8f, d * 0.7f}, stone);
+            MakeShape(group, "Roof", "prism", mid + Vec3{0, 3.4f, 0}, {w * 0.84f, 1.2f, d * 0.74f}, roof);
+            MakeShape(group, "Tower", "box", mid + Vec3{w * 0.28f, 2.6f, -d * 0.2f}, {1.3f, 5.2f, 1.3f}, stone);
+            MakeShape(group, "Spire", "pyramid", mid + Vec3{w * 0.28f, 6.2f, -d * 0.2f}, {1.5f, 2.0f, 1.5f}, roof);
             break;
         case 'K':  // a cable-car station
-            Shape(group, "Station", "box", mid + Vec3{0, 0.7f, 0}, {w * 0.7f, 1.4f, d * 0.7f}, Color(0.82f, 0.30f, 0.26f));
-            Shape(group, "Pylon", "cylinder", mid + Vec3{0, 2.4f, 0}, {0.3f, 2.2f, 0.3f}, Color(0.40f, 0.40f, 0.44f));
+            MakeShape(group, "Station", "box", mid + Vec3{0, 0.7f, 0}, {w * 0.7f, 1.4f, d * 0.7f}, Color(0.82f, 0.30f, 0.26f));
+            MakeShape(group, "Pylon", "cylinder", mid + Vec3{0, 2.4f, 0}, {0.3f, 2.2f, 0.3f}, Color(0.40f, 0.40f, 0.44f));
             break;
         case 'D':  // the donkey road: a beaten path with a cart
-            Shape(group, "Path", "box", mid + Vec3{0, 0.05f, 0}, {w * 0.7f, 0.1f, d * 0.98f}, Color(0.72f, 0.60f, 0.42f));
-            Shape(group, "Cart", "box", mid + Vec3{0, 0.5f, 0}, {0.9f, 0.6f, 1.3f}, wood);
+            MakeShape(group, "Path", "box", mid + Vec3{0, 0.05f, 0}, {w * 0.7f, 0.1f, d * 0.98f}, Color(0.72f, 0.60f, 0.42f));
+            MakeShape(group, "Cart", "box", mid + Vec3{0, 0.5f, 0}, {0.9f, 0.6f, 1.3f}, wood);
             break;
         case 'P':  // the parasol
-            Shape(group, "Pole", "cylinder", mid + Vec3{0, 1.4f, 0}, {0.25f, 2.8f, 0.25f}, Color(0.95f, 0.95f, 0.92f));
-            Shape(group, "Canopy", "cone", mid + Vec3{0, 3.1f, 0}, {w * 0.9f, 1.0f, d * 0.9f}, Color(0.95f, 0.45f, 0.42f));
+            MakeShape(group, "Pole", "cylinder", mid + Vec3{0, 1.4f, 0}, {0.25f, 2.8f, 0.25f}, Color(0.95f, 0.95f, 0.92f));
+            MakeShape(group, "Canopy", "cone", mid + Vec3{0, 3.1f, 0}, {w * 0.9f, 1.0f, d * 0.9f}, Color(0.95f, 0.45f, 0.42f));
             break;
         case 'O':  // the old castle: a keep and four towers
-            Shape(group, "Keep", "box", mid + Vec3{0, 2.0f, 0}, {w * 0.6f, 4.0f, d * 0.6f}, Color(0.66f, 0.62f, 0.58f));
+            MakeShape(group, "Keep", "box", mid + Vec3{0, 2.0f, 0}, {w * 0.6f, 4.0f, d * 0.6f}, Color(0.66f, 0.62f, 0.58f));
             for (int k = 0; k < 4; ++k) {
                 const float sx = k % 2 ? 0.4f : -0.4f, sz = k / 2 ? 0.4f : -0.4f;
                 const Vec3 at = mid + Vec3{w * sx, 0, d * sz};
-                Shape(group, "Tower_" + std::to_string(k + 1), "cylinder", at + Vec3{0, 1.6f, 0}, {1.0f, 3.2f, 1.0f},
+                MakeShape(group, "Tower_" + std::to_string(k + 1), "cylinder", at + Vec3{0, 1.6f, 0}, {1.0f, 3.2f, 1.0f},
                       Color(0.60f, 0.56f, 0.52f));
-                Shape(group, "TowerRoof_" + std::to_string(k + 1), "cone", at + Vec3{0, 3.7f, 0}, {1.2f, 1.0f, 1.2f},
+                MakeShape(group, "TowerRoof_" + std::to_string(k + 1), "cone", at + Vec3{0, 3.7f, 0}, {1.2f, 1.0f, 1.2f},
                       Color(0.45f, 0.30f, 0.28f));
             }
             break;
@@ -184,22 +172,22 @@ VillageWorld MakeVillageWorld(const VillageMap& map) {
     // The island: grass over the whole plan on a wider shore.
     const float width = static_cast<float>(map.columns) * kTileSpacing, depth = static_cast<float>(map.rows) * kTileSpacing;
     const Vec3 mid{OriginX(map) - kHalf + width / 2, 0, -kHalf + depth / 2};
-    Shape(world.root, "Shore", "box", mid + Vec3{0, -0.3f, 0}, {width + 8, 0.3f, depth + 8}, look.sand, -1);
-    Shape(world.root, "Grass", "box", mid + Vec3{0, -0.2f, 0}, {width + 2, 0.3f, depth + 2}, look.grass, -1);
+    MakeShape(world.root, "Shore", "box", mid + Vec3{0, -0.3f, 0}, {width + 8, 0.3f, depth + 8}, look.sand, -1);
+    MakeShape(world.root, "Grass", "box", mid + Vec3{0, -0.2f, 0}, {width + 2, 0.3f, depth + 2}, look.grass, -1);
 
     // Raised ground under the hill tiles, up to just below the tile.
     auto* terraces = GameObject::Create("Terraces", world.root);
     for (const MapTile& t : map.tiles) {
         if (t.hillHeight <= 0) continue;
         const float h = t.hillHeight - 0.05f;
-        Shape(terraces, "Terrace_" + std::to_string(t.number), "box", {t.position.x, h / 2, t.position.z},
+        MakeShape(terraces, "Terrace_" + std::to_string(t.number), "box", {t.position.x, h / 2, t.position.z},
               {kTileSpacing, h, kTileSpacing}, look.terrace);
     }
     // Scenery in front of the tiles that have a fixed front: a low wall.
     for (int row = 0; row < map.rows; ++row)
         for (int column = 0; column < map.columns; ++column)
             if (map.CellAt(column, row) == kFixedFrontCell)
-                Shape(world.root, "Wall_" + std::to_string(column) + "_" + std::to_string(row), "box",
+                MakeShape(world.root, "Wall_" + std::to_string(column) + "_" + std::to_string(row), "box",
                       CellCentre(map, column, row) + Vec3{0, 0.6f, 0}, {kTileSpacing, 1.2f, 0.8f}, Color(0.70f, 0.68f, 0.64f));
 
     // Each locked section is a forest: a tree on every one of its tiles. Village 1's second
@@ -212,7 +200,7 @@ VillageWorld MakeVillageWorld(const VillageMap& map) {
             if (t.section != static_cast<int>(k)) continue;
             const float tall = 2.0f + 0.2f * static_cast<float>((t.number * 7) % 5);
             const Color shade = Darker(look.forest, 0.85f + 0.05f * static_cast<float>((t.number * 3) % 4));
-            Shape(forest, "Tree_" + std::to_string(t.number), "cone", t.position + Vec3{0, tall / 2, 0},
+            MakeShape(forest, "Tree_" + std::to_string(t.number), "cone", t.position + Vec3{0, tall / 2, 0},
                   {1.8f, tall, 1.8f}, shade);
         }
         world.lockedForms[k] = forest;
@@ -281,9 +269,9 @@ void DressVisitors(GameObject& visitorManager, const VillageMap& map) {
         const Vec3 lane = lanes[static_cast<size_t>(i * 37 + 11) % lanes.size()];
         // Off the lane's middle a little, so two on one lane don't stand in each other.
         visitor->transform.localPosition = lane + Vec3{(i % 3 - 1) * 0.6f, 0, ((i / 3) % 3 - 1) * 0.6f};
-        Shape(visitor, "Body", "cylinder", {0, 0.4f, 0}, {0.45f, 0.8f, 0.45f},
+        MakeShape(visitor, "Body", "cylinder", {0, 0.4f, 0}, {0.45f, 0.8f, 0.45f},
               man ? Color(0.25f, 0.45f, 0.80f) : Color(0.90f, 0.40f, 0.45f));
-        Shape(visitor, "Head", "dome", {0, 0.8f, 0}, {0.4f, 0.45f, 0.4f}, skin);
+        MakeShape(visitor, "Head", "dome", {0, 0.8f, 0}, {0.4f, 0.45f, 0.4f}, skin);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "scenes/WorldMapIsland.h"
+#include "scenes/WorldBuild.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include "buildings/List_BuildingPrefabs.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/GameObject.h"
-#include "engine/fx/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 
@@ -151,12 +151,7 @@ GameObject* Under(GameObject* root, const std::string& path) {
 }
 
 GameObject* Shape(GameObject* obj, const char* material, Vec3 at, Vec3 size, Color color, int sortingOrder = 0) {
-    obj->transform.localPosition = at;
-    obj->transform.localScale = size;
-    auto* r = obj->AddComponent<engine::Renderer>(material);
-    r->color = color;
-    r->sortingOrder = sortingOrder;
-    return obj;
+    return DressShape(*obj, material, at, size, color, sortingOrder);
 }
 
 void MakeCluster(GameObject* island, const ClusterPlan& plan, Vec3 root) {
