@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/UiBuild.h"
 #include "village/System_VilleU1.h"
+#include "village/VilleCommon.h"
 #include "village_features/Button_InvenCard.h"
 #include "village_features/InventoryListManager.h"
 #include "village_features/InventoryListView.h"
@@ -94,9 +95,11 @@ void BuildTabs(GameObject* panel, System_VilleU1& ville) {
         const float x = -425.0f + 170.0f * static_cast<float>(k);
         auto* button = MakeButton(bar, tab.name, {0.5f, 0.5f}, {x, 0}, {160, 100}, Color::White());
         tabs->btn_InvenMenu[k] = button->gameObject().GetComponent<engine::Image>();
-        MakeTermLabel(&button->gameObject(), "Txt_Tab", {0.5f, 0.5f}, {0, -8}, {150, 70}, 28, kInk, tab.term);
-        tabs->icon_InvenMenu[k] =
-            MakeImage(&button->gameObject(), "Icon_Tab", {0.5f, 1}, {0, -12}, {24, 24}, Color::White());
+        MakeTermLabel(&button->gameObject(), "Txt_Tab", {0.5f, 0.5f}, {0, -22}, {150, 44}, 26, kInk, tab.term);
+        // The type's own icon over its name; the star over "All".
+        const std::string icon = k == 0 ? "icon_Star" : "Icon_BldType_" + std::to_string(k);
+        tabs->icon_InvenMenu[k] = MakeImage(&button->gameObject(), "Icon_Tab", {0.5f, 1}, {0, -30}, {44, 44},
+                                            Color::White(), ville::AtlasSprite(ville.atlas_global, icon));
         const auto select = tab.select;
         button->onClick.Bind(tab.handler, [tabsRef, select] {
             if (auto* t = tabsRef.get()) (t->*select)();
