@@ -108,14 +108,24 @@ void BuildHeader(GameObject* canvas, System_VilleU1& ville) {
         &MakeImage(bar, "Icon_Level", {0, 1}, {50, -125}, {60, 60}, Color::White(),
                    ville::AtlasSprite(ville.atlas_global, "icon_Star"))->gameObject();
     ville.txt_level_Ville = Value(bar, "Txt_LevelVille", {0, 1}, {140, -125}, {140, 56}, 40);
-    ville.txt_score_Ville = Value(bar, "Txt_ScoreVille", {1, 1}, {-130, -125}, {220, 56}, 40);
+    // Each figure with the picture of what it measures in front of it.
+    const auto icon = [&](const std::string& name, Vec2 anchor, Vec2 pos, const char* sprite) {
+        MakeImage(bar, name, anchor, pos, {44, 44}, Color::White(), ville::AtlasSprite(ville.atlas_global, sprite));
+    };
+    icon("Icon_Score", {1, 1}, {-250, -125}, "Icon_Score");
+    ville.txt_score_Ville = Value(bar, "Txt_ScoreVille", {1, 1}, {-120, -125}, {200, 56}, 40);
     // Left of the settings button, which its own canvas draws over the top-right corner.
-    ville.txt_visitor_Ville = Value(bar, "Txt_VisitorVille", {1, 1}, {-310, -200}, {220, 56}, 36);
-    // The three ratios in percent.
+    icon("Icon_Visitor", {1, 1}, {-410, -200}, "Icon_Visitor");
+    ville.txt_visitor_Ville = Value(bar, "Txt_VisitorVille", {1, 1}, {-300, -200}, {170, 56}, 36);
+    // The three ratios in percent: view, food, cleanliness.
     const char* ratios[] = {"Txt_RatioView", "Txt_RatioFood", "Txt_RatioClean"};
+    const char* ratioIcons[] = {"Icon_RatioView", "Icon_BldType_3", "Icon_RatioClean"};
     engine::Text* ratioTexts[3] = {};
-    for (int i = 0; i < 3; ++i)
-        ratioTexts[i] = Value(bar, ratios[i], {0, 1}, {110.0f + static_cast<float>(i) * 190.0f, -200}, {170, 56}, 36);
+    for (int i = 0; i < 3; ++i) {
+        const float x = 110.0f + static_cast<float>(i) * 190.0f;
+        icon(std::string(ratios[i]).substr(4) + "_Icon", {0, 1}, {x - 60, -200}, ratioIcons[i]);
+        ratioTexts[i] = Value(bar, ratios[i], {0, 1}, {x + 25, -200}, {130, 56}, 36);
+    }
     ville.txt_ratioView = ratioTexts[0];
     ville.txt_ratioFood = ratioTexts[1];
     ville.txt_ratioClean = ratioTexts[2];

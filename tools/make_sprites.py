@@ -125,6 +125,47 @@ def worker():
     return cv
 
 
+def eye():
+    """The view ratio: an open eye."""
+    cv = canvas()
+    cv.ellipse(64, 64, 58, 34, EDGE)
+    cv.ellipse(64, 64, 54, 30, WHITE)
+    cv.ellipse(64, 64, 24, 24, mb.rgb("#3f8ee0"))
+    cv.ellipse(64, 64, 10, 10, EDGE)
+    return cv
+
+
+def sparkle():
+    """The clean ratio: a four-pointed glint."""
+    cv = canvas()
+    c = mb.rgb("#5fd0c8")
+    cv.poly([(64, 4), (78, 50), (124, 64), (78, 78), (64, 124), (50, 78), (4, 64), (50, 50)], EDGE)
+    cv.poly([(64, 12), (75, 53), (116, 64), (75, 75), (64, 116), (53, 75), (12, 64), (53, 53)], c)
+    return cv
+
+
+def visitor():
+    """Visitors: a head and shoulders."""
+    cv = canvas()
+    c = mb.rgb("#e07a5f")
+    cv.ellipse(64, 98, 46, 30, EDGE)
+    cv.ellipse(64, 98, 42, 26, c)
+    cv.ellipse(64, 46, 28, 28, EDGE)
+    cv.ellipse(64, 46, 24, 24, mb.rgb("#f2cfa6"))
+    return cv
+
+
+def trophy():
+    """The village's score: a cup."""
+    cv = canvas()
+    cv.poly([(26, 14), (102, 14), (92, 64), (64, 80), (36, 64)], EDGE)
+    cv.poly([(32, 18), (96, 18), (88, 60), (64, 74), (40, 60)], GOLD)
+    cv.rect(56, 76, 72, 98, EDGE)
+    cv.rect(36, 98, 92, 114, EDGE)
+    cv.rect(40, 100, 88, 110, GOLD)
+    return cv
+
+
 def popup():
     cv = canvas()
     rounded(cv, 0, 0, SIZE, SIZE, POPUP_ROUNDING, mb.rgb("#8a6a4a"))
@@ -397,6 +438,10 @@ def sprites():
     for name, hexc in TABS.items():
         glob[name] = lambda h=hexc: tab(h)
     glob["Icon_Worker"] = worker
+    glob["Icon_RatioView"] = eye
+    glob["Icon_RatioClean"] = sparkle
+    glob["Icon_Visitor"] = visitor
+    glob["Icon_Score"] = trophy
     glob["Btn_Close"] = close_button
     for name in ("icon_Gold", "Gold_s"):
         glob[name] = lambda: coin(GOLD, "bar")
