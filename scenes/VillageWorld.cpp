@@ -44,6 +44,7 @@ Color Darker(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 
 // x of the plan's column 0 (the map keeps it only through its tiles).
 float OriginX(const VillageMap& map) {
+    if (map.tiles.empty()) return 0;
     const MapTile& t = map.tiles.front();
     return t.position.x - static_cast<float>(t.column) * kTileSpacing;
 }
@@ -221,9 +222,9 @@ VillageWorld MakeVillageWorld(const VillageMap& map) {
     return world;
 }
 
-void WireVillageSections(int village, GameObject& unlockManager, const List_TilesVilleU1& tiles,
+void WireVillageSections(int village, GameObject& unlockManager, List_TilesVilleU1& tiles,
                          const VillageWorld& world) {
-    GameObject& root = const_cast<List_TilesVilleU1&>(tiles).gameObject();
+    GameObject& root = tiles.gameObject();
     auto openForm = [&](size_t k) { return root.FindChild("Tiles_Section_" + std::to_string(k)); };
     auto lockedForm = [&](size_t k) { return k < world.lockedForms.size() ? world.lockedForms[k] : nullptr; };
     auto set = [](std::vector<engine::Ref<GameObject>>& group, size_t at, GameObject* obj) {

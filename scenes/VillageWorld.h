@@ -44,7 +44,7 @@ VillageWorld MakeVillageWorld(const VillageMap& map);
 // Wires the village's unlock manager to its sections: the open form of section k is the tile
 // group "Tiles_Section_<k>", its locked form the forest; in village 1 also the donkey road and
 // the cable car, which stay hidden until their level.
-void WireVillageSections(int village, engine::GameObject& unlockManager, const List_TilesVilleU1& tiles,
+void WireVillageSections(int village, engine::GameObject& unlockManager, List_TilesVilleU1& tiles,
                          const VillageWorld& world);
 
 // Gives each visitor object a small figure (body and head) standing on a lane of the map.
