@@ -181,6 +181,28 @@ TEST_F(VillageSceneBuildTest, SectionsStayCoveredUntilTheirLevelAndThenOpen) {
     EXPECT_TRUE(section1->activeSelf());
     EXPECT_TRUE(donkey->activeSelf());
 
+    // Villages 2 and 3 pair their forms the other way round (open form at 2k): their first
+    // section opens at its own level and the second stays covered.
+    struct Other {
+        int village, firstLevel;
+        int* reached;
+    };
+    for (const Other& o : {Other{2, 2, &gm_->reachedLevel_VilleU2}, Other{3, 4, &gm_->reachedLevel_VilleU3}}) {
+        SCOPED_TRACE(o.village);
+        *o.reached = 1;
+        gm_->SaveData();
+        ASSERT_TRUE(Load(o.village));
+        EXPECT_FALSE(child("Tiles", "Tiles_Section_0")->activeSelf());
+        EXPECT_TRUE(child("World", "Forest_0")->activeSelf());
+        *o.reached = o.firstLevel;
+        gm_->SaveData();
+        ASSERT_TRUE(Load(o.village));
+        EXPECT_TRUE(child("Tiles", "Tiles_Section_0")->activeSelf());
+        EXPECT_FALSE(child("World", "Forest_0")->activeSelf());
+        EXPECT_FALSE(child("Tiles", "Tiles_Section_1")->activeSelf());
+        EXPECT_TRUE(child("World", "Forest_1")->activeSelf());
+    }
+
     // A village loaded at a higher level starts with its sections open.
     gm_->reachedLevel_VilleU1 = 7;
     gm_->SaveData();
