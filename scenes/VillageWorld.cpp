@@ -207,6 +207,30 @@ VillageWorld MakeVillageWorld(const VillageMap& map) {
         world.lockedForms[k] = forest;
     }
 
+    // The trophy on the lane beside the open area, on the side away from the shore's edge: its
+    // pedestal and the three cups, shown by the village's grade.
+    int trophyColumn = -1, trophyRow = -1;
+    for (int row = 0; row < map.rows && trophyRow < 0; ++row)
+        for (int column = 0; column < map.columns; ++column)
+            if (map.CellAt(column, row) == '.' && map.CellAt(column - 1, row) == kOpenAreaCell) {
+                trophyColumn = column, trophyRow = row;
+                break;
+            }
+    if (trophyRow >= 0) {
+        auto* trophy = GameObject::Create("Trophy", world.root);
+        trophy->transform.localPosition = CellCentre(map, trophyColumn, trophyRow);
+        world.trophy[0] = MakeShape(trophy, "Pedestal", "box", {0, 0.3f, 0}, {1.0f, 0.6f, 1.0f}, Color(0.92f, 0.90f, 0.86f));
+        const Color cups[3] = {Color(0.80f, 0.50f, 0.25f), Color(0.78f, 0.80f, 0.84f), Color(1.0f, 0.82f, 0.22f)};
+        for (size_t k = 0; k < 3; ++k) {
+            auto* cup = GameObject::Create("Cup_" + std::to_string(k + 1), trophy);
+            // A cone turned tip down.
+            MakeShape(cup, "Bowl", "cone", {0, 1.15f, 0}, {0.7f, 0.6f, 0.7f}, cups[k])->transform.localEulerAngles = {
+                180, 0, 0};
+            MakeShape(cup, "Stem", "cylinder", {0, 0.75f, 0}, {0.18f, 0.3f, 0.18f}, cups[k]);
+            world.trophy[k + 1] = cup;
+        }
+    }
+
     // The special buildings' grounds.
     auto* landmarks = GameObject::Create("Landmarks", world.root);
     std::map<char, int> count;
@@ -230,6 +254,9 @@ void WireVillageSections(int village, GameObject& unlockManager, List_TilesVille
     auto set = [](std::vector<engine::Ref<GameObject>>& group, size_t at, GameObject* obj) {
         if (at < group.size()) group[at] = obj;
     };
+    auto trophy = [&](std::array<engine::Ref<GameObject>, 4>& rewards) {
+        for (size_t k = 0; k < rewards.size(); ++k) rewards[k] = world.trophy[k];
+    };
     if (village == 1) {
         auto* unlock = unlockManager.GetComponent<UnlockManager_VilleU1>();
         if (!unlock) return;
@@ -244,11 +271,12 @@ void WireVillageSections(int village, GameObject& unlockManager, List_TilesVille
             if (g) g->SetActive(false);
         unlock->Group_Donkey = world.donkeyRoad;
         unlock->Group_CableCar = world.cableCar;
+        trophy(unlock->rewardGroup);
         return;
     }
     std::vector<engine::Ref<GameObject>>* group = nullptr;
-    if (auto* u2 = unlockManager.GetComponent<UnlockManager_VilleU2>()) group = &u2->sectionGroup;
-    if (auto* u3 = unlockManager.GetComponent<UnlockManager_VilleU3>()) group = &u3->sectionGroup;
+    if (auto* u2 = unlockManager.GetComponent<UnlockManager_VilleU2>()) group = &u2->sectionGroup, trophy(u2->rewardGroup);
+    if (auto* u3 = unlockManager.GetComponent<UnlockManager_VilleU3>()) group = &u3->sectionGroup, trophy(u3->rewardGroup);
     if (!group) return;
     for (size_t k = 0; k < world.lockedForms.size(); ++k) {
         set(*group, 2 * k, openForm(k));

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -31,19 +32,21 @@ engine::Camera* MakeVillageCamera(const VillageMap& map);
 
 // Everything of the village's world that isn't a tile or a building: the island's ground, the
 // raised ground under the hill tiles, the forests that stand on the sections until they open,
-// the special buildings' grounds and the visitors' figures.
+// the special buildings' grounds, the trophy and the visitors' figures.
 struct VillageWorld {
     engine::GameObject* root = nullptr;
     // Section k's locked form (its forest), null for a section without one.
     std::vector<engine::GameObject*> lockedForms;
     engine::GameObject* donkeyRoad = nullptr;  // village 1 only
     engine::GameObject* cableCar = nullptr;    // village 1 only
+    // The trophy beside the open area: [0] its pedestal, [1]..[3] the cups of grades C, B, A.
+    std::array<engine::GameObject*, 4> trophy{};
 };
 VillageWorld MakeVillageWorld(const VillageMap& map);
 
 // Wires the village's unlock manager to its sections: the open form of section k is the tile
-// group "Tiles_Section_<k>", its locked form the forest; in village 1 also the donkey road and
-// the cable car, which stay hidden until their level.
+// group "Tiles_Section_<k>", its locked form the forest; the trophy's objects; in village 1 also
+// the donkey road and the cable car, which stay hidden until their level.
 void WireVillageSections(int village, engine::GameObject& unlockManager, List_TilesVilleU1& tiles,
                          const VillageWorld& world);
 

@@ -70,6 +70,11 @@ TEST_F(VillageSceneBuildTest, TheManagersFindWhatTheyNeedAndTheStartHidesItsPane
     EXPECT_TRUE(v->obj_popupManager && v->obj_popupManager->GetComponent<PopupManager>());
     EXPECT_TRUE(v->UI_OverInfoGroup && v->UI_OverLevelUpGroup && v->UI_OverDestroyGroup);
     EXPECT_TRUE(TimeManager::instance);
+    // The trophy's pedestal and cups stand in the scene, hidden while the village has no grade.
+    for (const auto& part : v->unlockManager->GetComponent<UnlockManager_VilleU1>()->rewardGroup) {
+        ASSERT_TRUE(part);
+        EXPECT_FALSE(part->activeSelf()) << part->name();
+    }
     // The tile marker, the bonus tags and the collect icon with its target.
     EXPECT_TRUE(v->Object_Marker && v->Object_Marker->FindChild("Arrow")->GetComponent<engine::Renderer>());
     EXPECT_TRUE(v->UI_SpotBonus && v->UI_SpotBonus->GetComponent<UI_SpotBonus>());
@@ -202,6 +207,17 @@ TEST_F(VillageSceneBuildTest, SectionsStayCoveredUntilTheirLevelAndThenOpen) {
         EXPECT_FALSE(child("Tiles", "Tiles_Section_1")->activeSelf());
         EXPECT_TRUE(child("World", "Forest_1")->activeSelf());
     }
+
+    // A graded village shows its pedestal and the one cup of its grade.
+    gm_->totalBuildings_VilleU1 = UnlockManager_VilleU1::kTrophyBuildings;
+    gm_->SaveData();
+    ASSERT_TRUE(Load(1));
+    const auto& trophy = System_VilleU1::instance->unlockManager->GetComponent<UnlockManager_VilleU1>()->rewardGroup;
+    EXPECT_EQ(gm_->_trophyLvVille001, 1);
+    EXPECT_TRUE(trophy[0]->activeSelf());
+    EXPECT_TRUE(trophy[1]->activeSelf());
+    EXPECT_FALSE(trophy[2]->activeSelf());
+    EXPECT_FALSE(trophy[3]->activeSelf());
 
     // A village loaded at a higher level starts with its sections open.
     gm_->reachedLevel_VilleU1 = 7;
