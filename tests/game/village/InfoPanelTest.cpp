@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PanelColumn.h"
+#include "PanelTestHelpers.h"
 #include "VillageFixture.h"
 #include "core/PopupManager.h"
 #include "engine/tween/TweenManager.h"
@@ -58,17 +58,9 @@ protected:
         v->OverUI_Container = overlays;
         scenes::BuildBuildingInfoPanel(canvas, *v);
         // What the scene's start records.
-        BuildingPanelLayout layout;
-        layout.panel = v->modal_BldInfo;
-        layout.topGroup = v->group_bldInfoTopContent;
-        layout.bottomGroup = v->group_bldInfoBotContent;
-        const auto& o = layout.Record();
-        v->originSize_BldInfo_x = o.size.x;
-        v->originSize_BldInfo_y = o.size.y;
-        v->originPos_BldInfoContentTop_x = o.top.x;
-        v->originPos_BldInfoContentTop_y = o.top.y;
-        v->originPos_BldInfoContentBot_x = o.bottom.x;
-        v->originPos_BldInfoContentBot_y = o.bottom.y;
+        RecordPanel(v->modal_BldInfo, v->group_bldInfoTopContent, v->group_bldInfoBotContent,
+                    {v->originSize_BldInfo_x, v->originSize_BldInfo_y, v->originPos_BldInfoContentTop_x,
+                     v->originPos_BldInfoContentTop_y, v->originPos_BldInfoContentBot_x, v->originPos_BldInfoContentBot_y});
         v->icon_BldType = {"T1", "T2", "T3", "T4", "T5"};
         v->icon_BonusUnlock = {"Lock2", "Lock3", "Lock4", "Lock5"};
         // The type names the scene holds.

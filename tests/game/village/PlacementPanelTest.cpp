@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PanelColumn.h"
+#include "PanelTestHelpers.h"
 #include "VillageClockFixture.h"
 #include "buildings/Tile_Control.h"
 #include "buildings/UI_OverInfo.h"
@@ -81,17 +81,9 @@ protected:
         v->OverUI_Container = overlays;
         v->UI_OverInfoGroup = UI_OverInfo::Template();
         scenes::BuildPlacementPanel(canvas, *v);
-        BuildingPanelLayout layout;
-        layout.panel = v->modal_BldBuild;
-        layout.topGroup = v->group_bldBuildTopContent;
-        layout.bottomGroup = v->group_bldBuildBotContent;
-        const auto& o = layout.Record();
-        v->originSize_BldBuild_x = o.size.x;
-        v->originSize_BldBuild_y = o.size.y;
-        v->originPos_BldBuildContentTop_x = o.top.x;
-        v->originPos_BldBuildContentTop_y = o.top.y;
-        v->originPos_BldBuildContentBot_x = o.bottom.x;
-        v->originPos_BldBuildContentBot_y = o.bottom.y;
+        RecordPanel(v->modal_BldBuild, v->group_bldBuildTopContent, v->group_bldBuildBotContent,
+                    {v->originSize_BldBuild_x, v->originSize_BldBuild_y, v->originPos_BldBuildContentTop_x,
+                     v->originPos_BldBuildContentTop_y, v->originPos_BldBuildContentBot_x, v->originPos_BldBuildContentBot_y});
         v->icon_BldType = {"T1", "T2", "T3", "T4", "T5"};
         v->icon_BonusUnlock = {"Lock2", "Lock3", "Lock4", "Lock5"};
 

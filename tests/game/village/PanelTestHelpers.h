@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectLayout.h"
+#include "village/BuildingPanelLayout.h"
 
 // What is wrong with a panel's column of widgets, listed top to bottom: the panel must lie on
 // the screen, hold every widget, and each widget must end above the next one starts.
@@ -25,4 +26,21 @@ inline std::string ColumnFaults(const engine::GameObject& panel, const std::vect
         }
     }
     return faults;
+}
+
+// What the village scene's start records of a building panel: its designed size and where its two
+// content groups stand, into the manager's origin fields.
+struct PanelOrigin {
+    float &w, &h, &topX, &topY, &botX, &botY;
+};
+inline void RecordPanel(const engine::Ref<engine::GameObject>& panel, const engine::Ref<engine::GameObject>& top,
+                        const engine::Ref<engine::GameObject>& bottom, PanelOrigin into) {
+    BuildingPanelLayout layout;
+    layout.panel = panel;
+    layout.topGroup = top;
+    layout.bottomGroup = bottom;
+    const auto& o = layout.Record();
+    into.w = o.size.x, into.h = o.size.y;
+    into.topX = o.top.x, into.topY = o.top.y;
+    into.botX = o.bottom.x, into.botY = o.bottom.y;
 }
