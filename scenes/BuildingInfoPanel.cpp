@@ -86,6 +86,24 @@ void BuildYieldGroups(GameObject* group, BuildingPanelBody& body, bool landmarkG
     if (landmarkGroup) row(4);
 }
 
+BuildingFigures BuildBuildingFigures(GameObject* top, float rowY, float descY) {
+    auto pair = [&](const std::string& field, float x, const char* caption) {
+        auto* title = MakeTermLabel(top, "Txt_" + field + "Title", {0.5f, 1}, {x - 100, rowY}, {190, 50}, 32,
+                                    kSoftInk, caption);
+        title->alignment = engine::Text::HAlign::Right;
+        auto* value = MakeTermLabel(top, "Txt_" + field, {0.5f, 1}, {x + 90, rowY}, {170, 50}, 36, kInk);
+        value->alignment = engine::Text::HAlign::Left;
+        return value;
+    };
+    BuildingFigures figures;
+    figures.score = pair("Score", -200, "Pick/Title_Score");
+    figures.height = pair("Height", 220, "Pick/Title_Height");
+    figures.desc = MakeTermLabel(top, "Txt_Desc", {0.5f, 1}, {0, descY}, {820, 70}, 32, kSoftInk);
+    figures.desc->gameObject().transform.pivot = {0.5f, 1};
+    figures.desc->verticalAlignment = engine::Text::VAlign::Top;
+    return figures;
+}
+
 BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& name, float height,
                                          float bottomRoom) {
     BuildingPanelBody body;
@@ -108,20 +126,10 @@ BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& 
                                   {(static_cast<float>(s) - 2.0f) * 56.0f, 0}, {44, 44},
                                   BuildingPanelLayout::StarUnlit());
     body.name = MakeTermLabel(top, "Txt_Name", {0.5f, 1}, {0, -85}, {840, 70}, 52, kInk);
-    auto pair = [&](const std::string& field, float x, const char* caption) {
-        auto* title = MakeTermLabel(top, "Txt_" + field + "Title", {0.5f, 1}, {x - 100, -155}, {190, 50}, 32, kSoftInk,
-                            caption);
-        title->alignment = engine::Text::HAlign::Right;
-        auto* value = MakeTermLabel(top, "Txt_" + field, {0.5f, 1}, {x + 90, -155}, {170, 50}, 36, kInk);
-        value->alignment = engine::Text::HAlign::Left;
-        return value;
-    };
-    body.score = pair("Score", -200, "Pick/Title_Score");
-    body.height = pair("Height", 220, "Pick/Title_Height");
-    auto* desc = MakeTermLabel(top, "Txt_Desc", {0.5f, 1}, {0, -200}, {820, 70}, 32, kSoftInk);
-    desc->gameObject().transform.pivot = {0.5f, 1};
-    desc->verticalAlignment = engine::Text::VAlign::Top;
-    body.desc = desc;
+    const BuildingFigures figures = BuildBuildingFigures(top, -155, -200);
+    body.score = figures.score;
+    body.height = figures.height;
+    body.desc = figures.desc;
 
     GameObject* bottom = MakeRect(modal, "Group_BotContent", {0.5f, 0}, {0, bottomRoom}, {880, 660});
     bottom->transform.pivot = {0.5f, 0};

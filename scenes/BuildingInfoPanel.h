@@ -38,6 +38,15 @@ struct BuildingPanelBody {
                  *shopTimer = nullptr;
 };
 
+// The top group's figures, as every building card shows them: the score and the height, each after
+// its caption, on the row at `rowY`, and the description hanging from `descY` (growing down).
+struct BuildingFigures {
+    engine::Text* score = nullptr;
+    engine::Text* height = nullptr;
+    engine::Text* desc = nullptr;
+};
+BuildingFigures BuildBuildingFigures(engine::GameObject* top, float rowY, float descY);
+
 // The eight bonus slots under their title, on the panel's bottom group.
 void BuildBonusSlots(engine::GameObject* group, BuildingPanelBody& body);
 // The hidden yield groups of building types 1..4, and with `landmarkGroup` an empty one for 5.

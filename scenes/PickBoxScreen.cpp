@@ -153,21 +153,11 @@ void BuildDetailCard(GameObject* canvas, System_VilleU1& ville) {
     top->transform.pivot = {0.5f, 1};
     ville.group_pickInfoTopContent = top;
     ville.txt_pickInfoName = MakeTermLabel(top, "Txt_Name", {0.5f, 1}, {0, -35}, {840, 70}, 52, kInk);
-    auto pair = [&](const std::string& name, float x, const char* caption) {
-        auto* title = MakeTermLabel(top, "Txt_" + name + "Title", {0.5f, 1}, {x - 100, -105}, {190, 50}, 32, kSoftInk,
-                            caption);
-        title->alignment = engine::Text::HAlign::Right;
-        auto* value = MakeTermLabel(top, "Txt_" + name, {0.5f, 1}, {x + 90, -105}, {170, 50}, 36, kInk);
-        value->alignment = engine::Text::HAlign::Left;
-        return value;
-    };
-    ville.txt_pickInfoScore = pair("Score", -200, "Pick/Title_Score");
-    ville.txt_pickInfoHeight = pair("Height", 220, "Pick/Title_Height");
-    auto* desc = MakeTermLabel(top, "Txt_Desc", {0.5f, 1}, {0, -160}, {820, 70}, 32, kSoftInk);
-    desc->gameObject().transform.pivot = {0.5f, 1};
-    desc->verticalAlignment = engine::Text::VAlign::Top;
-    ville.txt_pickInfoDesc = desc;
-    ville.rect_pickInfoDesc = &desc->gameObject();
+    const BuildingFigures figures = BuildBuildingFigures(top, -105, -160);
+    ville.txt_pickInfoScore = figures.score;
+    ville.txt_pickInfoHeight = figures.height;
+    ville.txt_pickInfoDesc = figures.desc;
+    ville.rect_pickInfoDesc = &figures.desc->gameObject();
 
     GameObject* bottom = MakeRect(card, "Group_BotContent", {0.5f, 0}, {0, 170}, {880, 660});
     bottom->transform.pivot = {0.5f, 0};
