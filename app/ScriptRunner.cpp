@@ -1,6 +1,9 @@
 #include "app/ScriptRunner.h"
 
+#include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <ostream>
 
@@ -15,7 +18,10 @@
 #include "engine/services/ClockService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/save/Preferences.h"
 #include "engine/ui/UiDump.h"
+#include "platform/JsonLinesAnalytics.h"
+#include "platform/JsonLinesAttribution.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
 
@@ -200,8 +206,15 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         } catch (const std::invalid_argument& e) {
             throw ScriptError(e.what());
         }
+    } else if (cmd == "pref") {
+        Pref(w);
+    } else if (cmd == "print" && w.size() >= 2 && (w[1] == "pref" || w[1] == "events")) {
+        need(2, 2, w[1] == "pref" ? "print pref KEY" : "print events analytics|attribution");
+        if (w[1] == "pref") PrintPref(w[2]);
+        else PrintEvents(w[2]);
+        out_.flush();
     } else if (cmd == "print") {
-        if (w.size() < 2) throw ScriptError("usage: print state|scene|store KEY [VILLE]");
+        if (w.size() < 2) throw ScriptError("usage: print state|scene|store KEY [VILLE]|pref KEY|events LOG");
         RequireStarted(cmd);
         if (w[1] == "state") {
             need(1, 1, "print state");
@@ -219,7 +232,7 @@ void ScriptRunner::Execute(const std::string& rawLine) {
             auto v = engine::StateFields::ReadStore(w[2], w.size() == 4 ? w[3] : "");
             out_ << (v ? v->dump() : "null") << '\n';
         } else {
-            throw ScriptError("print what? state, scene or store");
+            throw ScriptError("print what? state, scene, store, pref or events");
         }
         out_.flush();
     } else if (cmd == "shot") {
@@ -265,6 +278,77 @@ void ScriptRunner::Drag(float x0, float y0, float x1, float y1, bool right) {
     }
     e.kind = engine::InputEvent::Kind::DragEnd;
     input_.Handle(e);
+}
+
+// ---- Preferences and event logs
+
+namespace {
+
+// The running game's preferences, or the data folder's own before `start`.
+template <class Use>
+void WithPreferences(GameApp& app, Use use) {
+    if (app.started() && engine::Preferences::Current()) {
+        use(*engine::Preferences::Current());
+        return;
+    }
+    engine::Preferences prefs(app.dataDir());
+    use(prefs);
+}
+
+}  // namespace
+
+void ScriptRunner::Pref(const std::vector<std::string>& w) {
+    const bool set = w.size() >= 4 && w[1] == "set";
+    const bool remove = w.size() == 3 && w[1] == "delete";
+    if (!set && !remove) throw ScriptError("usage: pref set KEY VALUE | pref delete KEY");
+    const std::string& key = w[2];
+    bool written = false;
+    if (remove) {
+        WithPreferences(app_, [&](engine::Preferences& p) { written = p.DeleteKey(key); });
+    } else {
+        // A whole number is stored as an integer, a decimal number as a float, anything else as text.
+        const std::string value = Rest(w, 3);
+        int asInt = 0;
+        float asFloat = 0;
+        const char* end = value.data() + value.size();
+        const bool isInt = std::from_chars(value.data(), end, asInt).ptr == end && !value.empty();
+        const bool isFloat = !isInt && value.find_first_not_of("+-0123456789.eE") == std::string::npos &&
+                             std::from_chars(value.data(), end, asFloat).ptr == end && !value.empty() &&
+                             std::isfinite(asFloat);
+        WithPreferences(app_, [&](engine::Preferences& p) {
+            written = isInt ? p.SetInt(key, asInt) : isFloat ? p.SetFloat(key, asFloat) : p.SetString(key, value);
+        });
+    }
+    if (!written) throw ScriptError("preference '" + key + "' could not be written");
+}
+
+void ScriptRunner::PrintPref(const std::string& key) {
+    nlohmann::json value;  // null when absent
+    WithPreferences(app_, [&](engine::Preferences& p) {
+        std::ifstream in(p.FilePath());
+        const auto all = nlohmann::json::parse(in, nullptr, false);
+        if (all.is_object() && all.contains(key)) value = all[key];
+    });
+    out_ << value.dump() << '\n';
+}
+
+void ScriptRunner::PrintEvents(const std::string& log) {
+    if (log != "analytics" && log != "attribution")
+        throw ScriptError("print events takes analytics or attribution, not '" + log + "'");
+    const bool analytics = log == "analytics";
+    size_t& seen = analytics ? analyticsSeen_ : attributionSeen_;
+    std::ifstream in(std::filesystem::path(app_.dataDir()) /
+                     (analytics ? platform::JsonLinesAnalytics::kFileName : platform::JsonLinesAttribution::kFileName));
+    std::string line;
+    size_t number = 0;
+    while (std::getline(in, line)) {
+        if (++number <= seen) continue;
+        seen = number;
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        // A torn line after a crash, and the user properties, are no events.
+        if (j.is_discarded() || !j.is_object() || (analytics && !j.contains("event"))) continue;
+        out_ << line << '\n';
+    }
 }
 
 int ScriptRunner::Run(std::istream& script) {

@@ -35,10 +35,18 @@ private:
     // Pointer input through the window's own routing (interface first, then the world).
     void Click(float x, float y);
     void Drag(float x0, float y0, float x1, float y1, bool right);
+    // `pref set KEY VALUE` / `pref delete KEY`, before or after `start`.
+    void Pref(const std::vector<std::string>& words);
+    // `print pref KEY`: the value as one JSON line, null when absent.
+    void PrintPref(const std::string& key);
+    // `print events analytics|attribution`: one JSON line per event logged since the last look.
+    void PrintEvents(const std::string& log);
     GameApp& app_;
     engine::FrontEndInput input_;
     std::ostream& out_;
     std::ostream& err_;
+    // Lines of each event log already printed.
+    size_t analyticsSeen_ = 0, attributionSeen_ = 0;
 };
 
 }  // namespace app

@@ -289,7 +289,7 @@ void TimeManager::TimerExcute_ToDoList() {
         return;
     }
     const double r = std::trunc(std::fmod(t, static_cast<double>(period)));
-    // The list's countdown label, TimerCalc(period - r), comes with the mission screen.
+    todo->ShowTimerText(TimerCalc(period - static_cast<float>(r)));
     if (*periods < 1) return;
     todo->RandomPick();
     if (!prefs->SetString(kToDoKey, BackDated(*clock, r))) engine::Log::Error("mission timer stamp not written");

@@ -2,15 +2,22 @@
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/base/TextUtil.h"
 #include "engine/save/Preferences.h"
+#include "engine/services/ClockService.h"
 #include "missions/Ratio_PickArray.h"
+#include "services/AdsManager.h"
+#include "services/Firebase_Events.h"
 #include "village/System_VilleU1.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 engine::Ref<ToDoListManager> ToDoListManager::instance;
 
@@ -33,89 +40,144 @@ const std::vector<int>& ToDoListManager::DrawWeights() const {
 }
 
 void ToDoListManager::Start() {
+    // Another player's village shows no missions of ours.
+    if (auto* gm = GameManager::instance.get(); gm && gm->visitMode) return;
     AddListMax();
     if (auto* data = DataManager::instance.get()) data->ES3_DATAS_ToDoList("load");
+    LoadTodoList();
 }
 
 void ToDoListManager::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
+int ToDoListManager::CurrentVille() {
+    auto* village = System_VilleU1::instance.get();
+    if (!village) return 0;
+    const std::string& code = village->villeCode;
+    return code == "V001" ? 1 : code == "V002" ? 2 : code == "V003" ? 3 : 0;
+}
+
+namespace {
+
+bool IsCountedKind(int kind) {
+    return (kind >= 1 && kind <= 5) || kind == 11 || (kind >= 17 && kind <= 19) || (kind >= 23 && kind <= 28) ||
+           kind == 34 || (kind >= 36 && kind <= 38);
+}
+
+bool IsVillageCountedKind(int kind) { return (kind >= 6 && kind <= 10) || kind == 12 || kind == 13 || kind == 35; }
+
+// The level a kind 20..22 or 29..31 mission waits for, read now.
+std::optional<int> LevelOfKind(const GameManager& gm, int kind) {
+    switch (kind) {
+        case 20: return gm.level_donkeyRoad_VilleU1;
+        case 21: return gm.level_parasol_VilleU2;
+        case 22: return gm.level_oldCastle_VilleU3;
+        case 29: return gm.spotRecycle_level;
+        case 30: return gm.spotNewHarbor_level;
+        case 31: return gm.spotAirport_level;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool ToDoListManager::NextProgress(int kind, const std::vector<std::string>& fields, std::string& next,
+                                   bool& complete) {
+    auto* gm = GameManager::instance.get();
+    if (!gm) return false;
+    const std::string& target = fields[1];
+    auto unreadable = [&] {
+        engine::Log::Warn("mission {} record '{},{},{}' does not read as numbers; not advanced", kind, fields[0],
+                          fields[1], fields[2]);
+        return false;
+    };
+    // A condition kind: complete (the target itself) while it holds, else "0".
+    auto condition = [&](bool holds) {
+        complete = holds;
+        next = holds ? target : std::string("0");
+        return true;
+    };
+
+    if (IsCountedKind(kind) || IsVillageCountedKind(kind)) {
+        if (IsVillageCountedKind(kind)) {
+            // Another village's event leaves the mission as it is, a complete one too.
+            const auto group = engine::NumberText::ParseInt32(fields[0]);
+            if (!group || *group != CurrentVille()) return false;
+        }
+        const auto goal = engine::NumberText::ParseInt32(target);
+        const auto done = engine::NumberText::ParseInt32(fields[2]);
+        if (!goal || !done) return unreadable();
+        if (static_cast<int64_t>(*done) + 1 < *goal) {
+            next = std::to_string(*done + 1);
+        } else {
+            next = target;
+            complete = true;
+        }
+        return true;
+    }
+    if (kind == 14) {
+        const auto goal = engine::NumberText::ParseDouble(target);
+        const auto done = engine::NumberText::ParseDouble(fields[2]);
+        if (!goal || !done) return unreadable();
+        const double sum = *done + gm->_tempEarnGold;
+        if (sum < *goal) {
+            next = engine::NumberText::ToStringDouble(sum);
+        } else {
+            next = target;
+            complete = true;
+        }
+        return true;
+    }
+    if (kind == 15 || kind == 16) {
+        const auto group = engine::NumberText::ParseInt32(fields[0]);
+        const auto goal = engine::NumberText::ParseFloat(target);
+        if (!group || !goal) return unreadable();
+        const std::array<float, 3> view{gm->ratioView_VilleU1, gm->ratioView_VilleU2, gm->ratioView_VilleU3};
+        const std::array<float, 3> food{gm->ratioFood_VilleU1, gm->ratioFood_VilleU2, gm->ratioFood_VilleU3};
+        float ratio = 0;  // a group that is no village has no ratio
+        if (*group >= 1 && *group <= 3) ratio = (kind == 15 ? view : food)[static_cast<size_t>(*group - 1)];
+        return condition(!(ratio < *goal));
+    }
+    if (const auto level = LevelOfKind(*gm, kind)) {
+        const auto goal = engine::NumberText::ParseInt32(target);
+        if (!goal) return unreadable();
+        return condition(*level >= *goal);
+    }
+    if (kind == 32) {
+        const auto goal = engine::NumberText::ParseInt32(target);
+        if (!goal) return unreadable();
+        return condition(DistinctOwnedBuildings() >= *goal);
+    }
+    if (kind == 33) {
+        const auto goal = engine::NumberText::ParseInt32(target);
+        if (!goal) return unreadable();
+        return condition(gm->_tempBuyedBldNum == *goal);
+    }
+    engine::Log::Warn("mission report of kind {}, which is no drawn kind; nothing advanced", kind);
+    return false;
+}
+
 void ToDoListManager::Update_ToDoProgress(int _index) {
     auto found = dickList_ToDoData.find(_index);
     if (found == dickList_ToDoData.end()) return;
-    if (_index == 15 || _index == 16) {
-        UpdateRatioMission(_index, found->second);
-        return;
-    }
-    if (_index >= 6 && _index <= 11) {
-        // A construction of a type (6..10) or a level-up (11): one step, up to the target.
-        const auto fields = engine::TextUtil::Split(found->second, ',');
-        const auto target = fields.size() >= 3 ? engine::NumberText::ParseInt32(fields[1]) : std::nullopt;
-        const auto progress = fields.size() >= 3 ? engine::NumberText::ParseInt32(fields[2]) : std::nullopt;
-        if (!target.has_value() || !progress.has_value()) {
-            engine::Log::Warn("mission {} record '{}' does not read as numbers; not advanced", _index, found->second);
-            return;
-        }
-        const int goal = target.value_or(0);
-        const int done = progress.value_or(0);
-        const int next = done < goal ? done + 1 : goal;
-        if (next >= goal) CheckNewIconStatus();
-        found->second = fields[0] + "," + fields[1] + "," + std::to_string(next);
-        if (auto* data = DataManager::instance.get()) data->ES3_DATAS_ToDoList("save");
-        return;
-    }
-    if (_index != 14) return;  // the other kinds' rules come with the mission list
-    auto* gm = GameManager::instance.get();
-    if (!gm) return;
-
     const auto fields = engine::TextUtil::Split(found->second, ',');
     if (fields.size() < 3) {
         engine::Log::Warn("mission {} record '{}' has fewer than 3 fields; not advanced", _index, found->second);
         return;
     }
-    auto target = engine::NumberText::ParseDouble(fields[1]);
-    auto progress = engine::NumberText::ParseDouble(fields[2]);
-    if (!target || !progress) {
-        engine::Log::Warn("mission {} record '{}' does not read as numbers; not advanced", _index, found->second);
-        return;
-    }
     std::string next;
-    const double sum = *progress + gm->_tempEarnGold;
     bool complete = false;
-    if (sum < *target) {
-        next = engine::NumberText::ToStringDouble(sum);
-    } else {
-        next = fields[1];
-        complete = true;
-    }
+    if (!NextProgress(_index, fields, next, complete)) return;
     if (complete) CheckNewIconStatus();
     found->second = fields[0] + "," + fields[1] + "," + next;
     if (auto* data = DataManager::instance.get()) data->ES3_DATAS_ToDoList("save");
 }
 
-void ToDoListManager::CheckNewIconStatus() {}
-
-// ---- Ratio missions (15 view, 16 food): complete while the village's ratio is at the target.
-
-void ToDoListManager::UpdateRatioMission(int kind, std::string& record) {
-    auto* gm = GameManager::instance.get();
-    if (!gm) return;
-    const auto fields = engine::TextUtil::Split(record, ',');
-    auto group = fields.size() >= 3 ? engine::NumberText::ParseInt32(fields[0]) : std::nullopt;
-    auto target = fields.size() >= 3 ? engine::NumberText::ParseFloat(fields[1]) : std::nullopt;
-    if (!group || !target) {
-        engine::Log::Warn("mission {} record '{}' does not read as group, target, progress; not advanced", kind, record);
-        return;
-    }
-    const std::array<float, 3> view{gm->ratioView_VilleU1, gm->ratioView_VilleU2, gm->ratioView_VilleU3};
-    const std::array<float, 3> food{gm->ratioFood_VilleU1, gm->ratioFood_VilleU2, gm->ratioFood_VilleU3};
-    float ratio = 0;
-    if (*group >= 1 && *group <= 3) ratio = (kind == 15 ? view : food)[static_cast<size_t>(*group - 1)];
-    const bool complete = !(ratio < *target);
-    if (complete) CheckNewIconStatus();
-    record = fields[0] + "," + fields[1] + "," + (complete ? fields[1] : std::string("0"));
-    if (auto* data = DataManager::instance.get()) data->ES3_DATAS_ToDoList("save");
+void ToDoListManager::CheckNewIconStatus() {
+    if (auto* list = modal_TodoList.get(); list && list->activeSelf()) return;
+    if (auto* badge = icon_new.get()) badge->SetActive(true);
+    if (auto* prefs = engine::Preferences::Current()) prefs->SetInt(kBadgeKey, 1);
 }
 
 // ---- Store, add order and cap
@@ -191,12 +253,7 @@ void ToDoListManager::AddAlarmToDo(int _indexCode) {
     auto* prefs = engine::Preferences::Current();
     if (!prefs || !prefs->HasKey("ToDoTimer")) return;
     if (dickList_ToDoData.contains(_indexCode)) return;
-    int ville = 0;
-    if (auto* village = System_VilleU1::instance.get()) {
-        const std::string& code = village->villeCode;
-        ville = code == "V001" ? 1 : code == "V002" ? 2 : code == "V003" ? 3 : 0;
-    }
-    std::string record = AlarmRecord(_indexCode, ville);
+    std::string record = AlarmRecord(_indexCode, CurrentVille());
     if (record.empty()) {
         engine::Log::Error("AddAlarmToDo: {} is no alarm kind; nothing added", _indexCode);
         return;
@@ -251,6 +308,8 @@ int DistinctOwned(const InventoryMap* inventory) {
 }
 
 }  // namespace
+
+int ToDoListManager::DistinctOwnedBuildings() { return DistinctOwned(HubInventory()); }
 
 std::vector<int> ToDoListManager::DefaultPickRatio() { return Ratio_PickArray::ShippedRatio(); }
 
@@ -322,7 +381,7 @@ void ToDoListManager::ToDoList_Maker() {
         }
         case 14: {
             double gps = 0;
-            if (System_World::instance) gps = 0;  // the world map's own gold per second is not there yet
+            if (auto* world = System_World::instance.get()) gps = world->GoldPerSec();
             else if (auto* village = System_VilleU1::instance.get()) gps = village->GoldPerSec();
             if (gps <= 1) gps = 1;
             make(0, engine::NumberText::ToStringDouble(gps * random.RangeInclusive(120, 300)));
@@ -367,7 +426,7 @@ void ToDoListManager::ToDoList_Maker() {
             tl >= 10 && gm->spotAirport_level <= 299 ? make(0, std::to_string(gm->spotAirport_level + 1)) : refuse();
             break;
         case 32: {
-            const int owned = DistinctOwned(HubInventory());
+            const int owned = DistinctOwnedBuildings();
             owned < kTotalBuildings ? make(0, std::to_string(owned + 1)) : refuse();
             break;
         }
@@ -430,4 +489,121 @@ void ToDoListManager::RandomPick() {
     }
     Add_ToDoList();
     CheckNewIconStatus();
+}
+
+// ---- Load, first missions
+
+void ToDoListManager::LoadTodoList() {
+    for (auto* list : {&list_group0, &list_group1, &list_group2, &list_group3}) list->clear();
+    totalListCount = static_cast<int>(dickList_ToDoData.size());
+    auto* gm = GameManager::instance.get();
+    if (!gm) return;
+    gm->_goldEarnToDo = dickList_ToDoData.contains(14);
+
+    // The store and the add order are saved apart: a kill between the two leaves an open kind
+    // out of the order (never shown, never evicted) or the order naming a kind that is gone.
+    std::vector<int> order;
+    for (int kind : gm->todoList_KeyAddOrder)
+        if (dickList_ToDoData.contains(kind) && std::find(order.begin(), order.end(), kind) == order.end())
+            order.push_back(kind);
+    std::vector<int> missing;
+    for (const auto& [kind, record] : dickList_ToDoData)
+        if (std::find(order.begin(), order.end(), kind) == order.end()) missing.push_back(kind);
+    std::sort(missing.begin(), missing.end());
+    order.insert(order.end(), missing.begin(), missing.end());
+    if (order != gm->todoList_KeyAddOrder) {
+        engine::Log::Warn("mission add order '{}' did not match the mission store; brought in line",
+                          TextOrEmpty(gm->todoAddedOrder));
+        gm->todoList_KeyAddOrder = order;
+        SaveAddOrder();
+    }
+
+    for (int kind : order) {
+        const std::string& record = dickList_ToDoData.at(kind);
+        const auto group = engine::NumberText::ParseInt32(engine::TextUtil::Split(record, ',').front());
+        if (auto* list = group ? GroupList(*group) : nullptr) list->push_back(kind);
+        else engine::Log::Warn("mission {} record '{}' names no group 0..3; not shown", kind, record);
+    }
+}
+
+void ToDoListManager::SetStartTodo() {
+    auto* prefs = engine::Preferences::Current();
+    auto* clock = engine::ClockService::Current();
+    if (!prefs || prefs->HasKey(kTimerKey)) return;
+    const std::string now = clock ? clock->NowStamp() : engine::ClockService::Stamp(engine::ClockService::Clock::now());
+    if (!prefs->SetString(kTimerKey, now)) {
+        engine::Log::Error("the mission timer could not be started; no first missions");
+        return;
+    }
+    for (const auto& [kind, record] : std::vector<std::pair<int, const char*>>{
+             {11, "0,1,0"}, {9, "1,1,0"}, {6, "1,1,0"}, {8, "1,1,0"}, {7, "1,1,0"}, {1031, "1,1,0"}}) {
+        pickNumIndex = kind;
+        todo_dataString = record;
+        Add_ToDoList();
+    }
+}
+
+// ---- The add-mission modal and its ad
+
+void ToDoListManager::ActivateModalAddTodo() {
+    auto* gm = GameManager::instance.get();
+    if (!gm || gm->_tempMultiSwitch) return;
+    gm->SetMultiOpen();
+    // Only over the open list, with no second-level modal on it.
+    if (!gm->_depth1 || gm->_depth2) return;
+    gm->_depth2 = true;
+    if (auto* screen = screen_Depth2.get()) screen->SetActive(true);
+    if (auto* modal = modal_addToDo.get()) modal->SetActive(true);
+    gm->Haptic(1);
+}
+
+void ToDoListManager::DeactivateModalAddTodo() {
+    auto* gm = GameManager::instance.get();
+    if (!gm || gm->_tempMultiSwitch) return;
+    gm->SetMultiOpen();
+    CloseModalAddTodo();
+}
+
+void ToDoListManager::CloseModalAddTodo() {
+    auto* gm = GameManager::instance.get();
+    if (gm) gm->_depth2 = false;
+    if (auto* modal = modal_addToDo.get()) modal->SetActive(false);
+    if (auto* screen = screen_Depth2.get()) screen->SetActive(false);
+    if (gm) gm->Haptic(1);
+}
+
+void ToDoListManager::WatchAdToAddToDo() {
+    auto* gm = GameManager::instance.get();
+    if (!gm || gm->_tempMultiSwitch) return;
+    gm->SetMultiOpen();
+    timer_Stop = true;
+    gm->_tempMultiSwitch = false;  // the ad's own buttons must answer at once
+    if (auto* ads = AdsManager::instance.get()) {
+        ads->ShowVideoAdsRewardable(kAdSource);
+    } else {
+        // No request went out, so no answer will come to start the timer again.
+        engine::Log::Error("no ads manager: the mission ad is not asked for");
+        timer_Stop = false;
+    }
+    CloseModalAddTodo();
+    gm->Haptic(1);
+}
+
+void ToDoListManager::AdFinishCallBack() {
+    auto* prefs = engine::Preferences::Current();
+    auto* clock = engine::ClockService::Current();
+    // A full new period from the reward, whatever was left of the old one.
+    if (prefs && clock && !prefs->SetString(kTimerKey, clock->NowStamp()))
+        engine::Log::Error("mission timer stamp not written after the ad");
+    timer_Stop = false;
+    RandomPick();
+    if (auto* sound = SoundManager::instance.get()) sound->PlaySound(17);
+    if (auto* gm = GameManager::instance.get()) gm->Haptic(1);
+    if (auto* events = Firebase_Events::Find()) events->Event_AdsAddTodo();
+}
+
+void ToDoListManager::AdFailCallBack() { timer_Stop = false; }
+
+void ToDoListManager::ShowTimerText(const std::string& text) {
+    if (auto* label = txt_ToDoTimer.get()) label->SetText(text);
 }

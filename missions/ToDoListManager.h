@@ -6,11 +6,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
-// The mission list. Here its store with the add order and the cap, the alarm missions that game
-// conditions add and clear, the weighted draw of a new mission with its maker, and the reports of
-// kinds 14 (gold), 15 and 16 (view and food ratio); the other kinds and the screen come with the
-// mission list itself.
+// The mission list: its store with the add order and the cap, the first missions, the alarm
+// missions that game conditions add and clear, the weighted draw of a new mission with its maker,
+// the reports of every drawn kind, the badge state and the add-a-mission-by-ad operations. The
+// list screen and the add-mission modal's own objects come with the screen; until then the scene
+// objects below may stay unset.
 class ToDoListManager : public engine::Component {
 public:
     static engine::Ref<ToDoListManager> instance;
@@ -36,18 +38,52 @@ public:
     engine::Ref<engine::GameObject> obj_pickRatio;
     // Weights set in code (tools, tests) in place of obj_pickRatio's; empty by default.
     std::vector<int> pickRatio;
+    // The screen's objects the operations here show and hide (each may be unset): the new badge,
+    // the list modal, the add-mission modal with its dimming screen, and the period's countdown.
+    engine::Ref<engine::GameObject> icon_new, modal_TodoList, modal_addToDo, screen_Depth2;
+    engine::Ref<engine::Text> txt_ToDoTimer;
+
+    static constexpr const char* kTimerKey = "ToDoTimer";
+    static constexpr const char* kBadgeKey = "alarm_ToDoList";
+    static constexpr const char* kAdSource = "TodoList_Add";
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-    // Advances an open mission of that kind. Kind 14 (earn gold) grows by the game state's
-    // `_tempEarnGold` up to its target; kinds 15 and 16 are complete while the group's village
-    // view or food ratio is at the target, else "0"; kinds 6..11 (constructions, level-ups) move
-    // one step up to the target; other kinds are not reported through here yet.
+    // Advances an open mission of that kind by its rule: counted kinds one step up to the target
+    // (the village kinds 6..10, 12, 13 and 35 only while the mission's village is loaded; another
+    // village's report leaves the mission as it is); kind 14 by the game state's `_tempEarnGold`;
+    // the condition kinds 15, 16, 20..22 and 29..33 are complete while their condition holds at
+    // the report, else "0". Saves the store; a completion raises the badge.
     void Update_ToDoProgress(int _index);
-    // Raises the missions' new badge unless the list is open (the badge comes with the screen).
+    // Raises the missions' new badge and sets "alarm_ToDoList" to 1, unless the list is open.
     void CheckNewIconStatus();
+    // The loaded store into the screen's group lists, in add order. The add order is brought in
+    // line with the store first (a kill between their two saves leaves them apart): its open
+    // kinds keep their order, open kinds it lacks follow in ascending order.
+    void LoadTodoList();
+    // The first missions, once per player: starts "ToDoTimer" and adds kinds 11, 9, 6, 8, 7 and
+    // alarm 1031. Nothing when "ToDoTimer" exists.
+    void SetStartTodo();
+
+    // The add-mission modal over the open list (second level) and its closers.
+    void ActivateModalAddTodo();
+    void DeactivateModalAddTodo();
+    void CloseModalAddTodo();
+    // Asks for a rewarded ad that adds a mission; the timer waits until the ad ends.
+    void WatchAdToAddToDo();
+    // The ad paid: a new period starts now and one mission is drawn.
+    void AdFinishCallBack();
+    // The ad failed or was skipped: the timer runs again.
+    void AdFailCallBack();
+    // The countdown of the period, when the scene shows one.
+    void ShowTimerText(const std::string& text);
+
+    // 1..3 for the loaded village "V001".."V003", 0 on the world map.
+    static int CurrentVille();
+    // Distinct building numbers 1..281 with an entry in the loaded hub's inventory.
+    static int DistinctOwnedBuildings();
 
     // Adds mission `pickNumIndex` with record `todo_dataString`; past the cap the oldest by add
     // order leaves (complete or not). Saves the store and the add order.
@@ -83,7 +119,8 @@ public:
     static std::string AlarmRecord(int kind, int ville);
 
 private:
-    void UpdateRatioMission(int kind, std::string& record);
+    // The rule of kind `kind` over its record; false leaves the record as it is.
+    bool NextProgress(int kind, const std::vector<std::string>& fields, std::string& next, bool& complete);
     std::vector<int>* GroupList(int group);
     // Takes the kind out of the store and its group list; the store is saved.
     void RemoveMission(int kind);

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "missions/ToDoListManager.h"
 #include "online/PlayVorelManager.h"
 #include "online/System_Homestay.h"
 #include "scenes/BuildingInfoPanel.h"
@@ -69,6 +70,8 @@ void MakeVillageManagers(System_VilleU1& ville, int village, const VillageMap* m
     if (map) DressVisitors(*visitors, *map);
 
     GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+    // The mission list; its screen comes with the list itself.
+    GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
 }
 
 }  // namespace

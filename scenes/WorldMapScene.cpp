@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "missions/ToDoListManager.h"
 #include "online/PlayVorelManager.h"
 #include "online/System_Friend.h"
 #include "platform/PlayVORELNotification.h"
@@ -19,6 +20,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/WorldMapIsland.h"
 #include "worldmap/System_World.h"
+#include "worldmap/TimeManager_World.h"
 
 namespace scenes {
 
@@ -127,6 +129,9 @@ void BuildWorldMapScene(engine::Scene&) {
     auto* world = GameObject::Create("System_World");
     world->AddComponent<System_World>();
     world->AddComponent<System_Friend>();
+    // The world clock and the mission list it ticks; the list's screen comes with the list itself.
+    GameObject::Create("TimeManager_World")->AddComponent<TimeManager_World>();
+    GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
     platform::PlayVOREL::Notification::Instance().Refresh();
     BuildBackendScreens(header);
 

@@ -10,6 +10,7 @@
 #include "missions/ToDoListManager.h"
 #include "platform/Platform.h"
 #include "services/AdmobManager.h"
+#include "services/AttributionTokens.h"
 #include "village/System_VilleU1.h"
 #include "worldmap/System_World.h"
 
@@ -118,8 +119,14 @@ void AdsManager::PrimaryAdsHandleShowResult(int result) {
         return;
     }
     switch (result) {
-        case kResultFailed: OpenAlert(4, 15); break;
-        case kResultSkipped: OpenAlert(3, 25); break;
+        case kResultFailed:
+            OpenAlert(4, 15);
+            TellMissionsOfFailure(_AdsSource);
+            break;
+        case kResultSkipped:
+            OpenAlert(3, 25);
+            TellMissionsOfFailure(_AdsSource);
+            break;
         case kResultFinished: PayPendingReward(); break;
         default: break;
     }
@@ -140,6 +147,10 @@ bool AdsManager::PayPendingReward() {
         if (auto* village = System_VilleU1::instance.get()) village->RepickViaAds();
         else engine::Log::Error("rewarded video for {} finished with no village loaded", source);
         Track(kTokenPickRefreshSetting, kDefaultPickRefreshToken);
+    } else if (source == ToDoListManager::kAdSource) {
+        if (auto* todo = ToDoListManager::instance.get()) todo->AdFinishCallBack();
+        else engine::Log::Error("rewarded video for {} finished with no mission list", source);
+        AttributionTokens::kAdsTodoAdd.Track();
     } else {
         engine::Log::Warn("rewarded video source '{}' pays nothing here", source);
     }
@@ -147,9 +158,18 @@ bool AdsManager::PayPendingReward() {
         gm->watchAdCount += 1;
         gm->SaveData();
     }
-    if (auto* todo = ToDoListManager::instance.get()) todo->Update_ToDoProgress(kMissionWatchAds);
+    // The video that made a watch-ads mission does not count towards it.
+    if (auto* todo = ToDoListManager::instance.get()) {
+        if (!todo->isPickToDoAdWatch) todo->Update_ToDoProgress(kMissionWatchAds);
+        todo->isPickToDoAdWatch = false;
+    }
     Track(kTokenAdCompleteSetting, kDefaultAdCompleteToken);
     return true;
+}
+
+void AdsManager::TellMissionsOfFailure(const std::string& source) {
+    if (source != ToDoListManager::kAdSource) return;
+    if (auto* todo = ToDoListManager::instance.get()) todo->AdFailCallBack();
 }
 
 void AdsManager::OpenAlert(int shopToastNum, int alertNum) {

@@ -59,5 +59,7 @@ public:
     bool IsCurrentRequest(std::uint64_t request) const { return request == request_ && !_AdsSource.empty(); }
 
 private:
+    // A failed or skipped video of the mission list's ad lets its timer run again.
+    static void TellMissionsOfFailure(const std::string& source);
     std::uint64_t request_ = 0;
 };

@@ -43,18 +43,21 @@ void Firebase_Events::Event_LackOfLava() { LogIslandLevel("alert_noLava"); }
 void Firebase_Events::Event_LackOfMati() { LogIslandLevel("alert_noMati"); }
 void Firebase_Events::Event_LackOfWorker() { LogIslandLevel("alert_noWorker"); }
 
+int Firebase_Events::GetVilleLevel(const std::string& villeCode) {
+    auto* gm = GameManager::instance.get();
+    if (!gm) return 0;
+    if (villeCode == "V001") return gm->reachedLevel_VilleU1;
+    if (villeCode == "V002") return gm->reachedLevel_VilleU2;
+    if (villeCode == "V003") return gm->reachedLevel_VilleU3;
+    return 0;
+}
+
 void Firebase_Events::Event_VilleLevelUp(const std::string& villeCode) {
     auto* analytics = Analytics();
     if (!analytics) return;
-    auto* gm = GameManager::instance.get();
-    int64_t level = 0;
-    if (gm) {
-        if (villeCode == "V001") level = gm->reachedLevel_VilleU1;
-        else if (villeCode == "V002") level = gm->reachedLevel_VilleU2;
-        else if (villeCode == "V003") level = gm->reachedLevel_VilleU3;
-    }
-    analytics->LogEvent("Village_Levelup",
-                        {{"Velmorine_Lv", IslandLevel()}, {"Village_id", villeCode}, {"Village_Lv", level}});
+    analytics->LogEvent("Village_Levelup", {{"Velmorine_Lv", IslandLevel()},
+                                            {"Village_id", villeCode},
+                                            {"Village_Lv", static_cast<int64_t>(GetVilleLevel(villeCode))}});
 }
 
 // ---- Pick box events
@@ -65,14 +68,7 @@ void Firebase_Events::Event_VilleLevelUp(const std::string& villeCode) {
 
 namespace {
 
-int64_t PickVilleLevel(const std::string& villeCode) {
-    auto* gm = GameManager::instance.get();
-    if (!gm) return 0;
-    if (villeCode == "V001") return gm->reachedLevel_VilleU1;
-    if (villeCode == "V002") return gm->reachedLevel_VilleU2;
-    if (villeCode == "V003") return gm->reachedLevel_VilleU3;
-    return 0;
-}
+int64_t PickVilleLevel(const std::string& villeCode) { return Firebase_Events::GetVilleLevel(villeCode); }
 
 // A catalogue column of the loaded village at `index`, 0 outside it (or with no village).
 int64_t PickCatalogue(const std::vector<int> System_VilleU1::*column, int index) {
@@ -159,10 +155,10 @@ void Firebase_Events::Event_Quit() {
     auto* analytics = Analytics();
     auto* gm = GameManager::instance.get();
     if (!analytics || !gm) return;
-    // The world map carries no gold per second of its own yet; it reads 0 there.
     double goldPerSec = 0;
     const InventoryMap* inventory = nullptr;
     if (auto* world = System_World::instance.get()) {
+        goldPerSec = world->GoldPerSec();
         inventory = &world->DATAS_Inventory;
     } else if (auto* village = System_VilleU1::instance.get()) {
         goldPerSec = village->GoldPerSec();
@@ -235,4 +231,156 @@ void Firebase_Events::Event_UseMatiTimeSaveDemolish(int _valueMati) {
     if (auto* analytics = Analytics())
         analytics->LogEvent("Mati_use_demolTime", {{platform::Analytics::kParamValue, static_cast<int64_t>(_valueMati)},
                                                    {"Velmorine_Lv", IslandLevel()}});
+}
+
+// ---- Tutorial, island, Mati, ad and social events
+
+namespace {
+
+int64_t I64(int v) { return static_cast<int64_t>(v); }
+
+}  // namespace
+
+void Firebase_Events::LogValue(const char* event, int value) {
+    if (auto* analytics = Analytics())
+        analytics->LogEvent(event, {{platform::Analytics::kParamValue, I64(value)}, {"Velmorine_Lv", IslandLevel()}});
+}
+
+void Firebase_Events::LogBox(const char* event, int value) {
+    auto* analytics = Analytics();
+    auto* gm = GameManager::instance.get();
+    if (!analytics || !gm) return;
+    analytics->LogEvent(event, {{platform::Analytics::kParamValue, I64(value)},
+                                {"Velmorine_Lv", IslandLevel()},
+                                {"totalLava", I64(gm->totalLava)},
+                                {"totalWorker", I64(gm->totalWorker)}});
+}
+
+void Firebase_Events::LogRecyclingSet(const char* event) {
+    auto* analytics = Analytics();
+    auto* gm = GameManager::instance.get();
+    if (!analytics || !gm) return;
+    analytics->LogEvent(event, {{"Velmorine_Lv", IslandLevel()},
+                                {"totalVisitor", I64(gm->totalVisitor)},
+                                {"Village001_Visitor", I64(gm->visitor_VilleU1)},
+                                {"Village002_Visitor", I64(gm->visitor_VilleU2)},
+                                {"Village003_Visitor", I64(gm->visitor_VilleU3)},
+                                {"Recycling_Lv", I64(gm->spotRecycle_level)},
+                                {"maxGarbage", I64(gm->spotRecycle_maxGabage)},
+                                {"totalGarbage", I64(gm->totalGarbage)}});
+}
+
+void Firebase_Events::Event_TutorialTrackingStep() {
+    auto* analytics = Analytics();
+    auto* gm = GameManager::instance.get();
+    if (analytics && gm) analytics->LogEvent("tutorial_step", {{"tutorial_stepNumber", I64(gm->stepTutorial)}});
+}
+
+void Firebase_Events::Event_TutorialComplete() {
+    if (auto* analytics = Analytics()) analytics->LogEvent(platform::Analytics::kEventTutorialComplete);
+}
+
+void Firebase_Events::Event_TutorialSkip() {
+    if (auto* analytics = Analytics()) analytics->LogEvent("tutorial_skip");
+}
+
+void Firebase_Events::Event_Tutorial_Level2Reached() {
+    if (auto* analytics = Analytics()) analytics->LogEvent("tutorial_Tova_Lv2");
+}
+
+void Firebase_Events::Event_Tutorial_BldgDemolish() {
+    if (auto* analytics = Analytics()) analytics->LogEvent("tutorial_demolBldg");
+}
+
+void Firebase_Events::Event_Tutorial_BldgUpgrade() {
+    if (auto* analytics = Analytics()) analytics->LogEvent("tutorial_upgradeBldg");
+}
+
+void Firebase_Events::Event_ExitToWorldMap(const std::string& _villeCode) {
+    auto* analytics = Analytics();
+    auto* gm = GameManager::instance.get();
+    if (!analytics || !gm) return;
+    analytics->LogEvent("moveMap", {{"Velmorine_Lv", IslandLevel()},
+                                    {"Village_id", _villeCode},
+                                    {"Village_Lv", I64(GetVilleLevel(_villeCode))},
+                                    {"totalLava", I64(gm->totalLava)}});
+}
+
+void Firebase_Events::Event_VisitPyrokanos() {
+    auto* analytics = Analytics();
+    auto* gm = GameManager::instance.get();
+    if (analytics && gm)
+        analytics->LogEvent("visitPyrokanos", {{"Velmorine_Lv", IslandLevel()}, {"totalLava", I64(gm->totalLava)}});
+}
+
+void Firebase_Events::Event_VisitRecycleFacility() { LogRecyclingSet("visitRecycling"); }
+
+void Firebase_Events::Event_UpgradeNewHarbor() { LogIslandLevel("upgradeNewPort"); }
+
+void Firebase_Events::Event_TotalLevelUp() {
+    auto* analytics = Analytics();
+    auto* gm = GameManager::instance.get();
+    if (!analytics || !gm) return;
+    analytics->LogEvent("Velmorine_Levelup", {{"Velmorine_Lv", IslandLevel()},
+                                              {"Village001_Lv", I64(gm->reachedLevel_VilleU1)},
+                                              {"Village002_Lv", I64(gm->reachedLevel_VilleU2)},
+                                              {"Village003_Lv", I64(gm->reachedLevel_VilleU3)}});
+}
+
+void Firebase_Events::Event_AddMatiAds(int _valueMati) { LogValue("Mati_get_Ads", _valueMati); }
+void Firebase_Events::Event_AddMatiFree(int _valueMati) { LogValue("Mati_get_Free", _valueMati); }
+// The Mati the caller charged (3 x the level before the upgrade), not 3 x the new level.
+void Firebase_Events::Event_UseMatiUpgradeCathedral(int _valueMati) { LogValue("Mati_use_specialCathedral", _valueMati); }
+void Firebase_Events::Event_UseMatiUpgradeCableCar(int _valueMati) { LogValue("Mati_use_specialCable", _valueMati); }
+void Firebase_Events::Event_UseMatiGoldpackA(int _valueMati) { LogValue("Mati_use_GoldpackA", _valueMati); }
+void Firebase_Events::Event_UseMatiGoldpackB(int _valueMati) { LogValue("Mati_use_GoldpackB", _valueMati); }
+void Firebase_Events::Event_UseMatiLavapackA(int _valueMati) { LogValue("Mati_use_LavapackA", _valueMati); }
+void Firebase_Events::Event_UseMatiLavapackB(int _valueMati) { LogValue("Mati_use_LavapackB", _valueMati); }
+void Firebase_Events::Event_UseMatiRecyleAll(int _valueMati) { LogValue("Mati_use_allRecycle", _valueMati); }
+void Firebase_Events::Event_UseMatiRareBox(int _valueMati) { LogBox("Mati_use_rareBox", _valueMati); }
+void Firebase_Events::Event_UseMatiHolyBox(int _valueMati) { LogBox("Mati_use_holyBox", _valueMati); }
+void Firebase_Events::Event_UseMatiBuildingPack1() { LogIslandLevel("Mati_use_BuildingPack1"); }
+void Firebase_Events::Event_UseMatiBuildingPack2() { LogIslandLevel("Mati_use_BuildingPack2"); }
+void Firebase_Events::Event_UseMatiBuildingPack3() { LogIslandLevel("Mati_use_BuildingPack3"); }
+void Firebase_Events::Event_UseMatiBuildingPack4() { LogIslandLevel("Mati_use_BuildingPack4"); }
+void Firebase_Events::Event_UseMatiBuildingPack5() { LogIslandLevel("Mati_use_BuildingPack5"); }
+void Firebase_Events::Event_UseMatiBuildingPack6() { LogIslandLevel("Mati_use_BuildingPack6"); }
+
+void Firebase_Events::Event_AdsCall() { LogIslandLevel("Ads_Call"); }
+void Firebase_Events::Event_AdsImpression() { LogIslandLevel(platform::Analytics::kEventAdImpression); }
+void Firebase_Events::Event_AdsVisitorGiftGold() { LogIslandLevel("Ads_giftGold_comp"); }
+void Firebase_Events::Event_AdsVisitorGiftLava() { LogIslandLevel("Ads_giftLava_comp"); }
+void Firebase_Events::Event_AdsVisitorGiftMati() { LogIslandLevel("Ads_giftMati_comp"); }
+void Firebase_Events::Event_AdsVisitorGiftBldg() { LogIslandLevel("Ads_giftBldg_comp"); }
+void Firebase_Events::Event_AdsShopFreeGold() { LogIslandLevel("Ads_freeGold_comp"); }
+void Firebase_Events::Event_AdsShopFreeLava() { LogIslandLevel("Ads_freeLava_comp"); }
+void Firebase_Events::Event_AdsInviteCruise() { LogIslandLevel("Ads_inviteCruies_comp"); }
+void Firebase_Events::Event_AdsAddTodo() { LogIslandLevel("Ads_addTodo_comp"); }
+
+void Firebase_Events::Event_FriendCount(int _count) { LogValue("numFriend", _count); }
+void Firebase_Events::Event_FriendInvite() { LogIslandLevel("inviteFriend"); }
+void Firebase_Events::Event_FriendGift() { LogIslandLevel("giftFriend"); }
+
+void Firebase_Events::Event_AllowATT(int _status) {
+    if (auto* analytics = Analytics()) analytics->LogEvent("Allow_ATT", {{"Status_ATT", I64(_status)}});
+}
+
+void Firebase_Events::Event_AllowPush(int _status) {
+    if (auto* analytics = Analytics()) analytics->LogEvent("Allow_Push", {{"Status_AllowPush", I64(_status)}});
+}
+
+void Firebase_Events::Event_ViewTodayVilleList() {
+    auto* analytics = Analytics();
+    auto* gm = GameManager::instance.get();
+    if (analytics && gm)
+        analytics->LogEvent("View_TodayVilleList",
+                            {{"Velmorine_Lv", IslandLevel()}, {"Village001_Lv", I64(gm->reachedLevel_VilleU1)}});
+}
+
+void Firebase_Events::Event_LikeTodayVille() {
+    auto* analytics = Analytics();
+    auto* gm = GameManager::instance.get();
+    if (analytics && gm)
+        analytics->LogEvent("Like_TodayVille",
+                            {{"Velmorine_Lv", IslandLevel()}, {"Village001_Lv", I64(gm->reachedLevel_VilleU1)}});
 }

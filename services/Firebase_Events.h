@@ -11,6 +11,9 @@ public:
     // The component on the game state's `obj_FirebaseEvent`, or none.
     static Firebase_Events* Find();
 
+    // The highest level reached by village "V001".."V003"; 0 for any other code.
+    static int GetVilleLevel(const std::string& villeCode);
+
     // Standard tutorial-begin event with "tutorial_tryPlay" = the play count.
     void Event_TutorialStart();
     // "alert_noLava" / "alert_noMati" / "alert_noWorker" with "Velmorine_Lv" = the island's level.
@@ -58,7 +61,77 @@ public:
     void Event_UseMatiTimeSave(int _valueMati);
     void Event_UseMatiTimeSaveDemolish(int _valueMati);
     // [confirm: end]
+    // [missions: events]
+    // Tutorial steps: "tutorial_step" with "tutorial_stepNumber" = the step entered; the standard
+    // tutorial-complete event; "tutorial_skip", "tutorial_Tova_Lv2", "tutorial_demolBldg" and
+    // "tutorial_upgradeBldg" bare.
+    void Event_TutorialTrackingStep();
+    void Event_TutorialComplete();
+    void Event_TutorialSkip();
+    void Event_Tutorial_Level2Reached();
+    void Event_Tutorial_BldgDemolish();
+    void Event_Tutorial_BldgUpgrade();
+    // "moveMap": island level, village code and level, "totalLava".
+    void Event_ExitToWorldMap(const std::string& _villeCode);
+    // "visitPyrokanos": island level, "totalLava".
+    void Event_VisitPyrokanos();
+    // "visitRecycling": the recycling set, as "alert_maxGarbage".
+    void Event_VisitRecycleFacility();
+    // "upgradeNewPort": island level.
+    void Event_UpgradeNewHarbor();
+    // "Velmorine_Levelup": island level and the three villages' highest levels.
+    void Event_TotalLevelUp();
+    // Mati gained or spent, as the value parameter, then the island level. The special
+    // buildings' upgrades carry the Mati their callers charged.
+    void Event_AddMatiAds(int _valueMati);
+    void Event_AddMatiFree(int _valueMati);
+    void Event_UseMatiUpgradeCathedral(int _valueMati);
+    void Event_UseMatiUpgradeCableCar(int _valueMati);
+    void Event_UseMatiGoldpackA(int _valueMati);
+    void Event_UseMatiGoldpackB(int _valueMati);
+    void Event_UseMatiLavapackA(int _valueMati);
+    void Event_UseMatiLavapackB(int _valueMati);
+    void Event_UseMatiRecyleAll(int _valueMati);
+    // "Mati_use_rareBox" / "Mati_use_holyBox": the Mati paid, island level, "totalLava", "totalWorker".
+    void Event_UseMatiRareBox(int _valueMati);
+    void Event_UseMatiHolyBox(int _valueMati);
+    // "Mati_use_BuildingPack1".."6": island level only.
+    void Event_UseMatiBuildingPack1();
+    void Event_UseMatiBuildingPack2();
+    void Event_UseMatiBuildingPack3();
+    void Event_UseMatiBuildingPack4();
+    void Event_UseMatiBuildingPack5();
+    void Event_UseMatiBuildingPack6();
+    // "Ads_Call" and the standard ad-impression event: island level.
+    void Event_AdsCall();
+    void Event_AdsImpression();
+    // Finished videos, island level each: "Ads_giftGold_comp", "Ads_giftLava_comp",
+    // "Ads_giftMati_comp", "Ads_giftBldg_comp", "Ads_freeGold_comp", "Ads_freeLava_comp",
+    // "Ads_inviteCruies_comp", "Ads_addTodo_comp".
+    void Event_AdsVisitorGiftGold();
+    void Event_AdsVisitorGiftLava();
+    void Event_AdsVisitorGiftMati();
+    void Event_AdsVisitorGiftBldg();
+    void Event_AdsShopFreeGold();
+    void Event_AdsShopFreeLava();
+    void Event_AdsInviteCruise();
+    void Event_AdsAddTodo();
+    // "numFriend": the friend count as the value parameter, island level.
+    void Event_FriendCount(int _count);
+    // "inviteFriend" / "giftFriend": island level.
+    void Event_FriendInvite();
+    void Event_FriendGift();
+    // "Allow_ATT" with "Status_ATT"; "Allow_Push" with "Status_AllowPush".
+    void Event_AllowATT(int _status);
+    void Event_AllowPush(int _status);
+    // "View_TodayVilleList" / "Like_TodayVille": island level, village 1's highest level.
+    void Event_ViewTodayVilleList();
+    void Event_LikeTodayVille();
+    // [missions: end]
 
 private:
     void LogIslandLevel(const char* event);
+    void LogValue(const char* event, int value);
+    void LogBox(const char* event, int value);
+    void LogRecyclingSet(const char* event);
 };

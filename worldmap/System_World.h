@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/StoreTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -14,4 +16,16 @@ public:
     BuildingCountMap DATAS_BuildingCount;
 
     void Awake() override;
+
+    // The island's gold per second, as the village computes it, over the inventory read again
+    // from its store: each working (3..5) hotel, restaurant and shop copy's gold per collection
+    // over its interval, rounded half to even, summed, times 1 + 2% per gold skill level + the
+    // VIP buff (in single precision), rounded half to even. 0 when nothing earns.
+    double GoldPerSec();
+
+private:
+    // The catalogue columns gold per second needs, read once from the building table.
+    void LoadGoldColumns();
+    std::vector<int> goldTypes_;
+    std::vector<float> goldIntervals_;
 };

@@ -109,6 +109,10 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         {"start\nframes 1.5\n", 2, "whole number"},
         {"start\nprint everything\n", 2, "print what"},
         {"start\nstart\n", 2, "already started"},
+        {"pref get ToDoTimer\n", 1, "usage: pref set KEY VALUE"},
+        {"pref delete\n", 1, "usage: pref"},
+        {"print pref\n", 1, "usage: print pref KEY"},
+        {"start\nprint events crowd\n", 2, "analytics or attribution"},
     };
     for (const auto& c : cases) {
         app.reset();
@@ -117,6 +121,43 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         EXPECT_EQ(0u, err.str().rfind(expectedStart, 0)) << err.str();
         EXPECT_NE(std::string::npos, err.str().find(c.says)) << err.str();
     }
+}
+
+TEST_F(RunnerTest, PreferencesBeforeAndAfterStartAndTheEventsSinceTheLastLook) {
+    ASSERT_EQ(0, Play("pref set ToDoTimer 2026-12-26T08:55:00Z\n"
+                      "pref set Runner_Flag 0\n"
+                      "pref set Zoom 0.5\n"
+                      "pref set Greeting \"two words\"\n"
+                      "pref delete Runner_Flag\n"
+                      "print pref ToDoTimer\n"
+                      "start\n"
+                      "print pref ToDoTimer\n"
+                      "print pref Runner_Flag\n"
+                      "print pref Zoom\n"
+                      "print pref Greeting\n"
+                      "pref set Runner_Flag 1\n"
+                      "print pref Runner_Flag\n"
+                      "tap Canvas/StartButton\n"
+                      "frames 2\n"
+                      "print events attribution\n"
+                      "print events attribution\n"
+                      "print events analytics\n"
+                      "print events analytics\n"))
+        << err.str();
+    const auto lines = OutLines();
+    ASSERT_EQ(lines.size(), 8u) << out.str();
+    EXPECT_EQ(lines[0], "2026-12-26T08:55:00Z");  // read before the start
+    EXPECT_EQ(lines[1], "2026-12-26T08:55:00Z");  // and kept by it
+    EXPECT_TRUE(lines[2].is_null());
+    EXPECT_EQ(lines[3], 0.5);
+    EXPECT_EQ(lines[4], "two words");
+    EXPECT_EQ(lines[5], 1);
+    // The start button's attribution event and its tutorial-begin event, each once.
+    EXPECT_EQ(lines[6], (nlohmann::json{{"token", "gst7a1"}}));
+    EXPECT_EQ(lines[7]["event"], "tutorial_begin");
+    EXPECT_EQ(lines[7]["params"][0]["type"], "int");
+    // The running game reads what the runner set.
+    EXPECT_EQ(engine::Preferences::Current()->GetInt("Runner_Flag"), 1);
 }
 
 TEST_F(RunnerTest, SetChangesTheStateAndSavesIt) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <set>
@@ -9,8 +11,12 @@
 #include <vector>
 
 #include "../village/VillageFixture.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/Random.h"
+#include "engine/base/TextUtil.h"
 #include "missions/ToDoListManager.h"
+#include "village/CopyRecord.h"
+#include "worldmap/System_World.h"
 
 namespace {
 
@@ -166,6 +172,146 @@ TEST_F(RandomPickTest, MakerRecordsAndRefusals) {
     const std::string ads = Make(38);
     EXPECT_TRUE(ads == "0,2,0" || ads == "0,3,0") << ads;
     EXPECT_TRUE(todo->isPickToDoAdWatch);
+}
+
+TEST_F(RandomPickTest, EachVillageHasItsOwnCap) {
+    MakeVillage("V001");
+    struct Case {
+        const char* name;
+        int tl;
+        std::array<int, 3> built;
+        std::set<std::string> outcomes;  // every one is seen over the draws, and nothing else
+    };
+    const std::vector<Case> cases{
+        {"village 2 full, village 1 empty", 8, {0, 72, 0}, {"1,1,0", "refused"}},
+        {"village 2 with room, village 1 full", 8, {125, 71, 0}, {"refused", "2,1,0"}},
+        {"every village full", 16, {125, 72, 206}, {"refused"}},
+        {"village 3 with room", 16, {125, 72, 205}, {"refused", "3,1,0"}},
+        {"only village 1 below island level 8", 7, {0, 72, 206}, {"1,1,0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gm_->totalLevel = c.tl;
+        gm_->totalBuildings_VilleU1 = c.built[0];
+        gm_->totalBuildings_VilleU2 = c.built[1];
+        gm_->totalBuildings_VilleU3 = c.built[2];
+        for (int kind : {6, 7, 8, 9, 10}) {
+            std::set<std::string> seen;
+            for (int i = 0; i < 120; ++i) {
+                std::string made = Make(kind);
+                seen.insert(made);
+            }
+            EXPECT_EQ(seen, c.outcomes) << "kind " << kind;
+        }
+    }
+}
+
+TEST_F(RandomPickTest, EveryLevelGate) {
+    MakeVillage("V001");
+    gm_->ratioView_VilleU1 = gm_->ratioFood_VilleU1 = 0.5f;
+    struct Case {
+        int kind;
+        int gate;
+        bool byVillage1;  // the gate is village 1's highest level, not the island's
+        const char* group;
+    };
+    const std::vector<Case> cases{
+        {5, 4, false, "0"},   {10, 4, false, "1"}, {12, 4, false, "1"}, {13, 4, false, "1"}, {35, 4, false, "1"},
+        {30, 4, false, "0"},  {23, 2, false, "0"}, {25, 3, false, "0"}, {29, 3, false, "0"}, {37, 5, false, "0"},
+        {38, 5, false, "0"},  {26, 6, false, "0"}, {18, 8, false, "2"}, {21, 8, false, "2"}, {27, 10, false, "0"},
+        {31, 10, false, "0"}, {28, 13, false, "0"}, {19, 16, false, "3"}, {22, 16, false, "3"}, {17, 5, true, "1"},
+        {20, 5, true, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (int level : {c.gate - 1, c.gate}) {
+            // Village 1 is the one drawn for a village kind below island level 8.
+            gm_->totalLevel = c.byVillage1 ? 1 : level;
+            gm_->reachedLevel_VilleU1 = c.byVillage1 ? level : 1;
+            const std::string made = Make(c.kind);
+            if (level < c.gate) {
+                EXPECT_EQ(made, "refused") << "level " << level;
+            } else if (c.kind == 12 || c.kind == 13 || c.kind == 35) {
+                EXPECT_EQ(made.substr(0, 2), "1,") << made;  // only village 1 below island level 8
+            } else {
+                EXPECT_EQ(made.substr(0, made.find(',')), c.group) << made;
+            }
+        }
+    }
+}
+
+TEST_F(RandomPickTest, TypeMissionsAskForTwoFromVillageLevelFour) {
+    for (auto [level, outcomes] : {std::pair{3, std::set<std::string>{"0,1,0"}},
+                                  std::pair{4, std::set<std::string>{"0,1,0", "0,2,0"}}}) {
+        SCOPED_TRACE(level);
+        gm_->reachedLevel_VilleU1 = level;
+        for (int kind : {1, 2, 3, 4}) {
+            std::set<std::string> seen;
+            for (int i = 0; i < 100; ++i) seen.insert(Make(kind));
+            EXPECT_EQ(seen, outcomes) << "kind " << kind;
+        }
+    }
+}
+
+TEST_F(RandomPickTest, GoldAndRatioTargetsReadBackAsTheyWereMade) {
+    MakeVillage("V001");
+    gm_->totalLevel = 1;
+    for (int i = 0; i < 20; ++i) {
+        gm_->ratioView_VilleU1 = 0.873f - 0.01f * static_cast<float>(i);
+        gm_->ratioFood_VilleU1 = 0.1f + 0.0371f * static_cast<float>(i);
+        for (int kind : {14, 15, 16}) {
+            const std::string made = Make(kind);
+            const auto fields = engine::TextUtil::Split(made, ',');
+            ASSERT_EQ(fields.size(), 3u) << made;
+            if (kind == 14) {
+                const auto goal = engine::NumberText::ParseDouble(fields[1]);
+                ASSERT_TRUE(goal.has_value()) << made;
+                EXPECT_EQ(engine::NumberText::ToStringDouble(*goal), fields[1]);
+                continue;
+            }
+            const auto goal = engine::NumberText::ParseFloat(fields[1]);
+            ASSERT_TRUE(goal.has_value()) << made;
+            EXPECT_EQ(engine::NumberText::ToStringFloat(*goal), fields[1]);
+            // Compared as singles: the ratio at the target completes the mission, just below not.
+            float& ratio = kind == 15 ? gm_->ratioView_VilleU1 : gm_->ratioFood_VilleU1;
+            const float was = ratio;
+            todo->dickList_ToDoData.insert_or_assign(kind, made);
+            ratio = std::nextafter(*goal, 0.0f);
+            todo->Update_ToDoProgress(kind);
+            EXPECT_EQ(todo->dickList_ToDoData.at(kind), fields[0] + "," + fields[1] + ",0");
+            ratio = *goal;
+            todo->Update_ToDoProgress(kind);
+            EXPECT_EQ(todo->dickList_ToDoData.at(kind), fields[0] + "," + fields[1] + "," + fields[1]);
+            ratio = was;
+            todo->dickList_ToDoData.erase(kind);
+        }
+    }
+}
+
+TEST_F(RandomPickTest, GoldTargetsFollowTheLoadedHubsGoldPerSecond) {
+    // A working hotel earning 7 gold a second, in the inventory's store.
+    auto* village = MakeVillage("V001");
+    size_t hotel = 0;
+    while (village->bld_Type[hotel] != 2) ++hotel;
+    CopyRecord copy;
+    copy.bldNum = static_cast<int>(hotel) + 1, copy.serial = 1, copy.globalSerial = 1, copy.status = 3;
+    copy.earnGold = 7.0 * village->bld_Earn_Gold_Cooltime[hotel];
+    village->DATAS_Inventory[copy.bldNum] = {copy.ToText()};
+    data_->ES3_DATAS_Inventory("save");
+    engine::GameObject::Destroy(&village->gameObject());
+    for (bool onMap : {true, false}) {
+        SCOPED_TRACE(onMap ? "world map" : "village");
+        engine::GameObject* hub = nullptr;
+        if (onMap) hub = &engine::GameObject::Create("System_World")->AddComponent<System_World>()->gameObject();
+        else hub = &MakeVillage("V002")->gameObject();
+        for (int i = 0; i < 20; ++i) {
+            const double goal = std::stod(Make(14).substr(2));
+            EXPECT_EQ(std::fmod(goal, 7.0), 0.0) << goal;
+            EXPECT_GE(goal, 7.0 * 120);
+            EXPECT_LE(goal, 7.0 * 300);
+        }
+        engine::GameObject::Destroy(hub);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "CloudFixture.h"
 #include "core/JsonGameData.h"
+#include "missions/ToDoListManager.h"
 #include "online/System_Friend.h"
 #include "online/System_Homestay.h"
 #include "village/CopyRecord.h"
@@ -65,6 +66,8 @@ protected:
         gm_->stepTutorial = 100;
         gm_->DATAS_ListFlights = {"2,1,40,F120", "4,3,75,F310"};
         gm_->SaveFlights();
+        gm_->todoList_KeyAddOrder = {3, 1002};  // the missions below, in their add order
+        gm_->todoAddedOrder = "3,1002";
         gm_->SaveData();
         rows_ = gm_->Data_Gamemanager;
 
@@ -78,6 +81,7 @@ protected:
         System_Friend::instance->DATAS_FriendList = friends_;
         data_->ES3_DATAS_FriendsList("save");
         todo_ = ToDoDataMap{{3, "1,10,4"}, {1002, "1,1,0"}};
+        if (auto* missions = ToDoListManager::instance.get()) missions->dickList_ToDoData = todo_;
         engine::SaveLibrary::Save(DataManager::kToDoListKey, todo_, DataManager::StoreSettings(DataManager::kToDoListFile));
         tiles_[0] = TileSaveMap{{4, Tile(12, 1, 3, 30, 60)}, {9, Tile(200, 1, 1, 5, 300)}};
         tiles_[2] = TileSaveMap{{1, Tile(12, 2, 9, 12, 60)}};
@@ -88,6 +92,8 @@ protected:
 
         int minutes = 1;
         for (const auto& key : RestoredPreferenceKeys(friends_)) prefs_->SetString(key, Stamp(minutes++));
+        // The mission period runs on past the restore, so the map's clock draws nothing meanwhile.
+        prefs_->SetString("ToDoTimer", Stamp(-24 * 60));
         prefs_->SetString("TodayVille_1_001", "P3X9QA");
         prefs_->SetString("TodayVille_2_001", "K7QW2M");
         prefs_->SetString("TodayVille_3_001", "ZZ22AB");

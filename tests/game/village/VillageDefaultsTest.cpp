@@ -55,20 +55,19 @@ TEST_F(VillageDefaultsTest, TheTileListKeepsTheLiveOneRegistered) {
 
 TEST_F(VillageDefaultsTest, TheMissionDrawReadsItsWeightsFromTheirComponent) {
     auto* fresh = engine::GameObject::Create("Ratio")->AddComponent<Ratio_PickArray>();
-    EXPECT_EQ(fresh->pickRatio, std::vector<int>(40, 0));
+    EXPECT_EQ(fresh->pickRatio, std::vector<int>(38, 0));  // one entry per kind the maker knows
 
     prefs_->SetString("ToDoTimer", "2026-12-26T09:00:00Z");
     auto* todo = engine::GameObject::Create("ToDo")->AddComponent<ToDoListManager>();
     ASSERT_TRUE(todo->obj_pickRatio);
     auto* ratio = todo->obj_pickRatio->GetComponent<Ratio_PickArray>();
     ASSERT_NE(ratio, nullptr);
-    ASSERT_EQ(ratio->pickRatio.size(), 40u);
+    ASSERT_EQ(ratio->pickRatio.size(), 38u);
     EXPECT_EQ(std::accumulate(ratio->pickRatio.begin(), ratio->pickRatio.end(), 0), 1000);
-    EXPECT_EQ(ratio->pickRatio[38], 0);
-    EXPECT_EQ(ratio->pickRatio[39], 0);
+    for (int w : ratio->pickRatio) EXPECT_GT(w, 0);
 
     // Only kind 34 has weight on the scene's component: every draw lands there.
-    ratio->pickRatio.assign(40, 0);
+    ratio->pickRatio.assign(38, 0);
     ratio->pickRatio[33] = 1000;
     engine::Random::Shared().Seed(3);
     todo->RandomPick();
