@@ -267,6 +267,15 @@ void ScriptRunner::Drag(float x0, float y0, float x1, float y1, bool right) {
     input_.Handle(e);
 }
 
+void ScriptRunner::AwaitServiceAnswers() {
+    if (!app_.started()) return;
+    try {
+        app_.AwaitServiceAnswers();
+    } catch (const ServiceTimeout& e) {
+        throw ScriptError(e.what());
+    }
+}
+
 int ScriptRunner::Run(std::istream& script) {
     std::string line;
     int number = 0;
@@ -274,6 +283,10 @@ int ScriptRunner::Run(std::istream& script) {
         ++number;
         try {
             Execute(line);
+            AwaitServiceAnswers();
+        } catch (const ServiceTimeout& e) {
+            err_ << "error: line " << number << ": " << e.what() << '\n';
+            return 1;
         } catch (const ScriptError& e) {
             err_ << "error: line " << number << ": " << e.what() << '\n';
             return 1;
