@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/LocalGamesService.h"
+
 namespace app {
 
 AppOptions ParseOptions(const std::vector<std::string>& args) {
@@ -39,6 +41,11 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             o.seed = n;
         } else if (a == "--backend") {
             o.backend = value(i);
+        } else if (a == "--player") {
+            o.player = value(i);
+            if (!platform::LocalGamesService::IsAccountId(o.player))
+                throw std::invalid_argument("--player takes 1 to 64 letters, digits, '-', '_' or '.', not '" +
+                                            o.player + "'");
         } else if (a == "--now") {
             o.now = value(i);
         } else if (a == "--help" || a == "-h") {
@@ -53,13 +60,15 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "usage: velmorine [--data DIR] [--seed N] [--now STAMP] [--backend URL]\n"
+    return "usage: velmorine [--data DIR] [--seed N] [--now STAMP] [--backend URL] [--player ID]\n"
            "       velmorine --headless [--script FILE] [--data DIR] [--seed N] [--now STAMP]\n"
            "  --headless      draw nothing; play the script from FILE or standard input\n"
            "  --data DIR      folder for saves, preferences and logs\n"
            "  --seed N        seed of the random source\n"
            "  --now STAMP     start the clock at STAMP (2026-12-26T09:00:00Z)\n"
            "  --backend URL   a shared game service, http://127.0.0.1:PORT (velmorine-backend serve)\n"
+           "  --player ID     the games-service account of this data folder, kept for later runs\n"
+           "                  (without it a new folder makes its own)\n"
            "  --resources DIR the game's data folder (default: the one it was built with)\n";
 }
 

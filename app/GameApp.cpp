@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -21,6 +22,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/WorldDraw.h"
+#include "platform/LocalGamesService.h"
 #include "platform/Platform.h"
 #include "scenes/SceneRegistry.h"
 
@@ -69,6 +71,7 @@ void GameApp::Start() {
 
     auto& settings = engine::Settings::Current();
     settings.Load((res / "settings.json").string(), (data / "settings.json").string());
+    if (!options_.player.empty()) settings.Set(platform::LocalGamesService::kSettingAccountId, options_.player);
 
     run->engine = std::make_unique<engine::Engine>();
     auto& eng = *run->engine;
@@ -132,9 +135,25 @@ void GameApp::Start() {
 
 void GameApp::Frame(float dt) {
     if (!run_) throw std::logic_error("the game is not running");
+    AwaitServiceAnswers();
     if (options_.headless)
         now_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(dt));
     run_->engine->Step(dt);
+}
+
+void GameApp::AwaitServiceAnswers() {
+    if (!run_ || !options_.headless || !run_->platform) return;
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(serviceWaitSeconds_));
+    auto& p = *run_->platform;
+    const bool answered = (!p.backend || p.backend->AwaitAnswered(deadline)) &&
+                          (!p.games || p.games->AwaitAnswered(deadline));
+    if (!answered) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", serviceWaitSeconds_);
+        throw ServiceTimeout(std::string("the game service left a request unanswered for ") + seconds + " s");
+    }
 }
 
 void GameApp::Play(double seconds) {

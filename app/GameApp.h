@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -11,6 +12,12 @@ class Engine;
 }
 
 namespace app {
+
+// The shared game service (or the games service's sign-in) left a request unanswered longer
+// than the headless runner waits.
+struct ServiceTimeout : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // One run of the game: the engine, the services the game reaches through their current-instance
 // accessors, and the platform stand-ins. Start builds them and loads the first scene; Kill drops
@@ -30,8 +37,17 @@ public:
     // flight, nothing queued for the main thread), at most kMaxStartSeconds.
     void Start();
     bool started() const { return static_cast<bool>(run_); }
-    // One frame of dt seconds; in headless mode the clock moves with it.
+    // One frame of dt seconds; in headless mode the clock moves with it, and the frame first
+    // waits for every service answer asked for so far (AwaitServiceAnswers).
     void Frame(float dt = kFrame);
+    // Headless: waits, at most serviceWaitSeconds of real time, until every request made to an
+    // outside service over the network has been answered and its answer waits in the
+    // dispatcher, as it would at once with the service in-process; so frames see answers at the
+    // same point either way. Throws ServiceTimeout when the wait runs out. Nothing to wait for
+    // in-process or with the window.
+    void AwaitServiceAnswers();
+    void SetServiceWaitSeconds(double seconds) { serviceWaitSeconds_ = seconds; }
+    static constexpr double kServiceWaitSeconds = 5;
     // Whole frames of 1/30 s, then one shorter frame for what is left.
     void Play(double seconds);
     void RunUntilIdle(double maxSeconds);
@@ -57,6 +73,7 @@ private:
     std::string dataDir_;
     TimePoint now_;
     std::unique_ptr<Run> run_;
+    double serviceWaitSeconds_ = kServiceWaitSeconds;
 };
 
 }  // namespace app

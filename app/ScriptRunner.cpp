@@ -351,6 +351,15 @@ void ScriptRunner::PrintEvents(const std::string& log) {
     }
 }
 
+void ScriptRunner::AwaitServiceAnswers() {
+    if (!app_.started()) return;
+    try {
+        app_.AwaitServiceAnswers();
+    } catch (const ServiceTimeout& e) {
+        throw ScriptError(e.what());
+    }
+}
+
 int ScriptRunner::Run(std::istream& script) {
     std::string line;
     int number = 0;
@@ -358,6 +367,10 @@ int ScriptRunner::Run(std::istream& script) {
         ++number;
         try {
             Execute(line);
+            AwaitServiceAnswers();
+        } catch (const ServiceTimeout& e) {
+            err_ << "error: line " << number << ": " << e.what() << '\n';
+            return 1;
         } catch (const ScriptError& e) {
             err_ << "error: line " << number << ": " << e.what() << '\n';
             return 1;

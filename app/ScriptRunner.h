@@ -32,6 +32,9 @@ public:
 
 private:
     void RequireStarted(const std::string& command) const;
+    // After each command: every request already made to a service over the network answered
+    // (bounded), so a script gives the same output against a shared service as in-process.
+    void AwaitServiceAnswers();
     // Pointer input through the window's own routing (interface first, then the world).
     void Click(float x, float y);
     void Drag(float x0, float y0, float x1, float y1, bool right);

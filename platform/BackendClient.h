@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -49,6 +50,10 @@ public:
                                Callback cb) = 0;
     virtual void FriendDelete(const std::string& friendCode, const std::string& relationshipCode,
                               Callback cb) = 0;
+
+    // True once every call made so far has its answer in the dispatcher (or delivered); false
+    // when the deadline came first. Only a client that waits on the network ever waits here.
+    virtual bool AwaitAnswered(std::chrono::steady_clock::time_point) { return true; }
 
     // The service's own screens; no answer.
     virtual void SetHelpDeskOptional(const std::string& key, const std::string& value) = 0;

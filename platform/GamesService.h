@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -47,6 +48,8 @@ public:
     virtual void Authenticate(AuthCallback callback) = 0;
     // Empty unless signed in with idToken requested.
     virtual std::string IdToken() const = 0;
+    // As BackendClient::AwaitAnswered, for sign-ins that wait on the network.
+    virtual bool AwaitAnswered(std::chrono::steady_clock::time_point) { return true; }
     virtual std::string Email() const = 0;
     virtual std::string ServerAuthCode() = 0;
 

@@ -1,13 +1,11 @@
 #include "platform/LocalGamesService.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <stdexcept>
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
+#include "engine/base/Log.h"
 #include "platform/Encoding.h"
 #include "platform/PostAfterDrains.h"
 #include "platform/StoredRandom.h"
@@ -15,11 +13,19 @@
 namespace platform {
 
 namespace {
-constexpr size_t kSecretBytes = 32;
+constexpr size_t kAccountSecretBytes = 32;
+// The one id every folder had before each folder became its own account; a folder from then
+// keeps it, so its saves and cloud copy stay its own.
+constexpr const char* kEarlierAccountId = "local-player";
 
 int64_t WallClockSeconds() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
 }
 }  // namespace
 
@@ -27,14 +33,59 @@ LocalGamesService::LocalGamesService(DataFolder folder, engine::Dispatcher& disp
                                      const engine::Settings& settings, Clock clock)
     : folder_(std::move(folder)),
       dispatcher_(dispatcher),
-      accountId_(settings.GetString(kSettingAccountId)),
       displayName_(settings.GetString(kSettingDisplayName)),
       email_(settings.GetString(kSettingEmail)),
       clock_(clock ? std::move(clock) : Clock(WallClockSeconds)) {
-    if (accountId_.find('|') != std::string::npos)
+    // The settings stand for what a platform reports, so any id but one holding the token's
+    // separator is taken as it is; the identity check decides what the game keeps of it.
+    const std::string given = settings.GetString(kSettingAccountId);
+    if (given.find('|') != std::string::npos)
         throw std::invalid_argument("games service account id must not contain '|'");
-    auto stored = StoredRandom::LoadOrCreate(folder_, kSecretFile, kSecretBytes);
-    secret_ = *Encoding::FromHex(stored.hex);
+    accountId_ = SettleAccountId(given);
+    accountSecret_ = StoredRandom::LoadOrCreate(folder_, kAccountSecretFile, kAccountSecretBytes).hex;
+}
+
+LocalGamesService::~LocalGamesService() { calls_.reset(); }
+
+bool LocalGamesService::IsAccountId(const std::string& id) {
+    if (id.empty() || id.size() > kAccountIdMaxLength || id.rfind("G:", 0) == 0) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+    });
+}
+
+std::string LocalGamesService::SettleAccountId(const std::string& given) {
+    std::string id = given;
+    auto kept = folder_.ReadText(kAccountFile);
+    if (id.empty() && kept) {
+        id = Trimmed(*kept);
+        if (!IsAccountId(id)) {
+            folder_.MoveAside(kAccountFile);
+            id.clear();
+        }
+    }
+    if (id.empty()) {
+        if (!kept && folder_.ReadText(kSecretFile)) {
+            id = kEarlierAccountId;
+        } else {
+            id = "player-" + Encoding::ToHex(Encoding::RandomBytes(8));
+        }
+    }
+    // Only an id that a later start would read back is kept.
+    if (IsAccountId(id) && (!kept || Trimmed(*kept) != id))
+        folder_.WriteAtomic(kAccountFile, id + "\n", 0600);
+    return id;
+}
+
+void LocalGamesService::UseRemoteIssuer(TokenIssuer issuer) {
+    remoteIssuer_ = std::move(issuer);
+    if (remoteIssuer_ && !calls_) calls_ = std::make_unique<OrderedCalls>(dispatcher_);
+}
+
+std::shared_ptr<GamesTokenKey> LocalGamesService::Key() const {
+    std::lock_guard lock(keyMutex_);
+    if (!key_) key_ = GamesTokenKey::LoadOrCreate(folder_, kSecretFile);
+    return key_;
 }
 
 void LocalGamesService::Configure(const Options& options) {
@@ -46,20 +97,74 @@ void LocalGamesService::Initialize() { initialized_ = true; }
 
 void LocalGamesService::Activate() { active_ = true; }
 
+bool LocalGamesService::IsAuthenticated() const {
+    std::lock_guard lock(tokenMutex_);
+    return signedIn_;
+}
+
 std::string LocalGamesService::UserId() const {
-    return signedIn_ ? accountId_ : std::string(kPlaceholderUserId);
+    return IsAuthenticated() ? accountId_ : std::string(kPlaceholderUserId);
 }
 
 std::string LocalGamesService::DisplayName() const {
-    return signedIn_ ? displayName_ : std::string(kPlaceholderUserName);
+    return IsAuthenticated() ? displayName_ : std::string(kPlaceholderUserName);
 }
 
 std::string LocalGamesService::Email() const {
-    return signedIn_ && options_.requestEmail ? email_ : std::string();
+    return IsAuthenticated() && options_.requestEmail ? email_ : std::string();
+}
+
+std::string LocalGamesService::IdToken() const {
+    std::lock_guard lock(tokenMutex_);
+    return idToken_;
+}
+
+LocalGamesService::IssuedToken LocalGamesService::Issue() const {
+    if (remoteIssuer_) return remoteIssuer_(accountId_, accountSecret_, displayName_);
+    IssuedToken issued;
+    issued.token = Key()->Mint(accountId_, displayName_, clock_());
+    issued.lifetime = GamesTokenKey::kLifetimeSeconds;
+    return issued;
+}
+
+bool LocalGamesService::Keep(const IssuedToken& issued) {
+    if (issued.token.empty()) return false;
+    std::lock_guard lock(tokenMutex_);
+    idToken_ = options_.idToken ? issued.token : std::string();
+    tokenEnds_ = clock_() + issued.lifetime;
+    return true;
+}
+
+std::string LocalGamesService::FreshToken() {
+    {
+        std::lock_guard lock(tokenMutex_);
+        if (!signedIn_ || idToken_.empty()) return "";
+        if (clock_() < tokenEnds_ - kRenewMarginSeconds) return idToken_;
+    }
+    std::lock_guard renewing(issueMutex_);
+    {
+        // Another thread may have renewed it meanwhile.
+        std::lock_guard lock(tokenMutex_);
+        if (!signedIn_) return "";
+        if (clock_() < tokenEnds_ - kRenewMarginSeconds) return idToken_;
+    }
+    IssuedToken issued;
+    try {
+        issued = Issue();
+    } catch (const std::exception& e) {
+        issued.error = e.what();
+    }
+    // A failed renewal keeps the old token: the service says whether it still holds.
+    if (!Keep(issued)) engine::Log::Warn("games service: the id token was not renewed: {}", issued.error);
+    return IdToken();
+}
+
+bool LocalGamesService::AwaitAnswered(std::chrono::steady_clock::time_point deadline) {
+    return !calls_ || calls_->AwaitAnswered(deadline);
 }
 
 std::string LocalGamesService::ServerAuthCode() {
-    if (!signedIn_ || !options_.serverAuthCode) return "";
+    if (!IsAuthenticated() || !options_.serverAuthCode) return "";
     if (authCode_.empty() || options_.forceRefresh)
         authCode_ = Encoding::ToHex(Encoding::RandomBytes(16));
     return authCode_;
@@ -68,94 +173,83 @@ std::string LocalGamesService::ServerAuthCode() {
 void LocalGamesService::Authenticate(AuthCallback callback) {
     ++authenticateCalls_;
     // Decided now, delivered later: a switch flipped after the request does not change it.
-    const bool success = initialized_ && !signInFails_ && !accountId_.empty();
+    const bool allowed = initialized_ && !signInFails_;
     std::weak_ptr<int> alive = alive_;
-    PostAfterDrains(dispatcher_, answerDelay_, [this, alive, success, cb = std::move(callback)] {
+    auto finish = [this, alive, cb = std::move(callback)](const IssuedToken& issued) {
         if (alive.expired()) return;
+        const bool success = Keep(issued);
         if (success) {
+            std::lock_guard lock(tokenMutex_);
             signedIn_ = true;
-            idToken_ = options_.idToken ? MintToken(clock_()) : std::string();
             authCode_.clear();
+        } else if (!issued.error.empty()) {
+            engine::Log::Warn("games service: sign-in refused: {}", issued.error);
         }
         if (cb) cb(success);
+    };
+    if (allowed && calls_) {
+        calls_->Submit(
+            [this, finish]() -> std::function<void()> {
+                IssuedToken issued;
+                try {
+                    issued = Issue();
+                } catch (const std::exception& e) {
+                    issued.error = e.what();
+                }
+                return [finish, issued] { finish(issued); };
+            },
+            answerDelay_);
+        return;
+    }
+    PostAfterDrains(dispatcher_, answerDelay_, [this, alive, allowed, finish] {
+        if (alive.expired()) return;
+        IssuedToken issued;
+        try {
+            if (allowed) issued = Issue();
+        } catch (const std::exception& e) {
+            issued.error = e.what();
+        }
+        finish(issued);
     });
 }
 
 void LocalGamesService::SignOut() {
+    std::lock_guard lock(tokenMutex_);
     signedIn_ = false;
     idToken_.clear();
+    tokenEnds_ = 0;
     authCode_.clear();
 }
 
 bool LocalGamesService::ShowAchievements() {
-    if (!signedIn_) return false;
+    if (!IsAuthenticated()) return false;
     ++achievementsShown_;
     return true;
 }
 
 bool LocalGamesService::ShowLeaderboards() {
-    if (!signedIn_) return false;
+    if (!IsAuthenticated()) return false;
     ++leaderboardsShown_;
     return true;
 }
 
 bool LocalGamesService::UnlockAchievement(const std::string& id) {
-    if (!signedIn_ || id.empty()) return false;
+    if (!IsAuthenticated() || id.empty()) return false;
     if (std::find(unlocked_.begin(), unlocked_.end(), id) == unlocked_.end())
         unlocked_.push_back(id);
     return true;
 }
 
 bool LocalGamesService::SubmitScore(const std::string& board, int64_t value) {
-    if (!signedIn_ || board.empty()) return false;
+    if (!IsAuthenticated() || board.empty()) return false;
     auto [it, inserted] = scores_.try_emplace(board, value);
     if (!inserted) it->second = std::max(it->second, value);
     return true;
 }
 
-std::string LocalGamesService::Sign(const std::string& payload) const {
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int macLen = 0;
-    if (!HMAC(EVP_sha256(), secret_.data(), static_cast<int>(secret_.size()),
-              reinterpret_cast<const unsigned char*>(payload.data()), payload.size(), mac,
-              &macLen))
-        throw std::runtime_error("token signing failed");
-    return std::string(reinterpret_cast<const char*>(mac), macLen);
-}
-
-// Token: base64url("id|name|issued") "." base64url(HMAC-SHA256(secret, that payload)).
-std::string LocalGamesService::MintToken(int64_t issued) const {
-    const std::string payload = accountId_ + "|" + displayName_ + "|" + std::to_string(issued);
-    return Encoding::ToBase64Url(payload) + "." + Encoding::ToBase64Url(Sign(payload));
-}
-
 std::optional<LocalGamesService::Claims> LocalGamesService::VerifyToken(
     const std::string& token) const {
-    const size_t dot = token.find('.');
-    if (dot == std::string::npos) return std::nullopt;
-    auto payload = Encoding::FromBase64Url(token.substr(0, dot));
-    auto mac = Encoding::FromBase64Url(token.substr(dot + 1));
-    if (!payload || !mac) return std::nullopt;
-    const std::string expected = Sign(*payload);
-    if (mac->size() != expected.size() ||
-        CRYPTO_memcmp(mac->data(), expected.data(), expected.size()) != 0)
-        return std::nullopt;
-    // The id holds no '|' and the stamp is digits, so the name is everything in between.
-    const size_t first = payload->find('|');
-    const size_t last = payload->rfind('|');
-    if (first == std::string::npos || first == last) return std::nullopt;
-    Claims claims;
-    claims.userId = payload->substr(0, first);
-    claims.displayName = payload->substr(first + 1, last - first - 1);
-    try {
-        size_t used = 0;
-        const std::string stamp = payload->substr(last + 1);
-        claims.issued = std::stoll(stamp, &used);
-        if (used != stamp.size()) return std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    return claims;
+    return Key()->Verify(token, clock_());
 }
 
 }  // namespace platform

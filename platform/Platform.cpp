@@ -30,7 +30,7 @@ Platform Platform::MakeLocal(const std::string& dataFolder, engine::Dispatcher& 
     Platform p;
     p.analytics = std::make_unique<JsonLinesAnalytics>(folder);
     p.attribution = std::make_unique<JsonLinesAttribution>(folder);
-    p.games = std::make_unique<LocalGamesService>(folder, dispatcher, settings);
+    p.games = std::make_unique<LocalGamesService>(folder, dispatcher, settings, clock);
     p.vibration = std::make_unique<RecordingVibration>();
     p.device = std::make_unique<LocalDevice>(folder, settings);
     p.notifications = std::make_unique<LocalNotifications>(folder, clock);

@@ -3,20 +3,34 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/LocalGamesService.h"
+#include "platform/Configure.h"
 #include "platform/backend/HttpClient.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/backend/InProcessTransport.h"
 
 namespace platform {
 
-BackendService::TokenVerifier BackendClientFactory::VerifierOf(GamesService* games) {
-    auto* local = dynamic_cast<LocalGamesService*>(games);
-    if (!local) return {};
-    return [local](const std::string& token) -> std::optional<std::string> {
-        auto claims = local->VerifyToken(token);
-        if (!claims) return std::nullopt;
-        return claims->userId;
+LocalGamesService::TokenIssuer BackendClientFactory::IssuerAt(
+    std::shared_ptr<BackendTransport> transport) {
+    return [transport](const std::string& userId, const std::string& secret,
+                       const std::string& displayName) {
+        BackendRequest request;
+        request.op = BackendService::kGamesSignIn;
+        request.uuid = userId;
+        request.credential = secret;
+        request.args = nlohmann::ordered_json{{"displayName", displayName}};
+        const BackendAnswer answer = transport->Exchange(request);
+        LocalGamesService::IssuedToken issued;
+        const auto token = answer.data.find("token");
+        const auto lifetime = answer.data.find("lifetime");
+        if (answer.state != Configure::PV_API_STATE_SUCCESS || token == answer.data.end() ||
+            !token->is_string() || lifetime == answer.data.end() || !lifetime->is_number_integer()) {
+            issued.error = answer.message.empty() ? "no token in the answer" : answer.message;
+            return issued;
+        }
+        issued.token = token->get<std::string>();
+        issued.lifetime = lifetime->get<int64_t>();
+        return issued;
     };
 }
 
@@ -27,11 +41,14 @@ std::unique_ptr<PlayVOREL::Plugin> BackendClientFactory::Make(const DataFolder& 
                                                                BackendService::Clock clock,
                                                                const std::string& urlOverride) {
     const std::string url = urlOverride.empty() ? settings.GetString(kSettingUrl) : urlOverride;
+    auto* local = dynamic_cast<LocalGamesService*>(games);
     std::unique_ptr<BackendTransport> transport;
     if (url.empty()) {
         const std::string store = settings.GetString(kSettingStore, kDefaultStore);
+        std::shared_ptr<GamesTokenKey> key;
+        if (local) key = GamesTokenKey::LoadOrCreate(folder, LocalGamesService::kSecretFile);
         auto service = std::make_shared<BackendService>(folder.PathOf(store), std::move(clock),
-                                                        VerifierOf(games));
+                                                        std::move(key));
         transport = std::make_unique<InProcessTransport>(std::move(service));
     } else {
         auto port = HttpClient::LoopbackPort(url);
@@ -40,9 +57,12 @@ std::unique_ptr<PlayVOREL::Plugin> BackendClientFactory::Make(const DataFolder& 
         const int timeout = static_cast<int>(
             settings.GetInt(kSettingTimeoutMs, HttpTransport::kDefaultTimeoutMs));
         transport = std::make_unique<HttpTransport>(*port, std::max(100, timeout));
+        if (local) local->UseRemoteIssuer(IssuerAt(std::make_shared<HttpTransport>(*port, std::max(100, timeout))));
     }
     PlayVOREL::Plugin::TokenSource tokens;
-    if (games)
+    if (local)
+        tokens = [local] { return local->FreshToken(); };
+    else if (games)
         tokens = [games] { return games->IsAuthenticated() ? games->IdToken() : std::string(); };
     return std::make_unique<PlayVOREL::Plugin>(dispatcher, std::move(transport), folder,
                                                std::move(tokens));

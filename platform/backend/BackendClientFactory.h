@@ -6,6 +6,8 @@
 #include "engine/base/Settings.h"
 #include "platform/DataFolder.h"
 #include "platform/GamesService.h"
+#include "platform/LocalGamesService.h"
+#include "platform/backend/BackendTransport.h"
 #include "platform/backend/BackendService.h"
 #include "platform/backend/PlayVORELPlugin.h"
 
@@ -23,8 +25,10 @@ public:
     static constexpr const char* kDefaultStore = "backend.sqlite";
 
     // games: the sign-in whose token proves a games-service identity (may be null: then only
-    // device identities work); when it is a LocalGamesService, the in-process service checks
-    // tokens with it. urlOverride (the --backend option) wins over the setting when not empty.
+    // device identities work). When it is a LocalGamesService, the in-process service checks
+    // its tokens with the key in the data folder, and the shared service signs them: its
+    // sign-ins and renewals are sent there. urlOverride (the --backend option) wins over the
+    // setting when not empty.
     // Throws std::invalid_argument for a URL that is not loopback HTTP, std::runtime_error
     // when the store cannot be opened.
     static std::unique_ptr<PlayVOREL::Plugin> Make(const DataFolder& folder,
@@ -34,8 +38,8 @@ public:
                                                     BackendService::Clock clock = {},
                                                     const std::string& urlOverride = "");
 
-    // The check of tokens minted by the games-service stand-in of this machine.
-    static BackendService::TokenVerifier VerifierOf(GamesService* games);
+    // The sign-in of a games-service account at the service behind transport.
+    static LocalGamesService::TokenIssuer IssuerAt(std::shared_ptr<BackendTransport> transport);
 };
 
 }  // namespace platform

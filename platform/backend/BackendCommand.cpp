@@ -10,10 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/base/Dispatcher.h"
-#include "engine/base/Settings.h"
-#include "platform/LocalGamesService.h"
-#include "platform/backend/BackendClientFactory.h"
+#include "platform/DataFolder.h"
+#include "platform/GamesToken.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendService.h"
 
@@ -22,6 +20,7 @@ namespace platform {
 namespace {
 
 constexpr uintmax_t kMaxRecordFile = BackendService::kMaxValueBytes;
+constexpr const char* kGamesKeySuffix = ".games_key";
 
 int64_t Whole(const std::string& text, const char* what) {
     int64_t v = 0;
@@ -63,19 +62,18 @@ void Expect(const std::vector<std::string>& args, size_t min, size_t max) {
 int Serve(std::vector<std::string> args, std::ostream& out, const BackendCommand::Hooks& hooks) {
     auto db = TakeOption(args, "--db");
     auto port = TakeOption(args, "--port");
-    auto keys = TakeOption(args, "--games-key-folder");
     if (!db) throw std::invalid_argument("serve needs --db FILE");
     if (!args.empty()) throw std::invalid_argument("unknown argument: " + args.front());
     const int64_t portNumber = port ? Whole(*port, "port") : 0;
     if (portNumber < 0 || portNumber > 65535) throw std::invalid_argument("port out of range");
 
-    // The games service's signing key: the folder that its stand-in keeps it in.
-    engine::Dispatcher unused;
-    engine::Settings noSettings;
-    std::unique_ptr<LocalGamesService> games;
-    if (keys) games = std::make_unique<LocalGamesService>(DataFolder(*keys), unused, noSettings);
-    auto service = std::make_shared<BackendService>(*db, BackendService::Clock{},
-                                                    BackendClientFactory::VerifierOf(games.get()));
+    // The service signs the games-service tokens of every game that points at it, with a key
+    // of its own kept owner-only beside its store.
+    const std::filesystem::path dbPath(*db);
+    const std::string keyFolder = dbPath.has_parent_path() ? dbPath.parent_path().string() : ".";
+    auto key = GamesTokenKey::LoadOrCreate(DataFolder(keyFolder),
+                                           dbPath.filename().string() + kGamesKeySuffix);
+    auto service = std::make_shared<BackendService>(*db, BackendService::Clock{}, std::move(key));
     BackendServer server(service);
     const int bound = server.Start(static_cast<int>(portNumber));
     out << "velmorine-backend listening on http://127.0.0.1:" << bound << std::endl;
@@ -139,7 +137,7 @@ int Admin(std::vector<std::string> args, std::ostream& out) {
 
 const char* BackendCommand::Usage() {
     return "usage:\n"
-           "  velmorine-backend serve --db FILE [--port PORT] [--games-key-folder DIR]\n"
+           "  velmorine-backend serve --db FILE [--port PORT]   (games tokens signed with FILE.games_key)\n"
            "  velmorine-backend admin --db FILE record KEY (JSON | @FILE)\n"
            "  velmorine-backend admin --db FILE mail (OPENID | '*') ITEM_CODE COUNT DAYS [MESSAGE]\n"
            "  velmorine-backend admin --db FILE coupon CODE ITEM_CODE COUNT [--uses N] "

@@ -7,7 +7,7 @@
 namespace platform {
 
 // The velmorine-backend program's commands:
-//   serve --db FILE [--port PORT] [--games-key-folder DIR]
+//   serve --db FILE [--port PORT]     (the games-service token key: FILE.games_key, owner-only)
 //   admin --db FILE record KEY (JSON | @FILE)
 //   admin --db FILE mail (OPENID | '*') ITEM_CODE COUNT DAYS [MESSAGE]
 //   admin --db FILE coupon CODE ITEM_CODE COUNT [--uses N] [--expires EPOCH_SECONDS]

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include "engine/base/Log.h"
@@ -104,11 +105,22 @@ BackendAnswer Refuse(int state, std::string message) {
 
 }  // namespace
 
-BackendService::BackendService(const std::string& dbPath, Clock clock, TokenVerifier verifier)
+BackendService::BackendService(const std::string& dbPath, Clock clock,
+                               std::shared_ptr<const GamesTokenKey> gamesKey)
     : db_(dbPath),
       clock_(clock ? std::move(clock) : Clock(WallClockSeconds)),
-      verifier_(std::move(verifier)) {
+      gamesKey_(std::move(gamesKey)) {
     CreateSchema();
+    CreateGamesSchema();
+}
+
+void BackendService::CreateGamesSchema() {
+    db_.Exec(R"sql(
+CREATE TABLE IF NOT EXISTS games_accounts (
+  user_id TEXT PRIMARY KEY,
+  secret_hash TEXT NOT NULL,
+  created INTEGER NOT NULL);
+)sql");
 }
 
 void BackendService::CreateSchema() {
@@ -181,6 +193,8 @@ CREATE TABLE IF NOT EXISTS faults (
 BackendAnswer BackendService::Handle(const BackendRequest& request) {
     std::lock_guard lock(mutex_);
     try {
+        // The games service's own sign-in is no call of the game: operator faults spare it.
+        if (request.op == kGamesSignIn) return GamesSignIn(request);
         if (TakeFault()) return Refuse(Configure::PV_API_STATE_FAILED, "service unavailable");
         Account account;
         BackendAnswer auth = Authenticate(request, account);
@@ -264,8 +278,8 @@ BackendAnswer BackendService::Authenticate(const BackendRequest& r, Account& acc
     }
 
     if (!r.token.empty()) {
-        std::optional<std::string> user = verifier_ ? verifier_(r.token) : std::nullopt;
-        if (!user || *user != r.uuid || deviceId)
+        auto claims = gamesKey_ ? gamesKey_->Verify(r.token, clock_()) : std::nullopt;
+        if (!claims || claims->userId != r.uuid || deviceId)
             return Refuse(Configure::PV_API_STATE_DENIED, "identity not proved");
         auto found = AccountWhere(VEL_ACCOUNT_COLUMNS "WHERE uuid = ?1", r.uuid);
         SqliteDb::Transaction tx(db_);
@@ -620,6 +634,40 @@ BackendAnswer BackendService::FriendDelete(const BackendRequest& r, const Accoun
     s.Run();
     if (db_.Changes() != 1) return Refuse(Configure::PV_API_STATE_NOT_FOUND, "no such friendship");
     return BackendAnswer::Success();
+}
+
+BackendAnswer BackendService::GamesSignIn(const BackendRequest& r) {
+    if (!gamesKey_) return Refuse(Configure::PV_API_STATE_DENIED, "no games sign-in on this service");
+    const std::string& id = r.uuid;
+    const bool idOk = !id.empty() && id.size() <= 64 && !StartsWith(id, "G:") &&
+                      std::all_of(id.begin(), id.end(), [](char c) {
+                          return std::isalnum(static_cast<unsigned char>(c)) || c == '-' ||
+                                 c == '_' || c == '.';
+                      });
+    Check(idOk, "a games account id is 1 to 64 letters, digits, '-', '_' or '.'");
+    Check(r.credential.size() >= 32 && r.credential.size() <= 128, "account secret of the wrong size");
+    const std::string name = CheckedText(r.Text("displayName"), kMaxNickname, true, "display name");
+    const std::string hash = Sha256Hex(r.credential);
+    SqliteDb::Transaction tx(db_);
+    SqliteDb::Statement find(db_, "SELECT secret_hash FROM games_accounts WHERE user_id = ?1");
+    find.Bind(1, id);
+    if (find.Step()) {
+        // Hashes of equal length; compared whole so the time says nothing.
+        const std::string kept = find.Text(0);
+        if (kept.size() != hash.size() || CRYPTO_memcmp(kept.data(), hash.data(), hash.size()) != 0)
+            return Refuse(Configure::PV_API_STATE_DENIED, "identity not proved");
+    } else {
+        // First sign-in of this id: it belongs from now on to whoever holds this secret.
+        SqliteDb::Statement add(
+            db_, "INSERT INTO games_accounts (user_id, secret_hash, created) VALUES (?1, ?2, ?3)");
+        add.Bind(1, id).Bind(2, hash).Bind(3, clock_());
+        add.Run();
+    }
+    tx.Commit();
+    Json data = Json::object();
+    data["token"] = gamesKey_->Mint(id, name, clock_());
+    data["lifetime"] = GamesTokenKey::kLifetimeSeconds;
+    return BackendAnswer::Success(std::move(data));
 }
 
 // Operator side.

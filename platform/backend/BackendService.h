@@ -2,12 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/GamesToken.h"
 #include "platform/backend/BackendAnswer.h"
 #include "platform/backend/BackendRequest.h"
 #include "platform/backend/SqliteDb.h"
@@ -17,14 +19,19 @@ namespace platform {
 // The game service: accounts and open ids, private and public storage, the postbox, friends,
 // friend gifts, coupons, invites and the operator records, kept in one SQLite file.
 // It never takes the caller's word for who it is: a device identity ("G:" and the device id)
-// is proved by the credential it got at first contact, a games-service identity by a token the
-// verifier accepts. Handle() may be called from any thread; calls are served one at a time.
+// is proved by the credential it got at first contact, a games-service identity by an unexpired
+// token signed with the games key. With the key it also stands in for the games service's
+// sign-in (kGamesSignIn): an account id is bound to the secret it first signed in with, and a
+// sign-in showing that secret gets a signed token. Handle() may be called from any thread;
+// calls are served one at a time.
 class BackendService {
 public:
     using Json = nlohmann::ordered_json;
     using Clock = std::function<int64_t()>;  // seconds since the epoch
-    // The games-service user id that a genuine token proves, nullopt for any other token.
-    using TokenVerifier = std::function<std::optional<std::string>(const std::string& token)>;
+
+    // The games-service sign-in: uuid is the account id, credential its secret, argument
+    // "displayName"; answers "token" and "lifetime" (seconds).
+    static constexpr const char* kGamesSignIn = "GamesSignIn";
 
     static constexpr const char* kInviteServiceCode = "velmorine-20200810-Kq7Rw";
     static constexpr const char* kFriendServiceCode = "velmorine-friend-20200810-Tm3Hx";
@@ -41,10 +48,10 @@ public:
     static constexpr int64_t kCouponWindowSeconds = 10 * 60;
     static constexpr size_t kMaxValueBytes = 512 * 1024;
 
-    // Opens or creates the store. Without a clock the wall clock is used; without a verifier
-    // every games-service token is refused (device identities still work).
+    // Opens or creates the store. Without a clock the wall clock is used; without the games key
+    // every games-service sign-in and token is refused (device identities still work).
     explicit BackendService(const std::string& dbPath, Clock clock = {},
-                            TokenVerifier verifier = {});
+                            std::shared_ptr<const GamesTokenKey> gamesKey = {});
 
     BackendAnswer Handle(const BackendRequest& request);
 
@@ -74,6 +81,8 @@ private:
     };
 
     void CreateSchema();
+    void CreateGamesSchema();
+    BackendAnswer GamesSignIn(const BackendRequest& request);
     BackendAnswer Authenticate(const BackendRequest& request, Account& account);
     BackendAnswer Dispatch(const BackendRequest& request, const Account& account);
     std::optional<Account> AccountWhere(const char* sql, const std::string& value);
@@ -106,7 +115,7 @@ private:
     std::mutex mutex_;
     SqliteDb db_;
     Clock clock_;
-    TokenVerifier verifier_;
+    std::shared_ptr<const GamesTokenKey> gamesKey_;
 };
 
 }  // namespace platform

@@ -20,17 +20,13 @@ Plugin::Plugin(engine::Dispatcher& dispatcher, std::unique_ptr<BackendTransport>
       transport_(std::move(transport)),
       credentials_(std::move(credentialFolder)),
       tokenSource_(std::move(tokenSource)) {
-    if (transport_->Remote()) worker_ = std::thread([this] { WorkLoop(); });
+    if (transport_->Remote()) calls_ = std::make_unique<OrderedCalls>(dispatcher_);
 }
 
-Plugin::~Plugin() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        queue_.clear();
-    }
-    queued_.notify_all();
-    if (worker_.joinable()) worker_.join();
+Plugin::~Plugin() { calls_.reset(); }
+
+bool Plugin::AwaitAnswered(std::chrono::steady_clock::time_point deadline) {
+    return !calls_ || calls_->AwaitAnswered(deadline);
 }
 
 BackendClient& Plugin::GetInstance() { return BackendClient::Shared(); }
@@ -72,34 +68,38 @@ std::map<std::string, std::string> Plugin::helpDeskFields() const {
     return helpDesk_;
 }
 
+void Plugin::Answer(const BackendAnswer& a, const Callback& cb) {
+    if (!cb) return;
+    Dict dict;
+    if (a.state == Configure::PV_API_STATE_SUCCESS) {
+        try {
+            dict = Dict::FromJson(a.data);
+        } catch (const std::invalid_argument&) {
+            // data is always an object; an empty dictionary is the safe reading otherwise
+        }
+    }
+    cb(a.state, a.message, a.data.dump(), dict);
+}
+
 void Plugin::Deliver(BackendAnswer answer, Callback cb, int delay) {
     std::weak_ptr<int> alive = alive_;
     auto shared = std::make_shared<std::pair<BackendAnswer, Callback>>(std::move(answer), std::move(cb));
     PostAfterDrains(dispatcher_, delay, [alive, shared] {
-        if (alive.expired() || !shared->second) return;
-        const BackendAnswer& a = shared->first;
-        Dict dict;
-        if (a.state == Configure::PV_API_STATE_SUCCESS) {
-            try {
-                dict = Dict::FromJson(a.data);
-            } catch (const std::invalid_argument&) {
-                // data is always an object; an empty dictionary is the safe reading otherwise
-            }
-        }
-        shared->second(a.state, a.message, a.data.dump(), dict);
+        if (alive.expired()) return;
+        Answer(shared->first, shared->second);
     });
 }
 
 void Plugin::Request(const std::string& op, Json args, Callback cb) {
-    Job job;
-    job.request.op = op;
-    job.request.args = std::move(args);
-    job.cb = std::move(cb);
+    BackendRequest request;
+    request.op = op;
+    request.args = std::move(args);
+    int delay = 0;
     std::optional<BackendAnswer> decided;
     {
         std::lock_guard lock(mutex_);
-        job.request.uuid = uuid_;
-        job.delay = delay_;
+        request.uuid = uuid_;
+        delay = delay_;
         if (networkGone_) {
             decided = BackendAnswer::Failure(Configure::PV_API_STATE_NETWORK_ERROR,
                                              "network unreachable");
@@ -109,27 +109,33 @@ void Plugin::Request(const std::string& op, Json args, Callback cb) {
         }
     }
     if (decided) {
-        Deliver(std::move(*decided), std::move(job.cb), job.delay);
+        Deliver(std::move(*decided), std::move(cb), delay);
         return;
     }
-    // The token is read here, on the main thread, where the games service lives.
-    if (!IsDeviceIdentity(job.request.uuid) && tokenSource_) job.request.token = tokenSource_();
-    if (!transport_->Remote()) {
-        BackendAnswer answer = Perform(std::move(job.request));
-        Deliver(std::move(answer), std::move(job.cb), job.delay);
+    if (!calls_) {
+        BackendAnswer answer = Perform(std::move(request));
+        Deliver(std::move(answer), std::move(cb), delay);
         return;
     }
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(job));
-    }
-    queued_.notify_one();
+    std::weak_ptr<int> alive = alive_;
+    auto shared = std::make_shared<BackendRequest>(std::move(request));
+    calls_->Submit(
+        [this, alive, shared, cb = std::move(cb)]() mutable -> std::function<void()> {
+            auto answer = std::make_shared<BackendAnswer>(Perform(std::move(*shared)));
+            return [alive, answer, cb = std::move(cb)] {
+                if (!alive.expired()) Answer(*answer, cb);
+            };
+        },
+        delay);
 }
 
 BackendAnswer Plugin::Perform(BackendRequest request) {
     const bool device = IsDeviceIdentity(request.uuid);
     if (device) {
         if (auto credential = credentials_.Find(request.uuid)) request.credential = *credential;
+    } else if (tokenSource_) {
+        // Taken as the request leaves, so a token renewed meanwhile is the one sent.
+        request.token = tokenSource_();
     }
     BackendAnswer answer = transport_->Exchange(request);
     if (!answer.credential.empty()) {
@@ -143,21 +149,6 @@ BackendAnswer Plugin::Perform(BackendRequest request) {
         answer.credential.clear();  // never handed on to callers
     }
     return answer;
-}
-
-void Plugin::WorkLoop() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(mutex_);
-            queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            job = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        BackendAnswer answer = Perform(std::move(job.request));
-        Deliver(std::move(answer), std::move(job.cb), job.delay);
-    }
 }
 
 void Plugin::SetUUID(const std::string& uuid, Callback cb) {

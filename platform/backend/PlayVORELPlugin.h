@@ -1,18 +1,16 @@
 #pragma once
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/Dispatcher.h"
 #include "platform/BackendClient.h"
 #include "platform/Configure.h"
 #include "platform/DataFolder.h"
+#include "platform/OrderedCalls.h"
 #include "platform/backend/BackendTransport.h"
 #include "platform/backend/DeviceCredentialStore.h"
 
@@ -25,10 +23,11 @@ namespace platform::PlayVOREL {
 //
 // Identity: SetUUID names the player; each request proves it - a device identity ("G:" and the
 // device id) with the credential the service gave this device at first contact, any other
-// identity with the games service's signed token, taken when the request is made.
+// identity with the games service's signed token, taken when the request is sent.
 class Plugin : public BackendClient {
 public:
-    // The games service's current id token, empty while not signed in. Called on the main thread.
+    // The games service's current id token, empty while not signed in. Called where the request
+    // is sent: on the main thread in-process, on the worker thread with a remote transport.
     using TokenSource = std::function<std::string()>;
     struct ScreenCall {
         std::string screen;
@@ -82,6 +81,8 @@ public:
                        Callback cb) override;
     void FriendDelete(const std::string& friendCode, const std::string& relationshipCode,
                       Callback cb) override;
+    bool AwaitAnswered(std::chrono::steady_clock::time_point deadline) override;
+
     void SetHelpDeskOptional(const std::string& key, const std::string& value) override;
     void OpenHelpDesk() override;
     void OpenForum() override;
@@ -89,15 +90,10 @@ public:
     void OpenShare(const std::string& title, const std::string& message) override;
 
 private:
-    struct Job {
-        BackendRequest request;
-        Callback cb;
-        int delay = 0;
-    };
     void Request(const std::string& op, nlohmann::ordered_json args, Callback cb);
     BackendAnswer Perform(BackendRequest request);
     void Deliver(BackendAnswer answer, Callback cb, int delay);
-    void WorkLoop();
+    static void Answer(const BackendAnswer& answer, const Callback& cb);
     void OpenScreen(const std::string& screen, std::vector<std::string> args);
 
     engine::Dispatcher& dispatcher_;
@@ -115,11 +111,9 @@ private:
     std::vector<ScreenCall> screens_;
     std::map<std::string, std::string> helpDesk_;
 
-    std::deque<Job> queue_;
-    std::condition_variable queued_;
-    bool stopping_ = false;
-    std::thread worker_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // The remote transport's exchanges, in order; stopped first when the client goes away.
+    std::unique_ptr<OrderedCalls> calls_;
 };
 
 }  // namespace platform::PlayVOREL

@@ -1,5 +1,7 @@
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ class LocalGamesServiceTest : public ::testing::Test {
 protected:
     std::unique_ptr<LocalGamesService> Make(const engine::Settings& settings = AccountSettings()) {
         auto g = std::make_unique<LocalGamesService>(DataFolder(tmp.path()), dispatcher, settings,
-                                                     [] { return int64_t{1767225600}; });
+                                                     [this] { return now.load(); });
         GamesService::Options options;
         options.requestEmail = true;
         options.serverAuthCode = true;
@@ -41,12 +43,14 @@ protected:
     std::optional<bool> SignIn(LocalGamesService& g) {
         std::optional<bool> answer;
         g.Authenticate([&](bool ok) { answer = ok; });
+        EXPECT_TRUE(g.AwaitAnswered(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
         dispatcher.Drain();
         return answer;
     }
 
     TempFolder tmp;
     engine::Dispatcher dispatcher;
+    std::atomic<int64_t> now{1767225600};
 };
 
 }  // namespace
@@ -140,7 +144,21 @@ TEST_F(LocalGamesServiceTest, SignInFailures) {
     };
     const Case cases[] = {
         {"switch", [](LocalGamesService& g) { g.SetSignInFails(true); }, AccountSettings()},
-        {"no account", [](LocalGamesService&) {}, AccountSettings("", "")},
+        {"refused by the service",
+         [](LocalGamesService& g) {
+             g.UseRemoteIssuer([](const std::string&, const std::string&, const std::string&) {
+                 LocalGamesService::IssuedToken refused;
+                 refused.error = "identity not proved";
+                 return refused;
+             });
+         },
+         AccountSettings()},
+        {"service unreachable",
+         [](LocalGamesService& g) {
+             g.UseRemoteIssuer([](const std::string&, const std::string&, const std::string&)
+                                   -> LocalGamesService::IssuedToken { throw std::runtime_error("no route"); });
+         },
+         AccountSettings()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,4 +218,112 @@ TEST(LocalGamesServiceSetup, AccountIdWithSeparatorIsRefused) {
     engine::Dispatcher d;
     EXPECT_THROW(LocalGamesService(DataFolder(tmp.path()), d, AccountSettings("a|b")),
                  std::invalid_argument);
+}
+
+// Each data folder is its own account: made once at the first start and kept owner-only, unless
+// the settings name one (which is then kept); a damaged record is set aside, and a folder from
+// before every folder had its own account keeps the one id all folders had then.
+TEST_F(LocalGamesServiceTest, EachDataFolderIsItsOwnAccount) {
+    const engine::Settings none = AccountSettings("", "Mira Sol");
+    engine::Dispatcher d;
+    auto idIn = [&](const std::string& folder, const engine::Settings& s) {
+        return LocalGamesService(DataFolder(tmp.Sub(folder)), d, s).accountId();
+    };
+    const std::string first = idIn("one", none);
+    EXPECT_TRUE(LocalGamesService::IsAccountId(first)) << first;
+    EXPECT_EQ(idIn("one", none), first) << "kept for the next start";
+    EXPECT_NE(idIn("two", none), first) << "another folder is another player";
+    for (const char* file : {LocalGamesService::kAccountFile, LocalGamesService::kAccountSecretFile}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((tmp.Sub("one") + "/" + file).c_str(), &st), 0) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+    }
+
+    EXPECT_EQ(idIn("one", AccountSettings("gs-named")), "gs-named");
+    EXPECT_EQ(idIn("one", none), "gs-named") << "a named account stays the folder's";
+
+    std::filesystem::create_directories(tmp.Sub("damaged"));
+    std::ofstream(tmp.Sub("damaged") + "/" + LocalGamesService::kAccountFile) << "not an id!\n";
+    const std::string fresh = idIn("damaged", none);
+    EXPECT_TRUE(LocalGamesService::IsAccountId(fresh)) << fresh;
+    std::ifstream moved(tmp.Sub("damaged") + "/" + LocalGamesService::kAccountFile + ".bad");
+    EXPECT_TRUE(moved.good()) << "the damaged record is kept aside";
+
+    std::filesystem::create_directories(tmp.Sub("earlier"));
+    std::ofstream(tmp.Sub("earlier") + "/" + LocalGamesService::kSecretFile) << std::string(64, 'a') << "\n";
+    EXPECT_EQ(idIn("earlier", none), "local-player");
+}
+
+TEST(LocalGamesServiceIds, AccountIdRule) {
+    for (const char* good : {"a", "player-0a1b", "Gs_alice.2", "G-not-a-device"}) EXPECT_TRUE(LocalGamesService::IsAccountId(good)) << good;
+    for (const std::string& bad : {std::string(), std::string("G:device"), std::string("a b"), std::string("a,b"),
+                                  std::string("a|b"), std::string("\xC3\xA9"), std::string(65, 'a')})
+        EXPECT_FALSE(LocalGamesService::IsAccountId(bad)) << bad;
+}
+
+// The in-process form: tokens minted with the folder's key carry an expiry, are refused after
+// it, and FreshToken renews one before it runs out, without a new sign-in.
+TEST_F(LocalGamesServiceTest, TokensExpireAndAreRenewedBeforeTheirEnd) {
+    auto g = Make();
+    EXPECT_EQ(g->FreshToken(), "") << "nothing before the sign-in";
+    ASSERT_EQ(SignIn(*g), true);
+    const std::string token = g->IdToken();
+    auto claims = g->VerifyToken(token);
+    ASSERT_TRUE(claims);
+    EXPECT_EQ(claims->expires, claims->issued + platform::GamesTokenKey::kLifetimeSeconds);
+
+    now = claims->expires - LocalGamesService::kRenewMarginSeconds - 1;
+    EXPECT_EQ(g->FreshToken(), token) << "not renewed while it has time left";
+    now = claims->expires - LocalGamesService::kRenewMarginSeconds;
+    const std::string renewed = g->FreshToken();
+    EXPECT_NE(renewed, token);
+    EXPECT_EQ(g->IdToken(), renewed);
+    now = claims->expires;
+    EXPECT_FALSE(g->VerifyToken(token)) << "the old one ran out";
+    EXPECT_TRUE(g->VerifyToken(renewed));
+    EXPECT_EQ(g->authenticateCalls(), 1);
+
+    g->SignOut();
+    EXPECT_EQ(g->FreshToken(), "");
+}
+
+// Against a shared service the sign-in asks the service, off the main thread, with the folder's
+// account id and secret; the answer still arrives only through the dispatcher, and a renewal
+// asks again.
+TEST_F(LocalGamesServiceTest, RemoteSignInAsksTheServiceOffTheMainThread) {
+    auto g = Make(AccountSettings("gs-remote", "Mira Sol"));
+    struct Asked {
+        std::string id, secret, name;
+        std::thread::id thread;
+    };
+    auto asked = std::make_shared<std::vector<Asked>>();
+    auto mutex = std::make_shared<std::mutex>();
+    g->UseRemoteIssuer([asked, mutex](const std::string& id, const std::string& secret, const std::string& name) {
+        std::lock_guard lock(*mutex);
+        asked->push_back({id, secret, name, std::this_thread::get_id()});
+        LocalGamesService::IssuedToken issued;
+        issued.token = "token-" + std::to_string(asked->size());
+        issued.lifetime = 600;
+        return issued;
+    });
+    std::optional<bool> answer;
+    g->Authenticate([&](bool ok) { answer = ok; });
+    ASSERT_TRUE(g->AwaitAnswered(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+    EXPECT_FALSE(answer) << "answered outside the dispatcher";
+    dispatcher.Drain();
+    ASSERT_EQ(answer, true);
+    EXPECT_EQ(g->IdToken(), "token-1");
+    ASSERT_EQ(asked->size(), 1u);
+    EXPECT_EQ((*asked)[0].id, "gs-remote");
+    EXPECT_EQ((*asked)[0].name, "Mira Sol");
+    EXPECT_NE((*asked)[0].thread, std::this_thread::get_id());
+    std::ifstream secretFile(tmp.Sub(LocalGamesService::kAccountSecretFile));
+    std::string kept;
+    secretFile >> kept;
+    EXPECT_EQ((*asked)[0].secret, kept);
+    EXPECT_FALSE(std::filesystem::exists(tmp.Sub(LocalGamesService::kSecretFile)))
+        << "no token key of its own against a shared service";
+
+    now += 600 - LocalGamesService::kRenewMarginSeconds;
+    EXPECT_EQ(g->FreshToken(), "token-2");
 }

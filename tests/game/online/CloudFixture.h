@@ -34,15 +34,11 @@ protected:
         engine::StaticReset::RunAll();
         shared_ = dir_.string() + "_shared";
         std::filesystem::create_directories(shared_);
-        keys_ = std::make_unique<platform::LocalGamesService>(platform::DataFolder(shared_ + "/keys"),
-                                                              engine_->dispatcher(), engine::Settings());
+        // The games services below mint with the key in shared_/keys, as the in-process one does.
         service_ = std::make_shared<platform::BackendService>(
             shared_ + "/service.sqlite", [this] { return now_; },
-            [this](const std::string& token) -> std::optional<std::string> {
-                auto claims = keys_->VerifyToken(token);
-                if (!claims) return std::nullopt;
-                return claims->userId;
-            });
+            platform::GamesTokenKey::LoadOrCreate(platform::DataFolder(shared_ + "/keys"),
+                                                  platform::LocalGamesService::kSecretFile));
         clock_ = std::make_unique<engine::ClockService>(
             [this] { return std::chrono::system_clock::time_point(std::chrono::seconds(now_)); }, nullptr);
         clock_->MarkReady();
@@ -84,7 +80,7 @@ protected:
         auto* g = games.get();
         auto plugin = std::make_unique<platform::PlayVOREL::Plugin>(
             engine_->dispatcher(), std::make_unique<platform::InProcessTransport>(service_),
-            platform::DataFolder(shared_ + "/" + device), [g] { return g->IdToken(); });
+            platform::DataFolder(shared_ + "/" + device), [g] { return g->FreshToken(); });
         plugin_ = plugin.get();
         platform_.games = std::move(games);
         platform_.backend = std::move(plugin);
@@ -179,7 +175,6 @@ protected:
     std::string shared_;
     std::filesystem::path firstDir_;
     int64_t now_ = kStart;
-    std::unique_ptr<platform::LocalGamesService> keys_;
     std::shared_ptr<platform::BackendService> service_;
     std::unique_ptr<engine::ClockService> clock_;
     platform::PlayVOREL::Plugin* plugin_ = nullptr;

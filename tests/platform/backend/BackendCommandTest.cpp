@@ -2,9 +2,14 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <ctime>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include "platform/GamesToken.h"
 #include "platform/backend/BackendCommand.h"
 #include "platform/backend/BackendService.h"
 #include "platform/backend/HttpClient.h"
@@ -98,6 +103,22 @@ TEST_F(BackendCommandTest, ServeListensOnLoopbackUntilStopped) {
     EXPECT_EQ(health.body, "ok");
     auto call = platform::HttpClient::Post(port, "/v1/call", R"({"op":"SetUUID","uuid":"G:cli"})", 2000);
     EXPECT_NE(call.body.find("\"state\":1"), std::string::npos);
+    // It signs the games-service tokens of every game that points at it, with its own key kept
+    // owner-only beside its store.
+    auto signIn = platform::HttpClient::Post(
+        port, "/v1/call",
+        R"({"op":"GamesSignIn","uuid":"gs-cli","credential":")" + std::string(64, 'c') +
+            R"(","args":{"displayName":"Cli"}})",
+        2000);
+    // (no ASSERT before the server thread is joined)
+    const auto answer = nlohmann::json::parse(signIn.body, nullptr, false);
+    const std::string token = answer.is_object() && answer["data"].is_object() ? answer["data"].value("token", "") : "";
+    struct stat st {};
+    EXPECT_EQ(::stat((Db() + ".games_key").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    auto key = platform::GamesTokenKey::LoadOrCreate(platform::DataFolder(tmp.path()), "store.sqlite.games_key");
+    auto claims = key->Verify(token, std::time(nullptr));
+    EXPECT_TRUE(claims && claims->userId == "gs-cli") << signIn.body;
     stop = true;
     serving.join();
     EXPECT_NE(serveOut.str().find("listening on http://127.0.0.1:"), std::string::npos);

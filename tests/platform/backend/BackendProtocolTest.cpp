@@ -78,7 +78,7 @@ TEST_P(BackendProtocolTest, GamesServiceIdentityIsProvedByTokenOnEveryDevice) {
 
     // A token signed with another key is forged; a genuine token of another account does not
     // prove this one; no token proves nothing.
-    auto& forger = world.AddPlayer("forger", "gs-alice", "other-keys");
+    auto& forger = world.AddPlayer("forger", "gs-alice", "forger-account", true);
     EXPECT_EQ(Call([&](auto cb) { forger.plugin->SetUUID("gs-alice", cb); }).state,
               Configure::PV_API_STATE_DENIED);
     auto& bob = world.AddPlayer("bob", "gs-bob");

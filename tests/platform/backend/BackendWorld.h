@@ -12,6 +12,7 @@
 #include "engine/base/Dispatcher.h"
 #include "engine/base/Settings.h"
 #include "platform/LocalGamesService.h"
+#include "platform/backend/BackendClientFactory.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendService.h"
 #include "platform/backend/HttpTransport.h"
@@ -48,15 +49,10 @@ public:
     };
 
     explicit BackendWorld(Form form) : form_(form) {
-        keys_ = std::make_unique<platform::LocalGamesService>(platform::DataFolder(tmp.Sub("keys")),
-                                                              dispatcher, engine::Settings());
-        auto verifier = [this](const std::string& token) -> std::optional<std::string> {
-            auto claims = keys_->VerifyToken(token);
-            if (!claims) return std::nullopt;
-            return claims->userId;
-        };
+        key = platform::GamesTokenKey::LoadOrCreate(platform::DataFolder(tmp.Sub("service-keys")),
+                                                   "games_key");
         service = std::make_shared<platform::BackendService>(
-            tmp.Sub("service.sqlite"), [this] { return now.load(); }, verifier);
+            tmp.Sub("service.sqlite"), [this] { return now.load(); }, key);
         if (form_ == Form::Http) {
             server = std::make_unique<platform::BackendServer>(service);
             port = server->Start(0);
@@ -73,9 +69,11 @@ public:
     }
 
     // A player whose device folder is folderName; with accountId, signed in to the games
-    // service under it (the games service's key is shared by all, as one platform's would be).
+    // service under it through the service, which signs the token. The account's secret lives
+    // in accountFolder, so players sharing it are one person's devices. A player whose games
+    // service mints its own tokens (forger) signs them with a key of its own.
     Player& AddPlayer(const std::string& folderName, const std::string& accountId = "",
-                      const std::string& keyFolder = "keys") {
+                      const std::string& accountFolder = "accounts", bool forger = false) {
         auto p = std::make_unique<Player>();
         p->folder = tmp.Sub(folderName);
         platform::DataFolder folder(p->folder);
@@ -84,15 +82,18 @@ public:
             engine::Settings s;
             s.Set(platform::LocalGamesService::kSettingAccountId, accountId);
             p->games = std::make_unique<platform::LocalGamesService>(
-                platform::DataFolder(tmp.Sub(keyFolder)), dispatcher, s, [this] { return now.load(); });
+                platform::DataFolder(tmp.Sub(accountFolder)), dispatcher, s, [this] { return now.load(); });
+            if (!forger)
+                p->games->UseRemoteIssuer(platform::BackendClientFactory::IssuerAt(Transport()));
             platform::GamesService::Options o;
             o.idToken = true;
             p->games->Configure(o);
             p->games->Initialize();
-            p->games->Authenticate([](bool) {});
-            dispatcher.Drain();
+            bool answered = false;
+            p->games->Authenticate([&](bool) { answered = true; });
+            WaitFor([&] { return answered; });
             auto* g = p->games.get();
-            tokens = [g] { return g->IdToken(); };
+            tokens = [g] { return g->FreshToken(); };
         }
         p->plugin = std::make_unique<Plugin>(dispatcher, Transport(), folder, tokens);
         players.push_back(std::move(p));
@@ -150,7 +151,8 @@ public:
     int port = 0;
     std::vector<std::unique_ptr<Player>> players;
 
+    std::shared_ptr<platform::GamesTokenKey> key;
+
 private:
     Form form_;
-    std::unique_ptr<platform::LocalGamesService> keys_;
 };

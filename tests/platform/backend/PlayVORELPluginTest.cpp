@@ -68,6 +68,35 @@ TEST_P(PlayVORELPluginTest, FailureSwitchesAnswerWithoutReachingTheService) {
     EXPECT_EQ(calls, 1);
 }
 
+// Over the network an answer still reaches the game where the service in-process would have
+// put it: its place in the dispatcher is taken when the call is made, its delay counts drains
+// from then, and AwaitAnswered says when it is in.
+TEST_P(PlayVORELPluginTest, AnswersTakeTheirPlaceInTheDispatcherWhenTheCallIsMade) {
+    auto& a = world.AddPlayer("a");
+    world.SignIn(a, "G:a");
+    const auto deadline = [] { return std::chrono::steady_clock::now() + std::chrono::seconds(5); };
+    std::vector<std::string> order;
+    world.dispatcher.Post([&] { order.push_back("before"); });
+    a.plugin->AccessEvent([&](int state, auto&, auto&, auto&) {
+        EXPECT_EQ(state, Configure::PV_API_STATE_SUCCESS);
+        order.push_back("answer");
+    });
+    world.dispatcher.Post([&] { order.push_back("after"); });
+    ASSERT_TRUE(a.plugin->AwaitAnswered(deadline()));
+    world.dispatcher.Drain();
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "answer", "after"}));
+
+    a.plugin->SetAnswerDelay(2);
+    int calls = 0;
+    a.plugin->AccessEvent([&](int, auto&, auto&, auto&) { ++calls; });
+    ASSERT_TRUE(a.plugin->AwaitAnswered(deadline()));
+    world.dispatcher.Drain();
+    world.dispatcher.Drain();
+    EXPECT_EQ(calls, 0);
+    world.dispatcher.Drain();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_P(PlayVORELPluginTest, OpenersRecordAPlaceholderAndNeverAnswer) {
     engine::Log::Capture log;
     auto& a = world.AddPlayer("a");
