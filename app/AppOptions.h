@@ -15,6 +15,7 @@ struct AppOptions {
     std::string now;         // clock start as a stamp; empty = the system clock's now
     std::string resourcesDir;  // the shipped data/ folder
     std::string backend;     // a shared game service (http://127.0.0.1:PORT); empty = in-process
+    bool keepData = false;   // headless without --data: keep the temporary data folder at exit
     bool help = false;
 };
 
