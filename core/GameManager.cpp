@@ -7,8 +7,8 @@
 #include "core/GameStateFields.h"
 #include "core/LoginManager.h"
 #include "core/SaveNotices.h"
-#include "engine/base/Saturating.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveLibrary.h"
 #include "engine/services/Localization.h"
@@ -248,6 +248,7 @@ void GameManager::LoadData() {
         const std::string copy = DataManager::CopyAside(DataManager::kGamedataFile);
         engine::Log::Error("game data rows read with {} fault(s){}", lastLoadFaults_,
                            copy.empty() ? "" : "; the file as read is kept as " + copy);
+        SaveNotices::Raise(SaveNotices::Kind::Reset);
     }
 }
 

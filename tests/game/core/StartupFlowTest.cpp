@@ -123,6 +123,7 @@ TEST_F(StartupFlowTest, SavesFromAnotherDeviceAreMovedAsideAndANewIdentityMade) 
     EXPECT_TRUE(fs::exists(folders[0] / "data_gamedata.es3"));
     EXPECT_TRUE(fs::exists(folders[0] / "data_inventory.es3"));
     EXPECT_EQ(Login()->lastMovedAside(), folders[0].filename().string());
+    EXPECT_TRUE(SaveNotices::Raised(SaveNotices::Kind::Reset)) << "the player is told";
     EXPECT_TRUE(FileThere(DataManager::kGamedataFile)) << "the new identity is saved";
     EXPECT_FALSE(log.Contains("device-1")) << "ids reach the log only masked";
     EXPECT_FALSE(log.Contains("other-phone-0123456789"));

@@ -127,6 +127,8 @@ TEST_F(StartupTest, CorruptGameDataIsKeptAsideAndOtherStoresSurvive) {
     EXPECT_EQ(gm->playCount, 1);
     EXPECT_DOUBLE_EQ(gm->totalGold, 100100100);
     EXPECT_GT(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_TRUE(log.Contains("data_gamedata.es3")) << "the log names the file";
+    EXPECT_TRUE(SaveNotices::Raised(SaveNotices::Kind::Reset)) << "the player is told";
     EXPECT_TRUE(FileThere(std::string(DataManager::kGamedataFile) + ".corrupt-1"));
     EXPECT_TRUE(FileThere(DataManager::kGamedataFile));  // written again by the start-up's save
 
@@ -212,6 +214,8 @@ TEST_F(StartupTest, FaultyRowsAreCopiedAsideBeforeTheyAreSavedOver) {
         gm = Restart();
         EXPECT_EQ(gm->recoveredStart(), c.recovered) << c.what;
         EXPECT_GT(log.Count(engine::LogLevel::Error), 0) << c.what;
+        EXPECT_TRUE(SaveNotices::Raised(SaveNotices::Kind::Reset)) << c.what << ": the player is told";
+        SaveNotices::Reset();
         const std::string copy = std::string(DataManager::kGamedataFile) + ".faulty-1";
         ASSERT_TRUE(FileThere(copy)) << c.what;
         auto kept = engine::SaveLibrary::Load<std::vector<std::string>>(DataManager::kGamedataKey,
