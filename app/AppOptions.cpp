@@ -48,6 +48,8 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
                                             o.player + "'");
         } else if (a == "--now") {
             o.now = value(i);
+        } else if (a == "--keep-data") {
+            o.keepData = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
@@ -56,14 +58,19 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.script.empty() && !o.headless)
         throw std::invalid_argument("--script needs --headless");
+    if (o.keepData && (!o.headless || !o.dataDir.empty()))
+        throw std::invalid_argument("--keep-data keeps the temporary folder of a headless run without --data");
     return o;
 }
 
 std::string Usage() {
-    return "usage: velmorine [--data DIR] [--seed N] [--now STAMP] [--backend URL] [--player ID]\n"
-           "       velmorine --headless [--script FILE] [--data DIR] [--seed N] [--now STAMP]\n"
+    return "usage: velmorine [--data DIR] [--seed N] [--now STAMP] [--backend URL] [--player ID]
+"
+           "       velmorine --headless [--script FILE] [--data DIR | --keep-data] [--seed N] [--now STAMP]
+"
            "  --headless      draw nothing; play the script from FILE or standard input\n"
            "  --data DIR      folder for saves, preferences and logs\n"
+           "  --keep-data     headless without --data: keep the temporary data folder (named on stderr)\n"
            "  --seed N        seed of the random source\n"
            "  --now STAMP     start the clock at STAMP (2026-12-26T09:00:00Z)\n"
            "  --backend URL   a shared game service, http://127.0.0.1:PORT (velmorine-backend serve)\n"

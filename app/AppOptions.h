@@ -16,6 +16,7 @@ struct AppOptions {
     std::string resourcesDir;  // the shipped data/ folder
     std::string backend;     // a shared game service (http://127.0.0.1:PORT); empty = in-process
     std::string player;      // the games-service account of the data folder; empty = its own
+    bool keepData = false;   // headless without --data: keep the temporary data folder at exit
     bool help = false;
 };
 

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <thread>
 
+#include <SDL.h>
+
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/audio/AudioSystem.h"
@@ -23,7 +25,13 @@ int RunDesktop(GameApp& game) {
     }
     // Without a sound device this stays silent; the game plays on.
     engine::SdlAudio audio;
-    game.Start();
+    try {
+        game.Start();
+    } catch (const std::exception& e) {
+        // Said in the window too: a player who started the game from a menu sees no terminal.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmorine", e.what(), window.window());
+        throw;
+    }
     engine::AudioSystem::Instance().SetOutput(&audio);
     using clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration<double>(GameApp::kFrame);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/CSV_Reader.h"
+#include "core/DataManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -48,6 +49,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
             std::string pattern = tmp.string();
             if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
             dataDir_ = pattern;
+            ownsDataDir_ = true;
         } else {
             dataDir_ = DefaultDataDir();
         }
@@ -61,7 +63,13 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     }
 }
 
-GameApp::~GameApp() { Kill(); }
+GameApp::~GameApp() {
+    Kill();
+    if (!ownsDataDir_ || options_.keepData) return;
+    std::error_code ec;
+    fs::remove_all(dataDir_, ec);
+    if (ec) engine::Log::Warn("could not remove the temporary data folder {}: {}", dataDir_, ec.message());
+}
 
 void GameApp::Start() {
     if (run_) throw std::logic_error("the game is already running");
@@ -81,6 +89,10 @@ void GameApp::Start() {
     engine::SaveLibrary::SetResourcesRoot(res);
     engine::SaveLibrary::SetDefaultPassword(settings.GetString("save_password"));
     engine::SaveLibrary::SetLogger([](const std::string& m) { engine::Log::Error("save: {}", m); });
+    // Every store failing its check alike is a changed key, not damage: setting each aside as
+    // damaged would look like a wipe, so the game does not start.
+    if (const std::string mismatch = DataManager::SavePasswordMismatch(); !mismatch.empty())
+        throw std::runtime_error(mismatch);
 
     run->prefs = std::make_unique<engine::Preferences>(data, [](const std::string& m) {
         engine::Log::Error("preferences: {}", m);

@@ -34,7 +34,8 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
     // Builds the run and steps frames until the game waits for the player (no scene load in
-    // flight, nothing queued for the main thread), at most kMaxStartSeconds.
+    // flight, nothing queued for the main thread), at most kMaxStartSeconds. Throws, having
+    // touched no save, when the saves were all written under another save password.
     void Start();
     bool started() const { return static_cast<bool>(run_); }
     // One frame of dt seconds; in headless mode the clock moves with it, and the frame first
@@ -64,6 +65,9 @@ public:
     engine::DrawList Draw() const;
     const AppOptions& options() const { return options_; }
     const std::string& dataDir() const { return dataDir_; }
+    // True when the data folder is a temporary one this object made; it is removed with this
+    // object unless the options keep it.
+    bool ownsDataDir() const { return ownsDataDir_; }
 
     static constexpr double kMaxStartSeconds = 30;
 
@@ -71,6 +75,7 @@ private:
     struct Run;
     AppOptions options_;
     std::string dataDir_;
+    bool ownsDataDir_ = false;
     TimePoint now_;
     std::unique_ptr<Run> run_;
     double serviceWaitSeconds_ = kServiceWaitSeconds;

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     }
     try {
         app::GameApp game(options);
+        if (game.ownsDataDir() && options.keepData) std::cerr << "data folder: " << game.dataDir() << "\n";
         if (!options.headless) return app::RunDesktop(game);
         app::ScriptRunner runner(game, std::cout, std::cerr);
         if (options.script.empty()) return runner.Run(std::cin);

@@ -1,14 +1,20 @@
 #include "core/DataManager.h"
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "core/GameDataRows.h"
 #include "core/GameManager.h"
+#include "core/SaveNotices.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/base/StaticReset.h"
 #include "engine/save/AtomicFile.h"
 #include "engine/save/SaveLibrary.h"
+#include "engine/services/ClockService.h"
 #include "missions/ToDoListManager.h"
 #include "online/System_Friend.h"
 #include "online/System_Homestay.h"
@@ -40,14 +46,43 @@ void HookLibraryLogger() {
     });
 }
 
+// Stores whose last save failed this run; each is written whole at its next save.
+std::set<std::string>& FailedSaves() {
+    static std::set<std::string> failed = [] {
+        engine::StaticReset::Register([] { FailedSaves().clear(); });
+        return std::set<std::string>{};
+    }();
+    return failed;
+}
+
 template <class T>
 bool SaveStore(const char* key, const std::string& path, const T& value) {
     LastLibraryMessage().clear();
-    if (SaveLibrary::Save(key, value, DataManager::StoreSettings(path))) return true;
+    if (SaveLibrary::Save(key, value, DataManager::StoreSettings(path))) {
+        if (FailedSaves().erase(path) > 0) engine::Log::Warn("store {} saved to {} again after a failed save", key, path);
+        return true;
+    }
     const std::string& reason = LastLibraryMessage();
-    engine::Log::Error("store {} not saved to {}: {}; the file keeps its last saved value", key, path,
-                       reason.empty() ? std::string("the save library refused the write") : reason);
+    engine::Log::Error("store {} not saved to {}: {}; the file keeps its last saved value until the store's next save",
+                       key, path, reason.empty() ? std::string("the save library refused the write") : reason);
+    FailedSaves().insert(path);
+    SaveNotices::Raise(SaveNotices::Kind::NotSaved);
     return false;
+}
+
+// Every recovery the save library settles reaches the log with its file, and the player once.
+void HookRecoveryListener() {
+    SaveLibrary::SetRecoveryListener([](const SaveLibrary::Recovery& r) {
+        const std::string kept = r.keptAs.empty() ? "" : "; what could not be read is kept as " + r.keptAs.string();
+        if (r.restored) {
+            engine::Log::Warn("save file {} was restored from its backup{}", r.file.string(), kept);
+            SaveNotices::Raise(SaveNotices::Kind::Restored);
+        } else {
+            engine::Log::Error("save file {} has no readable backup: its store starts again empty{}", r.file.string(),
+                               kept);
+            SaveNotices::Raise(SaveNotices::Kind::Reset);
+        }
+    });
 }
 
 // Key test with the library's defaults, then the load with the store settings; the field is
@@ -90,6 +125,7 @@ void DataManager::Awake() {
     if (!instance) instance = this;
     if (instance.get() != this) return;
     HookLibraryLogger();
+    HookRecoveryListener();
     // Key and file tests use the library's defaults; with the save password as the default
     // password they can read the key list of the encrypted stores.
     SaveLibrary::SetDefaultPassword(engine::Settings::Current().GetString("save_password"));
@@ -117,6 +153,107 @@ bool DataManager::AnyStoreExists() {
     for (const char* code : kVilleCodes)
         if (SaveLibrary::FileExists(*TileFileOf(code))) return true;
     return false;
+}
+
+bool DataManager::AnyStoreBesideRowsExists() {
+    for (const char* path : {kInventoryFile, kBuildingCountFile, kFlightsFile, kFriendsListFile, kToDoListFile})
+        if (SaveLibrary::FileExists(path)) return true;
+    for (const char* code : kVilleCodes)
+        if (SaveLibrary::FileExists(*TileFileOf(code))) return true;
+    return false;
+}
+
+namespace {
+
+std::string ReplacedFolderName(std::chrono::system_clock::time_point now) {
+    const auto t = engine::ClockService::Split(now);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "SaveData-replaced-%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    return buf;
+}
+
+}  // namespace
+
+std::string DataManager::MoveToReplacedFolder(const std::vector<std::string>& names, bool* complete) {
+    namespace fs = std::filesystem;
+    if (complete) *complete = true;
+    const fs::path base = SaveLibrary::BaseFolder();
+    const fs::path saves = base / "SaveData";
+    std::error_code ec;
+    if (!fs::is_directory(saves, ec)) return {};
+    std::vector<fs::path> files;
+    if (names.empty()) {
+        for (const auto& entry : fs::directory_iterator(saves, ec))
+            if (entry.is_regular_file(ec)) files.push_back(entry.path());
+    } else {
+        for (const auto& name : names)
+            if (fs::is_regular_file(saves / name, ec)) files.push_back(saves / name);
+    }
+    if (files.empty()) return {};
+
+    const auto now = engine::ClockService::Current() ? engine::ClockService::Current()->Now()
+                                                     : std::chrono::system_clock::now();
+    std::string name = ReplacedFolderName(now);
+    for (int n = 2; fs::exists(base / name, ec); ++n) name = ReplacedFolderName(now) + "-" + std::to_string(n);
+    if (!fs::create_directory(base / name, ec)) {
+        engine::Log::Error("could not make {} for the replaced saves ({}); nothing moved", name, ec.message());
+        if (complete) *complete = false;
+        return {};
+    }
+    int moved = 0;
+    for (const auto& file : files) {
+        fs::rename(file, base / name / file.filename(), ec);
+        if (ec) {
+            engine::Log::Error("could not move {} aside: {}", file.filename().string(), ec.message());
+            if (complete) *complete = false;
+        } else {
+            ++moved;
+        }
+    }
+    SaveLibrary::ClearFileCache();
+    return moved > 0 ? name : std::string();
+}
+
+std::string DataManager::SavePasswordMismatch() {
+    std::vector<std::string> stores = {kGamedataFile, kInventoryFile, kBuildingCountFile, kFlightsFile,
+                                       kFriendsListFile, kToDoListFile};
+    for (const char* code : kVilleCodes) stores.push_back(*TileFileOf(code));
+    int failures = 0;
+    for (const auto& store : stores) {
+        for (const std::string& path : {store, store + ".bak"}) {
+            switch (SaveLibrary::ProbeFile(StoreSettings(path))) {
+                case SaveLibrary::Probe::Missing: break;
+                case SaveLibrary::Probe::FailsAuthentication: ++failures; break;
+                // One file that opens, or damage of another kind, is not a changed key.
+                case SaveLibrary::Probe::Opens:
+                case SaveLibrary::Probe::Damaged: return {};
+            }
+        }
+    }
+    if (failures < 2) return {};
+    const auto base = SaveLibrary::BaseFolder();
+    return "the saves in " + (base / "SaveData").string() +
+           " do not open with the save password: every one of them fails its check the same way, so they were "
+           "written under another password, not damaged. Set \"save_password\" in " +
+           (base / "settings.json").string() +
+           " back to the one they were written with (or remove it there to use the game's own); nothing was moved "
+           "or changed";
+}
+
+void DataManager::SetAsideUnread(const char* key, const std::string& path, const char* why) {
+    const std::string aside = KeepAside(path);
+    engine::Log::Error("store {} in {} {}{}", key, path, why, aside.empty() ? "" : "; kept as " + aside);
+}
+
+void DataManager::StoreRecovered(const char* key, const std::string& path, bool fromBackup) {
+    if (fromBackup) {
+        engine::Log::Warn("store {} read from the backup of {}", key, path);
+        SaveNotices::Raise(SaveNotices::Kind::Restored);
+    } else {
+        engine::Log::Error("store {} in {} has no readable backup: it starts again empty", key, path);
+        SaveNotices::Raise(SaveNotices::Kind::Reset);
+    }
 }
 
 std::string DataManager::KeepAside(const std::string& path) {
@@ -342,15 +479,52 @@ void DataManager::PresetLoad(const char* set) {
     auto* village = LoadedVillage();
     auto* gm = GameManager::instance.get();
     if (!village || !gm) return;
-    if (LoadPreset(kGamedataKey, PresetResource(set, "data_gamedata"), gm->Data_Gamemanager)) {
+    const char* tileName = TileResourceName(*village->villeCode);
+    std::vector<std::string> rows;
+    InventoryMap inventory;
+    BuildingCountMap counts;
+    TileSaveMap tiles;
+    const bool haveRows = LoadPreset(kGamedataKey, PresetResource(set, "data_gamedata"), rows);
+    const bool haveInventory = LoadPreset(kInventoryKey, PresetResource(set, "data_inventory"), inventory);
+    const bool haveCounts = LoadPreset(kBuildingCountKey, PresetResource(set, "data_bldCount"), counts);
+    const bool haveTiles = tileName && LoadPreset(kTileSaveKey, PresetResource(set, tileName), tiles);
+
+    // A preset never deletes: the stores it replaces (and their backups) are kept aside first.
+    std::vector<std::string> replaced;
+    const auto replace = [&](bool have, const std::string& file) {
+        if (!have) return;
+        const std::string name = std::filesystem::path(file).filename().string();
+        replaced.push_back(name);
+        replaced.push_back(name + ".bak");
+    };
+    replace(haveRows, kGamedataFile);
+    replace(haveInventory, kInventoryFile);
+    replace(haveCounts, kBuildingCountFile);
+    if (tileName) replace(haveTiles, *TileFileOf(*village->villeCode));
+    if (replaced.empty()) return;
+    bool complete = true;
+    const std::string folder = MoveToReplacedFolder(replaced, &complete);
+    if (!complete) {
+        engine::Log::Error("preset {} not applied: the stores it replaces could not all be kept aside", set);
+        return;
+    }
+    if (!folder.empty()) engine::Log::Warn("preset {}: the stores it replaces are kept in {}", set, folder);
+
+    if (haveRows) {
+        gm->Data_Gamemanager = std::move(rows);
         gm->SetLoadedData();
         gm->SaveData();
     }
-    if (LoadPreset(kInventoryKey, PresetResource(set, "data_inventory"), *village->inventory))
+    if (haveInventory) {
+        *village->inventory = std::move(inventory);
         ES3_DATAS_Inventory("save");
-    if (LoadPreset(kBuildingCountKey, PresetResource(set, "data_bldCount"), *village->buildingCount))
+    }
+    if (haveCounts) {
+        *village->buildingCount = std::move(counts);
         ES3_DATAS_BuildingCount("save");
-    const char* tileName = TileResourceName(*village->villeCode);
-    if (!tileName) return;
-    if (LoadPreset(kTileSaveKey, PresetResource(set, tileName), *village->tileSave)) ES3_DATAS_TileSave("save");
+    }
+    if (haveTiles) {
+        *village->tileSave = std::move(tiles);
+        ES3_DATAS_TileSave("save");
+    }
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/LoadedVillageStores.h"
 #include "core/StoreTypes.h"
@@ -15,8 +16,11 @@
 // encrypted files, the scratch tile map for a village that is not loaded, and the preset sets.
 // Each store operation takes an op word compared exactly: "save", "load" or "delete"; any other
 // word (also "Save") does nothing. A failed save keeps the old file whole and is logged as an
-// error with the store's key and the reason. A load that finds its key holding a value it can't
-// read keeps that file aside and tries the backup, so no later save overwrites the player's data.
+// error with the store's key and the reason; the store is written whole again at its next save,
+// and the player is told once a run (SaveNotices). A load that finds its key holding a value it
+// can't read, or a file that reads without its key, keeps that file aside and tries the backup,
+// so no later save overwrites the player's data. Every store restored from its backup or started
+// again is logged with its file and told to the player once a run.
 class DataManager : public engine::Component {
 public:
     static engine::Ref<DataManager> instance;
@@ -72,6 +76,18 @@ public:
     static engine::SaveSettings StoreSettings(const std::string& path);
     // True when any of the nine store files exists.
     static bool AnyStoreExists();
+    // True when any store file but the game-data rows exists.
+    static bool AnyStoreBesideRowsExists();
+    // Moves the given files of the save folder (names inside "SaveData"; every file there when
+    // empty) into a new dated folder beside it ("SaveData-replaced-YYYYMMDD-HHMMSS", a number
+    // added when that exists), which the game never reads. Returns its name, empty when nothing
+    // moved; `complete` tells whether every file went.
+    static std::string MoveToReplacedFolder(const std::vector<std::string>& names = {}, bool* complete = nullptr);
+    // The start-up's key check: when every store file there is (two or more, backups counted)
+    // fails its authentication, the saves were written under another save password, not damaged;
+    // the message says so and names the setting. Empty when the saves open (or are damaged in
+    // other ways, which the loads recover from). Reads nothing into the game and moves nothing.
+    static std::string SavePasswordMismatch();
     // Moves a file that holds the key in a form the game can't read out of the way, so the next
     // save does not overwrite it. Returns the new path, empty when nothing was moved.
     static std::string KeepAside(const std::string& path);
@@ -85,25 +101,34 @@ public:
     // left.
     template <class T>
     static std::optional<T> ReadStoreValue(const char* key, const std::string& path) {
-        if (!engine::SaveLibrary::KeyExists(key, path)) return std::nullopt;
-        if (auto value = engine::SaveLibrary::Load<T>(key, StoreSettings(path))) return value;
-        const std::string aside = KeepAside(path);
-        engine::Log::Error("store {} in {} could not be read{}", key, path, aside.empty() ? "" : "; kept as " + aside);
-        const std::string backup = path + ".bak";
-        if (!engine::SaveLibrary::KeyExists(key, backup)) return std::nullopt;
-        if (auto value = engine::SaveLibrary::Load<T>(key, StoreSettings(backup))) {
-            engine::Log::Warn("store {} read from the backup of {}", key, path);
-            return value;
+        if (engine::SaveLibrary::KeyExists(key, path)) {
+            if (auto value = engine::SaveLibrary::Load<T>(key, StoreSettings(path))) return value;
+            SetAsideUnread(key, path, "could not be read");
+        } else {
+            // Read without its key, the file would be saved over as an empty store.
+            if (!engine::SaveLibrary::FileExists(path)) return std::nullopt;
+            SetAsideUnread(key, path, "holds no such key");
         }
-        const std::string backupAside = KeepAside(backup);
-        engine::Log::Error("backup of store {} could not be read either{}", key,
-                           backupAside.empty() ? "" : "; kept as " + backupAside);
+        const std::string backup = path + ".bak";
+        if (engine::SaveLibrary::KeyExists(key, backup)) {
+            if (auto value = engine::SaveLibrary::Load<T>(key, StoreSettings(backup))) {
+                StoreRecovered(key, path, true);
+                return value;
+            }
+            const std::string backupAside = KeepAside(backup);
+            engine::Log::Error("backup of store {} could not be read either{}", key,
+                               backupAside.empty() ? "" : "; kept as " + backupAside);
+        }
+        StoreRecovered(key, path, false);
         return std::nullopt;
     }
     // The last line the save library logged (the reason a save or load failed).
     static const std::string& LastSaveLibraryMessage();
 
 private:
+    static void SetAsideUnread(const char* key, const std::string& path, const char* why);
+    // Logs the store's outcome and raises the notice: read from its backup, or started again.
+    static void StoreRecovered(const char* key, const std::string& path, bool fromBackup);
     void PresetSave(const char* set);
     void PresetLoad(const char* set);
 };

@@ -6,7 +6,9 @@
 #include "core/GameDataRows.h"
 #include "core/GameStateFields.h"
 #include "core/LoginManager.h"
+#include "core/SaveNotices.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveLibrary.h"
 #include "engine/services/Localization.h"
@@ -91,6 +93,7 @@ void GameManager::Start() {
                 "no store deleted{}",
                 lastLoadFoundRows_ ? "there but hold no earlier start" : "missing or unreadable",
                 copy.empty() ? "" : "; the rows file is kept as " + copy);
+            SaveNotices::Raise(SaveNotices::Kind::Reset);
         }
         InitGameData();
     }
@@ -151,8 +154,8 @@ void GameManager::AddGold(double amount) {
     }
 }
 
-void GameManager::AddLava(int amount) { totalLava += amount; }
-void GameManager::AddMati(int amount) { totalMati += amount; }
+void GameManager::AddLava(int amount) { totalLava = engine::SaturatingAdd(totalLava, amount); }
+void GameManager::AddMati(int amount) { totalMati = engine::SaturatingAdd(totalMati, amount); }
 
 // ---- Guards and haptics
 
@@ -245,6 +248,7 @@ void GameManager::LoadData() {
         const std::string copy = DataManager::CopyAside(DataManager::kGamedataFile);
         engine::Log::Error("game data rows read with {} fault(s){}", lastLoadFaults_,
                            copy.empty() ? "" : "; the file as read is kept as " + copy);
+        SaveNotices::Raise(SaveNotices::Kind::Reset);
     }
 }
 
@@ -409,10 +413,22 @@ void GameManager::InitGameData() {
     friend_reward = {};
     todoAddedOrder = "";
 
-    // The stores go only on a true first start or a deliberate reset; in a recovered run every
-    // caller (the start count and the identity settlement alike) keeps them.
+    // In a recovered run every caller (the start count and the identity settlement alike) keeps
+    // the stores; otherwise only the rows alone are ever deleted, a game beside them goes aside.
     if (recoveredStart_) {
         engine::Log::Warn("first-play values written; stores kept (recovered start)");
+        return;
+    }
+    if (DataManager::AnyStoreBesideRowsExists()) {
+        // A game is there: the reset keeps it aside, never deletes it.
+        bool complete = true;
+        const std::string folder = DataManager::MoveToReplacedFolder({}, &complete);
+        if (!complete) {
+            engine::Log::Error("first-play values written; the stores could not all be kept aside, so none is deleted");
+            return;
+        }
+        engine::Log::Warn("first-play values written; the stores they replace are kept in {}", folder);
+        SaveNotices::Raise(SaveNotices::Kind::Reset);
         return;
     }
     if (auto* data = Data()) {

@@ -290,6 +290,7 @@ public:
 
     // ---- Operations
     void AddGold(double amount);
+    // Saturate at the int range instead of wrapping.
     void AddLava(int amount);
     void AddMati(int amount);
     void SetMultiOpen();
@@ -324,6 +325,9 @@ public:
     // Set by the start-up when the game-data rows were lost but other stores exist: the state
     // took the first-play values and, for the rest of this run, a reset keeps every store.
     bool recoveredStart() const { return recoveredStart_; }
+    // Set by the identity settlement when readable rows carry no identity: the run keeps every
+    // store, as a recovered start does.
+    void MarkRecoveredStart() { recoveredStart_ = true; }
     // The outcome of the last LoadData: true when the file held readable rows.
     bool lastLoadFoundRows() const { return lastLoadFoundRows_; }
     // Faults the last SetLoadedData found in the rows (0 for sound rows).

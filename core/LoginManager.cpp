@@ -1,24 +1,16 @@
 #include "core/LoginManager.h"
 
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-#include <vector>
-
 #include <openssl/evp.h>
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/SaveNotices.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/IdleAnimation.h"
 #include "engine/save/SaveLibrary.h"
-#include "engine/services/ClockService.h"
 #include "platform/Platform.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -68,14 +60,6 @@ bool IsWhiteSpace(long cp) {
     if (cp == ' ' || (cp >= 0x09 && cp <= 0x0D) || cp == 0x85 || cp == 0xA0 || cp == 0x1680) return true;
     if (cp >= 0x2000 && cp <= 0x200A) return true;
     return cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F || cp == 0x3000;
-}
-
-std::string DatedName(std::chrono::system_clock::time_point now) {
-    const auto t = engine::ClockService::Split(now);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "SaveData-replaced-%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
-                  t.minute, t.second);
-    return buf;
 }
 
 }  // namespace
@@ -204,7 +188,10 @@ bool LoginManager::VerifyAccout(bool isSignIn) {
             engine::Log::Error("identity check failed but the saves could not all be kept aside; nothing reset");
             return true;
         }
-        if (!lastMovedAside_.empty()) engine::Log::Warn("the replaced saves are kept in {}", lastMovedAside_);
+        if (!lastMovedAside_.empty()) {
+            engine::Log::Warn("the replaced saves are kept in {}", lastMovedAside_);
+            SaveNotices::Raise(SaveNotices::Kind::Reset);
+        }
     }
     gm->InitGameData();
     return false;
@@ -221,7 +208,7 @@ void LoginManager::SetLogInSuccess() {
     }
     const bool saved = !IsNoneOrEmpty(gm->valid_UUID) || !IsNoneOrEmpty(gm->valid_DeviceID);
     if (!saved) {
-        gm->InitGameData();
+        if (!KeepGameWithoutIdentity(*gm)) gm->InitGameData();
         // The platform's stand-in user (before a real account answers) is known by its id or its
         // name; such a player is kept by device.
         const bool placeholder = games && (games->UserId() == platform::GamesService::kPlaceholderUserId ||
@@ -260,7 +247,7 @@ void LoginManager::SetLogInFailed() {
     if (!gm) return;
     const bool saved = !IsNoneOrEmpty(gm->valid_UUID) || !IsNoneOrEmpty(gm->valid_DeviceID);
     if (!saved) {
-        gm->InitGameData();
+        if (!KeepGameWithoutIdentity(*gm)) gm->InitGameData();
         gm->UUID = GenerateUserUniqueID();
         gm->valid_UUID = gm->UUID;
         gm->DeviceID = DeviceUniqueId();
@@ -275,6 +262,15 @@ void LoginManager::SetLogInFailed() {
     gm->UUID = gm->valid_UUID;
     gm->DeviceID = gm->valid_DeviceID;
     gm->SocialID = gm->valid_SocialID;
+}
+
+bool LoginManager::KeepGameWithoutIdentity(GameManager& gm) {
+    // A first start (or one whose rows were lost) has already had its first-play values.
+    if (!gm.lastLoadFoundRows() || gm.playCount < 2) return false;
+    gm.MarkRecoveredStart();
+    engine::Log::Error("the saved game carries no identity; it is kept as it was read (a recovered start, no store "
+                       "deleted) and given this player's identity");
+    return true;
 }
 
 // ---- Nickname
@@ -344,36 +340,4 @@ std::string LoginManager::Masked(const std::string& id) {
 
 // ---- Replaced saves
 
-std::string LoginManager::MoveSavesAside(bool* complete) {
-    if (complete) *complete = true;
-    const fs::path base = engine::SaveLibrary::BaseFolder();
-    const fs::path saves = base / "SaveData";
-    std::error_code ec;
-    if (!fs::is_directory(saves, ec)) return {};
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(saves, ec))
-        if (entry.is_regular_file(ec)) files.push_back(entry.path());
-    if (files.empty()) return {};
-
-    const auto now = engine::ClockService::Current() ? engine::ClockService::Current()->Now()
-                                                     : std::chrono::system_clock::now();
-    std::string name = DatedName(now);
-    for (int n = 2; fs::exists(base / name, ec); ++n) name = DatedName(now) + "-" + std::to_string(n);
-    if (!fs::create_directory(base / name, ec)) {
-        engine::Log::Error("could not make {} for the replaced saves ({}); nothing moved", name, ec.message());
-        if (complete) *complete = false;
-        return {};
-    }
-    int moved = 0;
-    for (const auto& file : files) {
-        fs::rename(file, base / name / file.filename(), ec);
-        if (ec) {
-            engine::Log::Error("could not move {} aside: {}", file.filename().string(), ec.message());
-            if (complete) *complete = false;
-        } else {
-            ++moved;
-        }
-    }
-    engine::SaveLibrary::ClearFileCache();
-    return moved > 0 ? name : std::string();
-}
+std::string LoginManager::MoveSavesAside(bool* complete) { return DataManager::MoveToReplacedFolder({}, complete); }

@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+class GameManager;
+
 // Settles who the player is: the games-service user id when signed in, else "G:" and the
 // device id, checked against the identity the save carries, and gives the player a nickname.
 //
@@ -53,12 +55,15 @@ public:
 
     // Where a failed identity check put the saves it replaced (empty when none this run).
     const std::string& lastMovedAside() const { return lastMovedAside_; }
-    // Moves every file of the save folder into a new dated folder beside it ("SaveData-replaced-
-    // YYYYMMDD-HHMMSS", a number added when that exists). Returns its name, empty when nothing moved;
-    // `complete` tells whether every file went.
+    // Moves every file of the save folder into a new dated folder beside it
+    // (DataManager::MoveToReplacedFolder). Returns its name, empty when nothing moved; `complete`
+    // tells whether every file went.
     static std::string MoveSavesAside(bool* complete = nullptr);
 
 private:
     bool SignedIn() const;
+    // Rows that were read (a later start) but carry no identity are no first start: the game as
+    // read is kept, as a recovered start, and only the identity is made. False for a first start.
+    static bool KeepGameWithoutIdentity(GameManager& gm);
     std::string lastMovedAside_;
 };

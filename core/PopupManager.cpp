@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/GameManager.h"
+#include "core/SaveNotices.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectLayout.h"
@@ -153,6 +154,17 @@ void PopupManager::ActiveModalAlert(int alertType) {
         engine::Log::Warn("PopupManager: alert {} with no banner in the scene", alertType);
         return;
     }
+    banner.Show(term);
+    Invoke("DeactiveModalAlert", kAlertSeconds);
+}
+
+// A save notice never replaces an alert the player is reading; it waits until the banner hides.
+void PopupManager::Update() {
+    const AlertBanner banner = Banner();
+    if (!banner.Wired() || banner.modal->activeSelf()) return;
+    const char* term = SaveNotices::TakePending();
+    if (!term) return;
+    CancelInvoke();
     banner.Show(term);
     Invoke("DeactiveModalAlert", kAlertSeconds);
 }

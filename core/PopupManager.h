@@ -65,6 +65,8 @@ public:
     std::function<bool()> villagePickInfoShown;
 
     void Start() override;
+    // Shows a save notice (SaveNotices) that waits, once the banner is free.
+    void Update() override;
 
     void ActiveModalAlert(int alertType);
     void DeactiveModalAlert();

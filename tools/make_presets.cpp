@@ -54,6 +54,9 @@ PresetSet Low() {
     return s;
 }
 
+// The identity fields of row 0 (positions 22 to 25) stay empty in both sets: a preset is applied
+// as a recovered start, so the next start keeps it and gives it the player's identity.
+
 // A well-advanced island: three villages, several levels, buildings in all of them.
 PresetSet High() {
     PresetSet s;

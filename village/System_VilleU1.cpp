@@ -94,6 +94,7 @@ void System_VilleU1::Awake() {
         CalcBeforeCleanStatus();
         Set_PickRerollTime();
         LoadSavedBuilding();
+        ReturnCopiesWithoutTile();
         Unlock_NewBuildings();
     }
     for (const auto* marker : {&UI_SpotBonus, &UI_BonusRecommend})

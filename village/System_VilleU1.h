@@ -135,6 +135,11 @@ public:
     // The parsed tile record, or nullopt (a malformed one is logged).
     std::optional<TileEntry> TileAt(int tileNum) const;
 
+    // At load: a copy marked placed that no village's tile store holds (a tile store read from
+    // its backup, one save older) goes back to the inventory, logged, so it can be placed or sold
+    // again. Nothing changes while another village's tile store can't be read.
+    void ReturnCopiesWithoutTile();
+
     // The copy (bldNum, serial) parsed, or nullopt when absent; a malformed record is logged and
     // treated as absent.
     std::optional<CopyRecord> FindCopy(int bldNum, int serial) const;

@@ -1,6 +1,8 @@
 // The village scene's start-up: graphics, the clean snapshot, the rebuild of every placed building
 // and timer overlay from the tile store, and the start sequence with the first computation.
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "buildings/Building_Control.h"
@@ -8,6 +10,7 @@
 #include "buildings/UI_OverDestroy.h"
 #include "buildings/UI_OverInfo.h"
 #include "buildings/UI_OverLevelUp.h"
+#include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "engine/base/Log.h"
@@ -16,10 +19,12 @@
 #include "engine/fx/PostProcess.h"
 #include "engine/fx/QualitySettings.h"
 #include "engine/save/Preferences.h"
+#include "engine/save/SaveLibrary.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "tutorial/Tutorial_Ville.h"
 #include "village/BuildingPanelLayout.h"
+#include "village/CopyRecord.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
 #include "village/VilleCommon.h"
@@ -241,6 +246,45 @@ void System_VilleU1::LoadSavedBuilding() {
                                villeCode, st);
         }
     }
+}
+
+void System_VilleU1::ReturnCopiesWithoutTile() {
+    // Building number and serial of every tile record, read as far as those two fields go.
+    std::set<std::pair<int, int>> placed;
+    const auto collect = [&placed](const TileSaveMap& tiles) {
+        for (const auto& [tile, record] : tiles) {
+            const auto bldNum = engine::NumberText::ParseInt32(record[0]);
+            const auto serial = engine::NumberText::ParseInt32(record[1]);
+            if (bldNum && serial) placed.insert({*bldNum, *serial});
+        }
+    };
+    collect(DATAS_TileSave);
+    for (const char* code : {"V001", "V002", "V003"}) {
+        const auto file = DataManager::TileFileOf(code);
+        if (code == villeCode || !file || !engine::SaveLibrary::FileExists(*file)) continue;
+        const auto tiles = DataManager::ReadStoreValue<TileSaveMap>(DataManager::kTileSaveKey, *file);
+        if (!tiles) {
+            engine::Log::Warn("tile store {} unreadable; placed copies are left as they are", *file);
+            return;
+        }
+        collect(*tiles);
+    }
+    bool changed = false;
+    for (auto& [bldNum, copies] : DATAS_Inventory) {
+        for (auto& text : copies) {
+            auto copy = CopyRecord::Parse(text);
+            if (!copy || copy->status == 0 || placed.contains({copy->bldNum, copy->serial})) continue;
+            engine::Log::Error("copy {}/{} is marked placed (status {}) but no village holds its tile; back to the "
+                               "inventory",
+                               copy->bldNum, copy->serial, copy->status);
+            copy->status = 0;
+            copy->baseTime = "time";
+            copy->bonusFlags.fill(false);
+            text = copy->ToText();
+            changed = true;
+        }
+    }
+    if (changed) SaveInventory();
 }
 
 // ---- Start

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -120,7 +121,10 @@ std::optional<std::string> SaveCrypto::Seal(const std::string& plaintext, const 
 }
 
 std::optional<SaveCrypto::Opened> SaveCrypto::Open(const std::string& fileBytes, const std::string& password,
-                                                   std::string& error) {
+                                                   std::string& error, OpenFailure* failure) {
+    OpenFailure ignored = OpenFailure::None;
+    if (!failure) failure = &ignored;
+    *failure = OpenFailure::Format;
     if (fileBytes.size() < kHeaderSize + kTagSize || !LooksEncrypted(fileBytes)) {
         error = "encrypted file is too short";
         return std::nullopt;
@@ -136,8 +140,9 @@ std::optional<SaveCrypto::Opened> SaveCrypto::Open(const std::string& fileBytes,
     }
     Opened opened;
     opened.iterations = GetU32(head + 8);
-    if (opened.iterations == 0 || opened.iterations > kMaxIterations) {
-        error = "bad key derivation count in header";
+    if (opened.iterations < kMinIterations || opened.iterations > kMaxIterations) {
+        error = "key derivation count " + std::to_string(opened.iterations) + " in the header is outside " +
+                std::to_string(kMinIterations) + ".." + std::to_string(kMaxIterations);
         return std::nullopt;
     }
     std::memcpy(opened.salt.data(), head + 12, opened.salt.size());
@@ -170,8 +175,10 @@ std::optional<SaveCrypto::Opened> SaveCrypto::Open(const std::string& fileBytes,
     if (!ok) {
         OPENSSL_cleanse(opened.plaintext.data(), opened.plaintext.size());
         error = "wrong password or damaged file (authentication failed)";
+        *failure = OpenFailure::Authentication;
         return std::nullopt;
     }
+    *failure = OpenFailure::None;
     return opened;
 }
 

@@ -21,7 +21,12 @@ public:
     using Salt = std::array<unsigned char, 16>;
     static constexpr std::size_t kHeaderSize = 40;
     static constexpr std::size_t kTagSize = 16;
-    static constexpr std::uint32_t kMaxIterations = 10'000'000;  // refuse absurd counts from a file
+    // The key-derivation counts the game writes (100,000; tests write 1,000). A header claiming
+    // another count is refused as damage: a forged count could make one file cost seconds.
+    static constexpr std::uint32_t kMinIterations = 1'000;
+    static constexpr std::uint32_t kMaxIterations = 100'000;
+    // Why Open refused a file.
+    enum class OpenFailure { None, Format, Authentication };
 
     struct Opened {
         std::string plaintext;
@@ -47,7 +52,8 @@ public:
                                     std::uint32_t iterations);
     // Fails (with the reason in error) on a short or foreign header, a wrong password or any
     // changed byte: GCM cannot tell those apart, and none of them may be trusted.
-    std::optional<Opened> Open(const std::string& fileBytes, const std::string& password, std::string& error);
+    std::optional<Opened> Open(const std::string& fileBytes, const std::string& password, std::string& error,
+                               OpenFailure* failure = nullptr);
 
     void ClearKeys();
     std::size_t CachedKeyCount() const { return keys_.size(); }

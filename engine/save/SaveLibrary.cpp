@@ -43,6 +43,7 @@ struct State {
     fs::path resources;
     std::string defaultPassword;
     SaveLibrary::Logger logger;
+    SaveLibrary::RecoveryListener recovery;
     AtomicFile::FaultHook fault;
     std::uint32_t iterations = kDefaultIterations;
     SaveCrypto crypto;
@@ -96,6 +97,10 @@ std::optional<fs::path> Resolve(const SaveSettings& s) {
     return root / rel;
 }
 
+void TellRecovery(const fs::path& file, const fs::path& keptAs, bool restored) {
+    if (auto& listener = S().recovery) listener(SaveLibrary::Recovery{file, keptAs, restored});
+}
+
 const std::string& PasswordFor(const SaveSettings& s) {
     return s.password.empty() ? S().defaultPassword : s.password;
 }
@@ -147,7 +152,7 @@ DecodeStatus Decode(const std::string& bytes, const std::string& password, Decod
 
 // Reads and decodes the file's backup, moving it aside too when it is damaged (a later save
 // would otherwise replace it).
-std::shared_ptr<DecodedFile> TryBackup(const fs::path& path, const std::string& password) {
+std::shared_ptr<DecodedFile> TryBackup(const fs::path& path, const std::string& password, fs::path* movedTo) {
     const fs::path bak = AtomicFile::BackupPath(path);
     if (!AtomicFile::StampOf(bak)) return nullptr;
     std::string error;
@@ -172,6 +177,7 @@ std::shared_ptr<DecodedFile> TryBackup(const fs::path& path, const std::string& 
     }
     std::string moveError;
     if (auto moved = AtomicFile::MoveAside(bak, moveError)) {
+        if (movedTo) *movedTo = *moved;
         Report("backup " + bak.string() + " is unreadable (" + error + "); moved to " + moved->string());
     } else {
         Report("backup " + bak.string() + " is unreadable (" + error + ") and could not be moved: " + moveError);
@@ -193,7 +199,10 @@ ReadResult Read(const fs::path& path, const SaveSettings& s) {
         // A file lost on its own (its backup still there) comes back from the backup.
         if (s.location != SaveSettings::Location::Resource && AtomicFile::StampOf(AtomicFile::BackupPath(path))) {
             Report("save file " + path.string() + " is missing; trying its backup");
-            if (auto backup = TryBackup(path, PasswordFor(s))) {
+            fs::path backupAside;
+            auto backup = TryBackup(path, PasswordFor(s), &backupAside);
+            TellRecovery(path, backupAside, backup != nullptr);
+            if (backup) {
                 if (AtomicFile::StampOf(path)) st.cache[id] = backup;
                 return {ReadStatus::Ok, backup};
             }
@@ -238,7 +247,9 @@ ReadResult Read(const fs::path& path, const SaveSettings& s) {
         return {ReadStatus::Unreadable, nullptr};
     }
     Report("save file " + path.string() + " is unreadable (" + error + "); moved to " + moved->string());
-    if (auto backup = TryBackup(path, password)) {
+    auto backup = TryBackup(path, password, nullptr);
+    TellRecovery(path, *moved, backup != nullptr);
+    if (backup) {
         if (AtomicFile::StampOf(path)) st.cache[id] = backup;
         return {ReadStatus::Ok, backup};
     }
@@ -337,7 +348,12 @@ void SaveLibrary::SetLogger(Logger logger) {
 
 void SaveLibrary::SetKdfIterations(std::uint32_t iterations) {
     std::lock_guard lock(S().mutex);
-    S().iterations = iterations == 0 ? 1 : std::min(iterations, SaveCrypto::kMaxIterations);
+    S().iterations = std::clamp(iterations, SaveCrypto::kMinIterations, SaveCrypto::kMaxIterations);
+}
+
+void SaveLibrary::SetRecoveryListener(RecoveryListener listener) {
+    std::lock_guard lock(S().mutex);
+    S().recovery = std::move(listener);
 }
 
 void SaveLibrary::SetWriteFaultForTests(std::function<bool(std::size_t)> fault) {
@@ -364,6 +380,7 @@ void SaveLibrary::ResetForTests() {
     OPENSSL_cleanse(st.defaultPassword.data(), st.defaultPassword.size());
     st.defaultPassword.clear();
     st.logger = nullptr;
+    st.recovery = nullptr;
     st.fault = nullptr;
     st.iterations = kDefaultIterations;
     st.cache.clear();
@@ -444,6 +461,29 @@ bool SaveLibrary::FileExists(const SaveSettings& s) {
     std::lock_guard lock(S().mutex);
     auto path = Resolve(s);
     return path && AtomicFile::StampOf(*path).has_value();
+}
+
+SaveLibrary::Probe SaveLibrary::ProbeFile(const SaveSettings& s) {
+    auto& st = S();
+    std::lock_guard lock(st.mutex);
+    auto path = Resolve(s);
+    if (!path || !AtomicFile::StampOf(*path)) return Probe::Missing;
+    std::string error;
+    auto bytes = AtomicFile::ReadAll(*path, error);
+    if (!bytes) return Probe::Damaged;
+    if (!SaveCrypto::LooksEncrypted(*bytes)) {
+        const Json doc = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+        return !doc.is_discarded() && ValidLayout(doc) ? Probe::Opens : Probe::Damaged;
+    }
+    const std::string& password = PasswordFor(s);
+    if (password.empty()) return Probe::Damaged;
+    SaveCrypto::OpenFailure failure = SaveCrypto::OpenFailure::None;
+    auto opened = st.crypto.Open(*bytes, password, error, &failure);
+    if (opened) {
+        OPENSSL_cleanse(opened->plaintext.data(), opened->plaintext.size());
+        return Probe::Opens;
+    }
+    return failure == SaveCrypto::OpenFailure::Authentication ? Probe::FailsAuthentication : Probe::Damaged;
 }
 
 bool SaveLibrary::DeleteFile(const SaveSettings& s) {

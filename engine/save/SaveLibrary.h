@@ -44,8 +44,18 @@ public:
     // Errors and recoveries; by default they go to the engine log as errors. Messages never hold
     // passwords or keys.
     static void SetLogger(Logger logger);
-    // PBKDF2 count for files created from now on (100,000 by default); existing files keep theirs.
+    // PBKDF2 count for files created from now on (100,000 by default), kept inside the counts a
+    // file may claim (SaveCrypto::kMinIterations..kMaxIterations); existing files keep theirs.
     static void SetKdfIterations(std::uint32_t iterations);
+    // One recovery of a save file that could not be read as it was: told after the backup was
+    // tried, so the game can tell the player and name the file.
+    struct Recovery {
+        std::filesystem::path file;    // the save file
+        std::filesystem::path keptAs;  // where its unreadable bytes went (empty: the file was missing)
+        bool restored = false;         // its backup was good and is the file now
+    };
+    using RecoveryListener = std::function<void(const Recovery&)>;
+    static void SetRecoveryListener(RecoveryListener listener);
     // Simulated crash during a write; see AtomicFile::FaultHook. Empty function to switch off.
     static void SetWriteFaultForTests(std::function<bool(std::size_t bytesWritten)> fault);
     // Forgets decoded files and derived keys, as a restart of the game would.
@@ -87,6 +97,11 @@ public:
     }
     static bool FileExists(const SaveSettings& s);
     static bool FileExists(const std::string& path) { return FileExists(SaveSettings::File(path)); }
+    // What reading the file with the settings' password would meet, found without caching,
+    // recovering or moving anything: an encrypted file that fails its authentication was written
+    // with another password or changed since; one that fails in any other way is damaged.
+    enum class Probe { Missing, Opens, FailsAuthentication, Damaged };
+    static Probe ProbeFile(const SaveSettings& s);
     // Deletes the file, its backup and any leftover temporary (damaged copies are kept).
     static bool DeleteFile(const SaveSettings& s);
     static bool DeleteFile(const std::string& path) { return DeleteFile(SaveSettings::File(path)); }

@@ -139,12 +139,15 @@ ClockService::DateTime ClockService::Split(TimePoint time) {
 }
 
 std::optional<ClockService::TimePoint> ClockService::FromDateTime(const DateTime& dt) {
-    if (dt.year < 1 || dt.year > 9999 || dt.month < 1 || dt.month > 12 || dt.hour < 0 || dt.hour > 23 ||
-        dt.minute < 0 || dt.minute > 59 || dt.second < 0 || dt.second > 59)
+    if (dt.year < kFirstYear || dt.year > kLastYear || dt.month < 1 || dt.month > 12 || dt.hour < 0 ||
+        dt.hour > 23 || dt.minute < 0 || dt.minute > 59 || dt.second < 0 || dt.second > 59)
         return std::nullopt;
     year_month_day ymd{year{dt.year}, month{static_cast<unsigned>(dt.month)}, day{static_cast<unsigned>(dt.day)}};
     if (dt.day < 1 || !ymd.ok()) return std::nullopt;
-    return TimePoint{sys_days{ymd}} + hours{dt.hour} + minutes{dt.minute} + seconds{dt.second};
+    // Whole seconds first: the year range keeps the value, and any difference of two, inside the
+    // clock's nanoseconds.
+    const sys_seconds at = sys_days{ymd} + hours{dt.hour} + minutes{dt.minute} + seconds{dt.second};
+    return time_point_cast<Clock::duration>(at);
 }
 
 std::string ClockService::Stamp(TimePoint time) {
@@ -213,7 +216,11 @@ std::optional<ClockService::TimePoint> ClockService::TryParse(std::string_view t
     if (!c.Done()) return std::nullopt;
     auto base = FromDateTime(dt);
     if (!base) return std::nullopt;
-    return *base + duration_cast<Clock::duration>(nanoseconds{nanos}) - offset;
+    // An offset can carry a stamp at the range's edge out of it.
+    const TimePoint at = *base + duration_cast<Clock::duration>(nanoseconds{nanos}) - offset;
+    const int year = Split(at).year;
+    if (year < kFirstYear || year > kLastYear) return std::nullopt;
+    return at;
 }
 
 ClockService::TimePoint ClockService::Parse(std::string_view text) const {
@@ -222,7 +229,9 @@ ClockService::TimePoint ClockService::Parse(std::string_view text) const {
 }
 
 double ClockService::SecondsSince(TimePoint time, double cap) const {
-    double elapsed = duration<double>(Now() - time).count();
+    // In doubles: two times the clock holds may lie further apart than its nanoseconds reach.
+    double elapsed =
+        duration<double>(Now().time_since_epoch()).count() - duration<double>(time.time_since_epoch()).count();
     if (cap >= 0 && elapsed > cap) elapsed = cap;
     return elapsed;
 }

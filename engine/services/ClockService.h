@@ -17,7 +17,8 @@ class Dispatcher;
 // Stamps: NowStamp() writes "2026-12-26T09:00:00Z" (ISO 8601, whole seconds, never a comma);
 // back-dated stamps use InvariantStamp() "12/26/2026 09:00:00". Parse reads both, plus
 // "yyyy-MM-dd", "MM/dd/yyyy", "yyyy-MM-dd HH:mm:ss", optional fractions, "Z" or a "+09:00" offset,
-// single-digit month/day/hour and AM/PM; anything unreadable (or empty) reads as now.
+// single-digit month/day/hour and AM/PM; anything unreadable (or empty), and any year outside
+// kFirstYear..kLastYear, reads as now.
 //
 // Ready notice: the clock becomes ready once (at start, or after a delay, like a time service that
 // has to sync first). Each subscriber gets the notice once, later on the main thread through the
@@ -82,6 +83,11 @@ public:
     std::chrono::weekday LocalWeekday(TimePoint utc) const;
     std::chrono::weekday LocalWeekday() const;
     static DateTime Split(TimePoint time);
+    // Years kFirstYear..kLastYear only (nullopt outside, as for any unreadable stamp): the clock
+    // counts nanoseconds in 64 bits, about 292 years, so any two such times and their difference
+    // fit it.
+    static constexpr int kFirstYear = 1900;
+    static constexpr int kLastYear = 2189;
     static std::optional<TimePoint> FromDateTime(const DateTime& dt);
 
 private:

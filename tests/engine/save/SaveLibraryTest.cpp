@@ -1,5 +1,6 @@
 #include "engine/save/SaveLibrary.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <limits>
@@ -302,6 +303,104 @@ TEST_F(SaveLibraryTest, ALostFileComesBackFromItsBackupButADeletedOneStaysDelete
     SaveLibrary::ClearCache();
     EXPECT_FALSE(SaveLibrary::Load<int>("k", Enc(path)).has_value());
     EXPECT_FALSE(fs::exists(File(path + ".bak")));
+}
+
+// A header may claim any count of key-derivation rounds; one the game never writes is damage,
+// refused before any derivation is paid: the file goes aside and the backup is tried.
+TEST_F(SaveLibraryTest, KeyDerivationCountsOutsideWhatTheGameWritesAreDamage) {
+    struct Case {
+        std::uint32_t count;
+        bool refused;  // else the header is only changed, which its authentication finds
+    };
+    const Case cases[] = {{0, true},      {999, true},      {100000, false},     {100001, true},
+                          {10000000, true}, {0xFFFFFFFFu, true}};
+    const std::string path = "SaveData/data_flights.es3";
+    for (const Case& c : cases) {
+        fs::remove_all(File("SaveData"));
+        SaveLibrary::ClearCache();
+        logs_.clear();
+        ASSERT_TRUE(SaveLibrary::Save("k", 1, Enc(path)));
+        ASSERT_TRUE(SaveLibrary::Save("k", 2, Enc(path)));  // the backup holds 1, written with 1,000 rounds
+        std::string bytes = ReadBytes(File(path));
+        for (int i = 0; i < 4; ++i) bytes[8 + i] = static_cast<char>((c.count >> (8 * i)) & 0xFF);
+        WriteBytes(File(path), bytes);
+        SaveLibrary::ClearCache();
+        const std::size_t derivations = SaveLibrary::KeyDerivationCount();
+        const auto probe = SaveLibrary::ProbeFile(Enc(path));
+        EXPECT_EQ(SaveLibrary::Load<int>("k", Enc(path)), 1) << c.count << ": the backup is read";
+        EXPECT_TRUE(fs::exists(File(path + ".corrupt-1"))) << c.count;
+        if (!c.refused) continue;
+        EXPECT_EQ(probe, SaveLibrary::Probe::Damaged) << c.count;
+        EXPECT_TRUE(Logged("key derivation count " + std::to_string(c.count))) << c.count;
+        // Only the backup's own key is derived.
+        EXPECT_LE(SaveLibrary::KeyDerivationCount(), derivations + 1) << c.count;
+    }
+}
+
+// The game hears of each recovery once it is settled, with the file and where its bytes went.
+TEST_F(SaveLibraryTest, EveryRecoveryIsToldWithItsFileAndOutcome) {
+    std::vector<SaveLibrary::Recovery> told;
+    SaveLibrary::SetRecoveryListener([&](const SaveLibrary::Recovery& r) { told.push_back(r); });
+    struct Case {
+        const char* what;
+        bool withBackup;
+        bool damaged;  // else the file is lost
+        bool restored;
+        const char* keptAs;
+    };
+    const Case cases[] = {
+        {"damaged, good backup", true, true, true, ".corrupt-1"},
+        {"damaged, no backup", false, true, false, ".corrupt-1"},
+        {"lost, good backup", true, false, true, ""},
+    };
+    const std::string path = "SaveData/data_todolist.es3";
+    for (const Case& c : cases) {
+        fs::remove_all(File("SaveData"));
+        SaveLibrary::ClearCache();
+        told.clear();
+        if (c.withBackup) ASSERT_TRUE(SaveLibrary::Save("k", 1, Enc(path)));
+        ASSERT_TRUE(SaveLibrary::Save("k", 2, Enc(path)));
+        if (c.damaged) WriteBytes(File(path), "damaged");
+        else fs::remove(File(path));
+        SaveLibrary::ClearCache();
+        EXPECT_EQ(SaveLibrary::Load<int>("k", Enc(path)).has_value(), c.restored) << c.what;
+        ASSERT_EQ(told.size(), 1u) << c.what;
+        EXPECT_EQ(told[0].file, File(path)) << c.what;
+        EXPECT_EQ(told[0].restored, c.restored) << c.what;
+        EXPECT_EQ(told[0].keptAs, *c.keptAs ? fs::path(File(path).string() + c.keptAs) : fs::path()) << c.what;
+        // Settled: reading again tells nothing new.
+        SaveLibrary::Load<int>("k", Enc(path));
+        EXPECT_EQ(told.size(), 1u) << c.what;
+    }
+    // A sound file or a missing one with no backup is no recovery.
+    told.clear();
+    ASSERT_TRUE(SaveLibrary::Save("k", 3, Enc("SaveData/sound.es3")));
+    SaveLibrary::ClearCache();
+    SaveLibrary::Load<int>("k", Enc("SaveData/sound.es3"));
+    SaveLibrary::Load<int>("k", Enc("SaveData/never.es3"));
+    EXPECT_TRUE(told.empty());
+}
+
+// Probing tells a file of another password from a damaged one and changes nothing on disk.
+TEST_F(SaveLibraryTest, ProbeTellsAnotherPasswordFromDamageAndMovesNothing) {
+    ASSERT_TRUE(SaveLibrary::Save("k", 1, Enc("a.es3", "Other_pw_2")));
+    ASSERT_TRUE(SaveLibrary::Save("k", 1, Enc("b.es3")));
+    WriteBytes(File("c.es3"), ReadBytes(File("b.es3")).substr(0, 30));
+    ASSERT_TRUE(SaveLibrary::Save("k", 1, SaveSettings::File("d.es3")));
+    WriteBytes(File("e.es3"), "{not json");
+    SaveLibrary::ClearCache();
+    EXPECT_EQ(SaveLibrary::ProbeFile(Enc("a.es3")), SaveLibrary::Probe::FailsAuthentication);
+    const std::size_t decodes = SaveLibrary::FileDecodeCount();
+    EXPECT_EQ(SaveLibrary::ProbeFile(Enc("b.es3")), SaveLibrary::Probe::Opens);
+    EXPECT_EQ(SaveLibrary::ProbeFile(Enc("c.es3")), SaveLibrary::Probe::Damaged);
+    EXPECT_EQ(SaveLibrary::ProbeFile(Enc("d.es3")), SaveLibrary::Probe::Opens);
+    EXPECT_EQ(SaveLibrary::ProbeFile(Enc("e.es3")), SaveLibrary::Probe::Damaged);
+    EXPECT_EQ(SaveLibrary::ProbeFile(Enc("none.es3")), SaveLibrary::Probe::Missing);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(File(""))) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.es3", "b.es3", "c.es3", "d.es3", "e.es3"}));
+    EXPECT_EQ(SaveLibrary::FileDecodeCount(), decodes) << "nothing read into the cache";
 }
 
 // --- interrupted writes ----------------------------------------------------------------------

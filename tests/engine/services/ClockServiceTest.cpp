@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "engine/base/Dispatcher.h"
@@ -65,6 +66,46 @@ TEST_F(ClockServiceTest, EmptyOrUnreadableStampsReadAsNow) {
         EXPECT_EQ(clock.Parse(text), clock.Now()) << text;
         EXPECT_EQ(clock.SecondsSince(text), 0.0) << text;
     }
+}
+
+// The clock counts nanoseconds in 64 bits: a year it can't hold (or whose distance to now it can't
+// hold) is refused like any unreadable stamp, never wrapped into some other time.
+TEST_F(ClockServiceTest, StampsOutsideTheClocksYearsReadAsUnreadable) {
+    struct Case {
+        const char* text;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"9999-12-31T23:59:59Z", false},
+        {"2262-04-12T00:00:00Z", false},
+        {"2190-01-01T00:00:00Z", false},
+        {"2189-12-31T23:59:59Z", true},
+        {"2189-12-31T20:00:00-05:00", false},  // 2190 in UTC
+        {"1900-01-01T00:00:00Z", true},
+        {"1900-01-01T10:00:00+11:00", false},  // 1899 in UTC
+        {"1899-12-31T23:59:59Z", false},
+        {"1677-09-21T00:00:00Z", false},
+        {"01/01/1026 00:00:00", false},
+        {"0001-01-01T00:00:00Z", false},
+    };
+    fake.Set(At(2026, 12, 26, 9, 0, 0));
+    for (const Case& c : cases) {
+        const auto parsed = ClockService::TryParse(c.text);
+        EXPECT_EQ(parsed.has_value(), c.readable) << c.text;
+        const double since = clock.SecondsSince(c.text);
+        if (c.readable) {
+            // The distance to now, counted without wrapping: sign and size as the calendar says.
+            const int year = ClockService::Split(*parsed).year;
+            EXPECT_EQ(since > 0, year < 2026) << c.text;
+            EXPECT_GT(std::abs(since), 100.0 * 365 * 86400) << c.text;
+            EXPECT_EQ(ClockService::Stamp(*parsed).substr(0, 4), std::to_string(year)) << c.text;
+        } else {
+            EXPECT_EQ(since, 0.0) << c.text;
+            EXPECT_EQ(clock.Parse(c.text), clock.Now()) << c.text;
+        }
+    }
+    EXPECT_FALSE(ClockService::FromDateTime({9999, 1, 1, 0, 0, 0}));
+    EXPECT_FALSE(ClockService::FromDateTime({1026, 1, 1, 0, 0, 0}));
 }
 
 TEST_F(ClockServiceTest, StampsRoundTrip) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "GameFixture.h"
 #include "core/GameDataRows.h"
+#include "core/SaveNotices.h"
+#include "engine/base/Log.h"
 #include "missions/ToDoListManager.h"
 #include "online/System_Friend.h"
 #include "online/System_Homestay.h"
@@ -140,6 +144,171 @@ TEST_F(DataManagerTest, UnreadableStoreValueIsKeptAsideAndItsBackupTried) {
         // Next case starts from no files at all.
         std::filesystem::remove_all(dir_ / "SaveData");
         engine::SaveLibrary::ClearCache();
+    }
+}
+
+// Each store that could not be read as it was is logged with its file, and the player is told
+// once: read from its backup, or started again. A file that decrypts but lacks its key is such a
+// store too: its backup is read, not saved over.
+TEST_F(DataManagerTest, RecoveredStoresAreLoggedByFileAndToldOnce) {
+    auto* world = engine::GameObject::Create("World")->AddComponent<System_World>();
+    const InventoryMap good{{5, {"five"}}};
+    const InventoryMap newer{{5, {"five"}}, {6, {"six"}}};
+    const std::string file = DataManager::kInventoryFile;
+    enum class Spoil { Bytes, NoKey, OtherKind };
+    struct Case {
+        const char* what;
+        Spoil spoil;
+        bool goodBackup;
+    };
+    const Case cases[] = {
+        {"damaged bytes, good backup", Spoil::Bytes, true},
+        {"damaged bytes, no backup", Spoil::Bytes, false},
+        {"without its key, good backup", Spoil::NoKey, true},
+        {"without its key, no backup", Spoil::NoKey, false},
+        {"another kind, good backup", Spoil::OtherKind, true},
+    };
+    for (const auto& c : cases) {
+        SaveNotices::Reset();
+        std::filesystem::remove_all(dir_ / "SaveData");
+        engine::SaveLibrary::ClearCache();
+        world->DATAS_Inventory = good;
+        data_->ES3_DATAS_Inventory("save");
+        world->DATAS_Inventory = newer;
+        data_->ES3_DATAS_Inventory("save");  // the backup holds `good`
+        if (!c.goodBackup) std::filesystem::remove(Path(file + ".bak"));
+        switch (c.spoil) {
+            case Spoil::Bytes: {
+                std::ofstream out(Path(file), std::ios::binary | std::ios::trunc);
+                out << "not a store";
+                break;
+            }
+            case Spoil::NoKey: {
+                // A sound store file holding some other key only.
+                engine::SaveLibrary::Save("Other", 1, DataManager::StoreSettings("SaveData/other.es3"));
+                std::filesystem::copy_file(Path("SaveData/other.es3"), Path(file),
+                                           std::filesystem::copy_options::overwrite_existing);
+                break;
+            }
+            case Spoil::OtherKind:
+                std::filesystem::copy_file(Path(file + ".bak"), Path("SaveData/keep.bak"));
+                engine::SaveLibrary::Save(DataManager::kInventoryKey, 7, DataManager::StoreSettings(file));
+                std::filesystem::copy_file(Path("SaveData/keep.bak"), Path(file + ".bak"),
+                                           std::filesystem::copy_options::overwrite_existing);
+                break;
+        }
+        engine::SaveLibrary::ClearCache();
+        world->DATAS_Inventory = {{9, {"held"}}};
+        engine::Log::Capture log;
+        data_->ES3_DATAS_Inventory("load");
+        EXPECT_TRUE(log.Contains("data_inventory.es3")) << c.what << ": the log names the file";
+        if (c.goodBackup) {
+            EXPECT_EQ(world->DATAS_Inventory, good) << c.what;
+            EXPECT_TRUE(SaveNotices::Raised(SaveNotices::Kind::Restored)) << c.what;
+            EXPECT_FALSE(SaveNotices::Raised(SaveNotices::Kind::Reset)) << c.what;
+            // The next save keeps what was read.
+            data_->ES3_DATAS_Inventory("save");
+            engine::SaveLibrary::ClearCache();
+            EXPECT_EQ(engine::SaveLibrary::Load<InventoryMap>(DataManager::kInventoryKey, DataManager::StoreSettings(file)),
+                      good)
+                << c.what;
+        } else {
+            EXPECT_EQ(world->DATAS_Inventory.size(), 1u) << c.what << ": the held map is left alone";
+            EXPECT_TRUE(SaveNotices::Raised(SaveNotices::Kind::Reset)) << c.what;
+            EXPECT_FALSE(SaveNotices::Raised(SaveNotices::Kind::Restored)) << c.what;
+        }
+        // What could not be read is kept beside the store, whatever the case.
+        bool kept = false;
+        for (const auto& e : std::filesystem::directory_iterator(dir_ / "SaveData")) {
+            const std::string name = e.path().filename().string();
+            kept = kept || name.rfind("data_inventory.es3.corrupt-", 0) == 0 ||
+                   name.rfind("data_inventory.es3.unreadable-", 0) == 0;
+        }
+        EXPECT_TRUE(kept) << c.what;
+        // Told once: a second load of the same store raises nothing new to show.
+        while (SaveNotices::TakePending()) {
+        }
+        data_->ES3_DATAS_Inventory("load");
+        EXPECT_EQ(SaveNotices::TakePending(), nullptr) << c.what;
+    }
+}
+
+// A failed save is told once a run and the store is written whole at its next save.
+TEST_F(DataManagerTest, AFailedSaveIsToldOnceAndTheNextSaveWritesTheStore) {
+    gm_->DATAS_ListFlights = {"a"};
+    gm_->SaveFlights();
+    engine::SaveLibrary::SetWriteFaultForTests([](std::size_t written) { return written >= 8; });
+    gm_->DATAS_ListFlights = {"a", "b"};
+    engine::Log::Capture log;
+    gm_->SaveFlights();
+    EXPECT_TRUE(log.Contains(DataManager::kFlightsFile));
+    EXPECT_STREQ(SaveNotices::TakePending(), "Alert/SaveFailed");
+    gm_->SaveFlights();
+    EXPECT_EQ(SaveNotices::TakePending(), nullptr) << "once a run";
+    engine::SaveLibrary::SetWriteFaultForTests({});
+    engine::SaveLibrary::ClearCache();
+    EXPECT_EQ(engine::SaveLibrary::Load<std::vector<std::string>>(DataManager::kFlightsKey,
+                                                                  DataManager::StoreSettings(DataManager::kFlightsFile)),
+              std::vector<std::string>{"a"})
+        << "the file keeps its last saved value";
+
+    gm_->DATAS_ListFlights = {"a", "b", "c"};
+    gm_->SaveFlights();
+    EXPECT_TRUE(log.Contains("again"));
+    engine::SaveLibrary::ClearCache();
+    EXPECT_EQ(engine::SaveLibrary::Load<std::vector<std::string>>(DataManager::kFlightsKey,
+                                                                  DataManager::StoreSettings(DataManager::kFlightsFile)),
+              (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// Every store failing its check alike means another save password; a store that opens, or damage
+// of another kind, means damaged files, which the loads recover from. Nothing is moved either way.
+TEST_F(DataManagerTest, ASavePasswordMismatchIsToldFromDamage) {
+    const std::pair<const char*, std::string> stores[] = {
+        {DataManager::kGamedataKey, DataManager::kGamedataFile},
+        {DataManager::kInventoryKey, DataManager::kInventoryFile},
+        {DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville003.es3"},
+    };
+    struct Case {
+        const char* what;
+        int storesUnderOther;  // how many of the stores are written with another password (twice each)
+        bool damageOne;        // the first store also cut short
+        bool mismatch;
+    };
+    const Case cases[] = {
+        {"every store", 3, false, true},
+        {"one store, file and backup", 1, false, true},
+        {"two of three", 2, false, false},
+        {"every store, one damaged", 3, true, false},
+        {"none", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir_ / "SaveData");
+        engine::SaveLibrary::ClearCache();
+        for (int i = 0; i < 3; ++i) {
+            const auto& [key, file] = stores[i];
+            if (i >= c.storesUnderOther && c.storesUnderOther == 1) continue;  // only that one store there
+            const auto settings = i < c.storesUnderOther ? engine::SaveSettings::Encrypted(file, "Another_pw_9")
+                                                         : DataManager::StoreSettings(file);
+            ASSERT_TRUE(engine::SaveLibrary::Save(key, 1, settings));
+            ASSERT_TRUE(engine::SaveLibrary::Save(key, 2, settings));
+        }
+        if (c.damageOne) std::filesystem::resize_file(Path(DataManager::kGamedataFile), 20);
+        std::vector<std::string> before;
+        for (const auto& e : std::filesystem::directory_iterator(dir_ / "SaveData"))
+            before.push_back(e.path().filename().string());
+        engine::SaveLibrary::ClearCache();
+        const std::string message = DataManager::SavePasswordMismatch();
+        EXPECT_EQ(!message.empty(), c.mismatch) << c.what << ": " << message;
+        if (c.mismatch) {
+            EXPECT_NE(message.find("save_password"), std::string::npos) << message;
+            EXPECT_NE(message.find("settings.json"), std::string::npos) << message;
+            EXPECT_EQ(message.find("Another_pw_9"), std::string::npos) << "no password in the message";
+        }
+        std::vector<std::string> after;
+        for (const auto& e : std::filesystem::directory_iterator(dir_ / "SaveData"))
+            after.push_back(e.path().filename().string());
+        EXPECT_EQ(after, before) << c.what << ": nothing moved";
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/SaveNotices.h"
 #include "engine/base/Settings.h"
 #include "engine/base/StateFields.h"
 #include "engine/core/Engine.h"
@@ -41,6 +42,7 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         engine::SaveLibrary::ResetForTests();
+        SaveNotices::Reset();  // each test is a run of its own
         engine::SaveLibrary::SetBaseFolder(dir_);
         engine::SaveLibrary::SetResourcesRoot(std::string(VEL_SOURCE_DIR) + "/data");
         engine::SaveLibrary::SetKdfIterations(1000);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GameFixture.h"
 #include "missions/ToDoListManager.h"
 
@@ -126,6 +128,34 @@ TEST_F(GameManagerTest, GoldReportsTheEarnMissionOnlyWhileItIsOpen) {
     gm->AddMati(7);
     EXPECT_EQ(gm->totalLava, 1048571);
     EXPECT_EQ(gm->totalMati, 1048583);
+}
+
+}  // namespace
+
+namespace {
+
+// Lava and Mati adds stop at the int limits instead of wrapping to the other sign.
+TEST_F(GameManagerTest, IntegerCurrencyAddsSaturate) {
+    StartGame();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int start;
+        int add;
+        int expected;
+    };
+    const Case cases[] = {
+        {100, 50, 150},         {kMax - 10, 10, kMax}, {kMax - 10, 11, kMax},  {kMax, kMax, kMax},
+        {kMin + 5, -5, kMin},   {kMin + 5, -6, kMin},  {-3, kMin, kMin},       {kMax, kMin, -1},
+    };
+    for (const auto& c : cases) {
+        gm_->totalLava = c.start;
+        gm_->AddLava(c.add);
+        EXPECT_EQ(gm_->totalLava, c.expected) << c.start << " + " << c.add;
+        gm_->totalMati = c.start;
+        gm_->AddMati(c.add);
+        EXPECT_EQ(gm_->totalMati, c.expected) << c.start << " + " << c.add;
+    }
 }
 
 }  // namespace

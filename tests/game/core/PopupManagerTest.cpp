@@ -6,6 +6,7 @@
 #include "../RecordingAnalytics.h"
 #include "GameFixture.h"
 #include "core/PopupManager.h"
+#include "core/SaveNotices.h"
 #include "services/Firebase_Events.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -126,6 +127,34 @@ TEST_F(PopupManagerTest, BannerHidesFiveSecondsAfterTheLatestAlert) {
     EXPECT_TRUE(Shown(pm_->modal_alertMessage));
     Seconds(0.2f);
     EXPECT_FALSE(Shown(pm_->modal_alertMessage));
+}
+
+// What happened to the saves is told once a run: a notice raised before any popup layer exists
+// (at the title) shows on the first one, waits while the player reads another alert, and a
+// notice raised again changes nothing.
+TEST_F(PopupManagerTest, SaveNoticesShowOnceARunWhenTheBannerIsFree) {
+    SaveNotices::Raise(SaveNotices::Kind::Restored);
+    Build(scenes::PopupLayerKind::WorldMap);
+    EXPECT_TRUE(Shown(pm_->modal_alertMessage));
+    EXPECT_EQ(BannerTerm(), "Alert/SaveRestored");
+    Seconds(5.1f);
+    EXPECT_FALSE(Shown(pm_->modal_alertMessage));
+
+    pm_->ActiveModalAlert(1);
+    SaveNotices::Raise(SaveNotices::Kind::NotSaved);
+    SaveNotices::Raise(SaveNotices::Kind::Restored);
+    Frames(2);
+    EXPECT_EQ(BannerTerm(), "Alert/OutOfGold") << "the player's own alert is not replaced";
+    Seconds(5.1f);
+    Frames(1);
+    EXPECT_TRUE(Shown(pm_->modal_alertMessage));
+    EXPECT_EQ(BannerTerm(), "Alert/SaveFailed");
+    Seconds(5.1f);
+    SaveNotices::Raise(SaveNotices::Kind::NotSaved);
+    Seconds(1);
+    EXPECT_FALSE(Shown(pm_->modal_alertMessage)) << "once a run";
+    for (auto kind : {SaveNotices::Kind::NotSaved, SaveNotices::Kind::Restored, SaveNotices::Kind::Reset})
+        EXPECT_TRUE(localization_.HasTerm(SaveNotices::Term(kind))) << SaveNotices::Term(kind);
 }
 
 TEST_F(PopupManagerTest, BannerFitsItsMessageAndSlidesInBelowTheTop) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "StartupFixture.h"
 #include "core/LoadingScene.h"
 #include "core/TitleScene_Manager.h"
 #include "engine/base/Log.h"
+#include "engine/base/TextUtil.h"
 #include "engine/fx/IdleAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +19,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Lends the stores of a village to the preset load, as the village manager does.
+struct VillageStandIn : engine::Component {};
 
 class StartupFlowTest : public StartupFixture {
 protected:
@@ -117,6 +123,7 @@ TEST_F(StartupFlowTest, SavesFromAnotherDeviceAreMovedAsideAndANewIdentityMade) 
     EXPECT_TRUE(fs::exists(folders[0] / "data_gamedata.es3"));
     EXPECT_TRUE(fs::exists(folders[0] / "data_inventory.es3"));
     EXPECT_EQ(Login()->lastMovedAside(), folders[0].filename().string());
+    EXPECT_TRUE(SaveNotices::Raised(SaveNotices::Kind::Reset)) << "the player is told";
     EXPECT_TRUE(FileThere(DataManager::kGamedataFile)) << "the new identity is saved";
     EXPECT_FALSE(log.Contains("device-1")) << "ids reach the log only masked";
     EXPECT_FALSE(log.Contains("other-phone-0123456789"));
@@ -141,6 +148,97 @@ TEST_F(StartupFlowTest, MissingGameDataWithOtherStoresWipesNoneOfThem) {
     ASSERT_TRUE(inventory) << "neither the start nor the identity settlement deleted it";
     EXPECT_EQ(*inventory, kInventory);
     EXPECT_TRUE(ReplacedFolders().empty());
+}
+
+// Rows that read but carry no identity (row 0 cut before it, or its fields empty as in the debug
+// presets) are a later start all the same: no store is deleted, the game as read is kept and given
+// the player's identity, signed in or not.
+TEST_F(StartupFlowTest, RowsWithoutAnIdentityKeepTheGameAndEveryStore) {
+    struct Case {
+        const char* what;
+        bool signInFails;
+        std::function<void(std::string&)> spoil;
+    };
+    const auto fields = [](std::string& row, size_t keep) {
+        auto parts = engine::TextUtil::Split(row, ',');
+        parts.resize(std::min(parts.size(), keep));
+        row = engine::TextUtil::Join(parts, ",");
+    };
+    const Case cases[] = {
+        {"row 0 cut before the identity", false, [&](std::string& row) { fields(row, 22); }},
+        {"empty identity fields, signed out", true,
+         [](std::string& row) {
+             auto parts = engine::TextUtil::Split(row, ',');
+             for (size_t i = 22; i < 26; ++i) parts[i] = "";
+             row = engine::TextUtil::Join(parts, ",");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Path("SaveData"));
+        auto* gm = RestartTitle(false);
+        ASSERT_EQ(gm->playCount, 1);
+        gm->totalGold = 4321;
+        gm->SaveData();
+        SaveInventory();
+        auto rows = gm->Data_Gamemanager;
+        c.spoil(rows[0]);
+        ASSERT_TRUE(engine::SaveLibrary::Save(DataManager::kGamedataKey, rows,
+                                              DataManager::StoreSettings(DataManager::kGamedataFile)));
+
+        gm = RestartTitle(c.signInFails);
+        EXPECT_EQ(gm->playCount, 2) << "a later start, not a first one";
+        EXPECT_DOUBLE_EQ(gm->totalGold, 4321) << "the game as read is kept";
+        EXPECT_TRUE(gm->recoveredStart());
+        EXPECT_EQ(*gm->valid_DeviceID, "device-1");
+        EXPECT_EQ(*gm->UUID, c.signInFails ? "G:device-1" : "account-A");
+        auto inventory = LoadInventory();
+        ASSERT_TRUE(inventory) << "the inventory was not deleted";
+        EXPECT_EQ(*inventory, kInventory);
+        EXPECT_TRUE(ReplacedFolders().empty());
+
+        // The identity is saved: the next start is an ordinary one.
+        gm = RestartTitle(c.signInFails);
+        EXPECT_EQ(gm->playCount, 3);
+        EXPECT_FALSE(gm->recoveredStart());
+        EXPECT_TRUE(LoadInventory());
+    }
+}
+
+// The debug panel's preset replaces the game: what it replaces is kept aside, the preset plays on
+// after a restart, and nothing is deleted.
+TEST_F(StartupFlowTest, APresetKeepsWhatItReplacesAndSurvivesTheNextStart) {
+    auto* gm = StartTitle();
+    gm->totalGold = 4321;
+    gm->SaveData();
+    SaveInventory();
+    std::string villeCode = "V001";
+    InventoryMap inventory;
+    BuildingCountMap counts;
+    TileSaveMap tiles;
+    auto* holder = engine::GameObject::Create("Village")->AddComponent<VillageStandIn>();
+    DataManager::SetLoadedVillage({engine::Ref<engine::Component>(holder), &villeCode, &inventory, &counts, &tiles});
+    DataManager::instance->LoadPresetData_High();
+    DataManager::ClearLoadedVillage();
+    EXPECT_EQ(gm->playCount, 240);
+    const auto folders = ReplacedFolders();
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_TRUE(fs::exists(folders[0] / "data_gamedata.es3"));
+    EXPECT_TRUE(fs::exists(folders[0] / "data_inventory.es3"));
+    auto old = engine::SaveLibrary::Load<InventoryMap>(
+        DataManager::kInventoryKey, DataManager::StoreSettings(folders[0].filename().string() + "/data_inventory.es3"));
+    ASSERT_TRUE(old);
+    EXPECT_EQ(*old, kInventory) << "the replaced inventory is kept as it was";
+
+    gm = RestartTitle(false);
+    EXPECT_EQ(gm->playCount, 241);
+    EXPECT_DOUBLE_EQ(gm->totalGold, 9876543210.5);
+    EXPECT_EQ(*gm->UUID, "account-A");
+    auto now = LoadInventory();
+    ASSERT_TRUE(now) << "the preset's inventory was not deleted";
+    EXPECT_EQ(now->size(), 12u);
+    EXPECT_TRUE(FileThere("SaveData/data_tileSave_Ville001.es3"));
+    EXPECT_EQ(ReplacedFolders().size(), 1u);
 }
 
 TEST_F(StartupFlowTest, UnstorableIdsAreNeverKeptAsTheyCame) {

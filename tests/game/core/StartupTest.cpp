@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -57,9 +58,16 @@ TEST_F(StartupTest, LaterRunLoadsWhatTheLastSaveWrote) {
     EXPECT_FLOAT_EQ(gm->var_calcPriceFloat3, 1.3f);
 }
 
-TEST_F(StartupTest, ResetOutsideARecoveredRunDeletesAllNineFiles) {
-    // A reset in a run that started normally (the identity check's) deletes every store.
+// A reset in a run that started normally (the debug panel's, a rows-only identity reset) never
+// deletes a game: with any store beside the rows, all of them go to a replaced folder; the rows
+// alone are deleted as a first start deletes them.
+TEST_F(StartupTest, ResetMovesAGameAsideAndDeletesOnlyRowsThatStandAlone) {
     auto* gm = StartGame();
+    gm->InitGameData();
+    EXPECT_FALSE(FileThere(DataManager::kGamedataFile)) << "rows alone are deleted";
+    EXPECT_FALSE(FileThere(std::string(DataManager::kGamedataFile) + ".bak"));
+
+    SaveInventory(kInventory);
     SaveInventory(kInventory);
     const std::pair<const char*, std::string> stores[] = {
         {DataManager::kBuildingCountKey, DataManager::kBuildingCountFile},
@@ -70,17 +78,34 @@ TEST_F(StartupTest, ResetOutsideARecoveredRunDeletesAllNineFiles) {
         {DataManager::kFriendsListKey, DataManager::kFriendsListFile},
         {DataManager::kToDoListKey, DataManager::kToDoListFile},
     };
-    for (const auto& [key, file] : stores)
+    for (const auto& [key, file] : stores) {
         ASSERT_TRUE(engine::SaveLibrary::Save(key, 1, DataManager::StoreSettings(file))) << file;
+        ASSERT_TRUE(engine::SaveLibrary::Save(key, 2, DataManager::StoreSettings(file))) << file;
+    }
     gm->SaveData();
+    gm->SaveData();
+    std::vector<std::string> before;
+    for (const auto& e : std::filesystem::directory_iterator(dir_ / "SaveData"))
+        before.push_back(e.path().filename().string());
+    std::sort(before.begin(), before.end());
+    ASSERT_EQ(before.size(), 18u) << "nine stores and their backups";
+
     gm->InitGameData();
     EXPECT_FALSE(DataManager::AnyStoreExists());
-    EXPECT_FALSE(FileThere(DataManager::kInventoryFile));
-    EXPECT_FALSE(FileThere(DataManager::kGamedataFile));
-    for (const auto& [key, file] : stores) {
-        EXPECT_FALSE(FileThere(file)) << file;
-        EXPECT_FALSE(FileThere(file + ".bak")) << file;
-    }
+    std::vector<std::filesystem::path> replaced;
+    for (const auto& e : std::filesystem::directory_iterator(dir_))
+        if (e.path().filename().string().rfind("SaveData-replaced-", 0) == 0) replaced.push_back(e.path());
+    ASSERT_EQ(replaced.size(), 1u);
+    std::vector<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(replaced[0])) kept.push_back(e.path().filename().string());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, before) << "every file kept, byte for byte in its place";
+    auto inventory = engine::SaveLibrary::Load<InventoryMap>(
+        DataManager::kInventoryKey,
+        DataManager::StoreSettings(replaced[0].filename().string() + "/data_inventory.es3"));
+    ASSERT_TRUE(inventory);
+    EXPECT_EQ(*inventory, kInventory);
+    EXPECT_TRUE(SaveNotices::Raised(SaveNotices::Kind::Reset));
     EXPECT_EQ(*gm->villeName_VilleU1, "Tova");
     EXPECT_EQ(gm->spotLighthouse_slot2, -1);
     EXPECT_EQ(gm->spotRecycle_maxGabage, 300);
@@ -102,6 +127,8 @@ TEST_F(StartupTest, CorruptGameDataIsKeptAsideAndOtherStoresSurvive) {
     EXPECT_EQ(gm->playCount, 1);
     EXPECT_DOUBLE_EQ(gm->totalGold, 100100100);
     EXPECT_GT(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_TRUE(log.Contains("data_gamedata.es3")) << "the log names the file";
+    EXPECT_TRUE(SaveNotices::Raised(SaveNotices::Kind::Reset)) << "the player is told";
     EXPECT_TRUE(FileThere(std::string(DataManager::kGamedataFile) + ".corrupt-1"));
     EXPECT_TRUE(FileThere(DataManager::kGamedataFile));  // written again by the start-up's save
 
@@ -187,6 +214,8 @@ TEST_F(StartupTest, FaultyRowsAreCopiedAsideBeforeTheyAreSavedOver) {
         gm = Restart();
         EXPECT_EQ(gm->recoveredStart(), c.recovered) << c.what;
         EXPECT_GT(log.Count(engine::LogLevel::Error), 0) << c.what;
+        EXPECT_TRUE(SaveNotices::Raised(SaveNotices::Kind::Reset)) << c.what << ": the player is told";
+        SaveNotices::Reset();
         const std::string copy = std::string(DataManager::kGamedataFile) + ".faulty-1";
         ASSERT_TRUE(FileThere(copy)) << c.what;
         auto kept = engine::SaveLibrary::Load<std::vector<std::string>>(DataManager::kGamedataKey,

@@ -14,14 +14,17 @@
 #include "buildings/UI_OverInfo.h"
 #include "buildings/UI_OverLevelUp.h"
 #include "core/DataManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/Rounding.h"
 #include "engine/fx/PostProcess.h"
 #include "engine/fx/QualitySettings.h"
+#include "engine/save/SaveLibrary.h"
 #include "engine/services/ClockService.h"
 #include "engine/services/FakeClockSource.h"
 #include "engine/tween/TweenManager.h"
 #include "scenes/VillageTiles.h"
 #include "tutorial/Tutorial_Ville.h"
+#include "village/CopyRecord.h"
 #include "village/List_TilesVilleU1.h"
 
 namespace {
@@ -450,4 +453,38 @@ TEST_F(VillageSceneTest, AVillageAfterAConfirmedConstructionEqualsItsRebuildAfte
     ASSERT_NE(BuildingOn(*again, 5), nullptr);
     EXPECT_TRUE(BuildingOn(*again, 5)->switchOn);
     EXPECT_EQ(OverlayOn(*again, 5), nullptr);
+}
+
+// A tile store read from its backup (one save older) leaves the newest tile's copy marked placed
+// with no tile anywhere: at load it goes back to the inventory, saved and logged, so it can be
+// placed or sold again. A copy standing in another village keeps its status.
+TEST_F(VillageSceneTest, ACopyMarkedPlacedWithoutItsTileGoesBackToTheInventory) {
+    auto* first = Enter();
+    const int standing = Copy(*first, kHotel, 1);
+    const int lost = Copy(*first, kHotel, 2);
+    const int elsewhere = Copy(*first, kResidence, 1);
+    Place(*first, 1, kHotel, standing, 3);
+    const TileSaveMap older = first->DATAS_TileSave;  // what the backup holds
+    Place(*first, 2, kHotel, lost, 1);
+    first->EditInvenData(kResidence, elsewhere, CopyRecord::Status, "3");
+    data_->ES3_DATAS_Inventory("save");
+    ASSERT_TRUE(engine::SaveLibrary::Save(
+        DataManager::kTileSaveKey, TileSaveMap{{4, {"1", std::to_string(elsewhere), "3", kStamp, "60"}}},
+        DataManager::StoreSettings("SaveData/data_tileSave_Ville002.es3")));
+    Leave();
+    ASSERT_TRUE(engine::SaveLibrary::Save(DataManager::kTileSaveKey, older,
+                                          DataManager::StoreSettings("SaveData/data_tileSave_Ville001.es3")));
+
+    engine::Log::Capture log;
+    auto* v = Enter();
+    ASSERT_TRUE(v->FindCopy(kHotel, lost));
+    EXPECT_EQ(v->FindCopy(kHotel, lost)->status, 0);
+    EXPECT_EQ(v->FindCopy(kHotel, lost)->level, 2) << "only its placement is undone";
+    EXPECT_EQ(v->FindCopy(kHotel, standing)->status, 3);
+    EXPECT_EQ(v->FindCopy(kResidence, elsewhere)->status, 3);
+    EXPECT_TRUE(log.Contains("back to the inventory"));
+    EXPECT_TRUE(TileShown(2)) << "its tile is free";
+    const auto saved = DataManager::ReadStoreValue<InventoryMap>(DataManager::kInventoryKey, DataManager::kInventoryFile);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(CopyRecord::Parse(saved->at(kHotel).at(1))->status, 0) << "the inventory is saved";
 }
