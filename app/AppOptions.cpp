@@ -64,10 +64,8 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "usage: velmorine [--data DIR] [--seed N] [--now STAMP] [--backend URL] [--player ID]
-"
-           "       velmorine --headless [--script FILE] [--data DIR | --keep-data] [--seed N] [--now STAMP]
-"
+    return "usage: velmorine [--data DIR] [--seed N] [--now STAMP] [--backend URL] [--player ID]\n"
+           "       velmorine --headless [--script FILE] [--data DIR | --keep-data] [--seed N] [--now STAMP]\n"
            "  --headless      draw nothing; play the script from FILE or standard input\n"
            "  --data DIR      folder for saves, preferences and logs\n"
            "  --keep-data     headless without --data: keep the temporary data folder (named on stderr)\n"
