@@ -298,6 +298,9 @@ TEST_F(RandomPickTest, GoldTargetsFollowTheLoadedHubsGoldPerSecond) {
     copy.earnGold = 7.0 * village->bld_Earn_Gold_Cooltime[hotel];
     village->DATAS_Inventory[copy.bldNum] = {copy.ToText()};
     data_->ES3_DATAS_Inventory("save");
+    // It stands on tile 1: a copy marked working with no tile goes back to the inventory at load.
+    village->DATAS_TileSave[1] = {std::to_string(copy.bldNum), "1", "3", "2026-12-26T09:00:00Z", "0"};
+    data_->ES3_DATAS_TileSave("save");
     engine::GameObject::Destroy(&village->gameObject());
     for (bool onMap : {true, false}) {
         SCOPED_TRACE(onMap ? "world map" : "village");
