@@ -56,7 +56,9 @@ GameObject* MakeKeptManagers() {
     // One object kept across scenes; the stores come first so the state can load through them.
     auto* managers = GameObject::Create("GameManager");
     managers->AddComponent<DataManager>();
-    managers->AddComponent<GameManager>()->obj_FirebaseEvent = managers;
+    auto* gm = managers->AddComponent<GameManager>();
+    gm->obj_FirebaseEvent = managers;
+    gm->gameVersion = VEL_GAME_VERSION;  // from the project's version
     managers->AddComponent<UX_System>();
     managers->AddComponent<FrameManager>();
     managers->AddComponent<List_BuildingPrefabs>();
