@@ -82,9 +82,11 @@ protected:
         data_->ES3_DATAS_FriendsList("save");
         todo_ = ToDoDataMap{{3, "1,10,4"}, {1002, "1,1,0"}};
         engine::SaveLibrary::Save(DataManager::kToDoListKey, todo_, DataManager::StoreSettings(DataManager::kToDoListFile));
+        tiles_[0] = TileSaveMap{{4, Tile(12, 1, 3, 30, 60)}, {9, Tile(200, 1, 1, 5, 300)}};
+        tiles_[2] = TileSaveMap{{1, Tile(12, 2, 9, 12, 60)}};
         // The last tile of village 1 (120) and of village 3 (200) travel like any other.
-        tiles_[0] = TileSaveMap{{4, Tile(12, 1, 3, 30, 60)}, {9, Tile(200, 1, 1, 5, 300)}, {120, Tile(12, 1, 3, 30, 60)}};
-        tiles_[2] = TileSaveMap{{1, Tile(12, 2, 9, 12, 60)}, {200, Tile(12, 2, 3, 12, 60)}};
+        tiles_[0][120] = Tile(12, 1, 3, 30, 60);
+        tiles_[2][200] = Tile(12, 2, 3, 12, 60);
         for (int v = 0; v < 3; ++v) {
             data_->_TempDATAS_TileSave = std::make_shared<TileSaveMap>(tiles_[v]);
             data_->ES3_DATAS_TempTileSave("save", kCodes[v]);
