@@ -7,12 +7,12 @@
 
 #include "CloudFixture.h"
 #include "core/JsonGameData.h"
-#include "online/CloudSnapshotCheck.h"
 #include "online/System_Friend.h"
-#include "scenes/VillageMaps.h"
 #include "online/System_Homestay.h"
 #include "village/CopyRecord.h"
 #include "village/TileEntry.h"
+#include "online/CloudSnapshotCheck.h"
+#include "scenes/VillageMaps.h"
 #include "worldmap/System_World.h"
 
 namespace {
