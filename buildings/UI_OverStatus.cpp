@@ -248,8 +248,12 @@ engine::Prefab UI_OverStatus::Template() {
         Rect(*status->UI_RewardGold, "icon_Gold", {96, 96})->AddComponent<engine::Image>()->sprite =
             ville::GlobalSprite("icon_Gold");
         status->UI_ViewBlocked = indicator("UI_ViewBlocked", "Frame_Button(Purple)_xs", "", nullptr);
+        Rect(*status->UI_ViewBlocked, "icon_ViewBlocked", {96, 96})->AddComponent<engine::Image>()->sprite =
+            ville::GlobalSprite("Icon_RatioView");
         status->UI_Garbage = indicator("UI_Garbage", "Frame_Button(Gray)_xs", "RemoveGarbage",
                                        &UI_OverStatus::RemoveGarbage);
+        Rect(*status->UI_Garbage, "icon_Garbage", {96, 96})->AddComponent<engine::Image>()->sprite =
+            ville::GlobalSprite("Icon_Garbage");
         status->UI_Upgrade = indicator("UI_Upgrade", "Frame_Button(Blue)_xs", "ShowUpgradeAble",
                                        &UI_OverStatus::ShowUpgradeAble);
         Rect(*status->UI_Upgrade, "icon_Star", {96, 96})->AddComponent<engine::Image>()->sprite =

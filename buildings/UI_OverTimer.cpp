@@ -27,6 +27,8 @@ namespace {
 constexpr const char* kSingleFont = "System/SingleFont";
 constexpr const char* kGlobalFont = "System/GlobalFont";
 constexpr const char* kFreeTerm = "UI/Title_Free";
+constexpr const char* kDoneTerm = "UI/Btn_TimerDone";
+constexpr float kFinishFontSize = 34;
 constexpr int kDemolitionPrice = 1;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -305,6 +307,9 @@ void UI_OverTimer::BuildLook(engine::GameObject& root, UI_OverTimer& over, const
     auto* finish = Rect(root, "UI_TimerFinish", {0, 0}, {200, 90});
     ville::SlicedFrame(*finish, "Frame_Button(Yellow)_m");
     finish->AddComponent<engine::Button>()->onClick.Bind(className + "::ConfirmFinish", confirm);
+    auto* done = Label(*finish, "txt_done", {180, 70}, kFinishFontSize);
+    done->SetTerm(kDoneTerm, kGlobalFont);
+    done->color = engine::Color(0.30f, 0.20f, 0.06f);  // dark on the yellow frame
     auto* freeFinish = Rect(*timer, "UI_TimerFreeFinish", {0, -40}, {180, 70});
     ville::SlicedFrame(*freeFinish, "Frame_Button(MidSky)_m");
     freeFinish->AddComponent<engine::Button>()->onClick.Bind(className + "::ConfirmFinish", confirm);

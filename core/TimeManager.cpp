@@ -61,13 +61,13 @@ std::string SecondsLeftText(float d, double elapsed) {
 
 template <class Overlay>
 Overlay* OverlayAt(const System_VilleU1& village, int tileNum) {
-    if (tileNum < 1 || tileNum > System_VilleU1::kContainerSlots) return nullptr;
+    if (tileNum < 1 || tileNum > static_cast<int>(village.Container_Timer_VilleU1.size())) return nullptr;
     auto* holder = village.Container_Timer_VilleU1[static_cast<size_t>(tileNum - 1)].get();
     return holder ? holder->GetComponent<Overlay>() : nullptr;
 }
 
 Building_Control* BuildingAt(const System_VilleU1& village, int tileNum) {
-    if (tileNum < 1 || tileNum > System_VilleU1::kContainerSlots) return nullptr;
+    if (tileNum < 1 || tileNum > static_cast<int>(village.Container_Building_VilleU1.size())) return nullptr;
     auto* holder = village.Container_Building_VilleU1[static_cast<size_t>(tileNum - 1)].get();
     return holder ? holder->GetComponent<Building_Control>() : nullptr;
 }

@@ -75,7 +75,7 @@ VilleState StateOf(GameManager& gm, const std::string& code) {
 }
 
 Building_Control* BuildingOn(const System_VilleU1& village, int tileNum) {
-    if (tileNum < 1 || tileNum > System_VilleU1::kContainerSlots) return nullptr;
+    if (tileNum < 1 || tileNum > static_cast<int>(village.Container_Building_VilleU1.size())) return nullptr;
     auto* holder = village.Container_Building_VilleU1[static_cast<size_t>(tileNum - 1)].get();
     return holder ? holder->GetComponent<Building_Control>() : nullptr;
 }

@@ -10,7 +10,8 @@ class JsonGameData;
 // restore puts into preferences are short texts. A snapshot that fails any check is not applied.
 class CloudSnapshotCheck {
 public:
-    static constexpr int kMaxTileNumber = 67;
+    // The tile count of the largest village map (village 3); a test holds it to the maps.
+    static constexpr int kMaxTileNumber = 200;
     static constexpr int kMaxFriends = 50;
     static constexpr size_t kMaxStampLength = 64;
 

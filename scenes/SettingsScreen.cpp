@@ -193,6 +193,8 @@ ConfigManager* BuildSettingsScreen(SettingsSceneKind kind, GameObject* mainCanva
                 w->modal_weather = pm->modal_weather;
             }
         Bind(weather, "Btn_Weather::OpenWeatherInfo", w, [](Btn_Weather& b) { b.OpenWeatherInfo(); });
+        // The weather panel has nothing to tell yet: its button stays hidden until it does.
+        weather->gameObject().SetActive(false);
     }
 
     // ---- The settings canvas, above the scene and below its popup layer

@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/TitleVillageLayout.h"
+#include "scenes/VillageMaps.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VillageTiles.h"
 #include "village/BuildingMap.h"
@@ -56,7 +57,9 @@ GameObject* MakeKeptManagers() {
     // One object kept across scenes; the stores come first so the state can load through them.
     auto* managers = GameObject::Create("GameManager");
     managers->AddComponent<DataManager>();
-    managers->AddComponent<GameManager>()->obj_FirebaseEvent = managers;
+    auto* gm = managers->AddComponent<GameManager>();
+    gm->obj_FirebaseEvent = managers;
+    gm->gameVersion = VEL_GAME_VERSION;  // from the project's version
     managers->AddComponent<UX_System>();
     managers->AddComponent<FrameManager>();
     managers->AddComponent<List_BuildingPrefabs>();
@@ -138,8 +141,8 @@ void BuildTitleScene(engine::Scene&) {
 
     // The three villages' tile sets as the title village uses them (village 3's laid out wide).
     auto* villages = GameObject::Create("TitleVillage");
-    auto* tiles1 = MakeTileSet("Tiles_Ville001", 67, 7, villages);
-    auto* tiles2 = MakeTileSet("Tiles_Ville002", 67, 7, villages);
+    auto* tiles1 = MakeTileSet("Tiles_Ville001", static_cast<int>(VillageMapOf(1)->tiles.size()), 7, villages);
+    auto* tiles2 = MakeTileSet("Tiles_Ville002", static_cast<int>(VillageMapOf(2)->tiles.size()), 7, villages);
     auto* tiles3 = MakeTileSet("Tiles_Ville003", TitleScene_Manager::kTitleVillageTiles, TitleVillageLayout::kColumns,
                                villages);
     // Here the tiles only mark where the title village's buildings stand; the island is the ground.

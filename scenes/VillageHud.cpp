@@ -255,6 +255,9 @@ GameObject* BuildTutorial(GameObject* canvas) {
     tutorial->txt_buyBuilding = label;
     GameObject* tileHint = MakeRect(holder, "TileBuildGuide", {0.5f, 0}, {0, 330}, {600, 110});
     tileHint->AddComponent<engine::Image>()->color = Color(1, 0.97f, 0.80f);
+    auto* tileLabel = MakeLabel(tileHint, "Txt_TileBuild", {0.5f, 0.5f}, {0, 0}, {560, 100}, 36, kInk);
+    tileLabel->alignment = engine::Text::HAlign::Center;
+    tileLabel->SetTerm("Village/Title_TapMarkedTile", "System/GlobalFont");
     tutorial->obj_tileBuildGuide = tileHint;
     GameObject* mapHint = MakeRect(holder, "GoWorldmapGuide", {0.5f, 0}, {0, 230}, {200, 120});
     mapHint->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_ArrowDown";
@@ -270,6 +273,9 @@ void BuildVillageHud(GameObject* canvas, System_VilleU1& ville) {
     BuildHeader(canvas, ville);
     // The over-tile overlays (timers, bubbles) live here so a first-level modal can hide them all.
     ville.OverUI_Container = MakeRect(canvas, "OverUI_Container", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    // The status bubbles (gold, garbage) have their own container: they stay while a panel hides
+    // the timers.
+    ville.OverStatusUI_Container = MakeRect(canvas, "OverStatusUI_Container", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     ville.obj_tutorialManager = BuildTutorial(canvas);
 
     // The modals after the display and the guides, so they draw over them; the prompts that take

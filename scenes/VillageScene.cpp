@@ -100,7 +100,9 @@ void BuildVillageScene(engine::Scene&, int village) {
     // The village's friends (homestays) and its own backend manager, which sends the access
     // event when the game comes back to the village.
     GameObject::Create("System_Homestay")->AddComponent<System_Homestay>();
-    GameObject::Create("PlayVorelManager")->AddComponent<PlayVorelManager>();
+    auto* backend = GameObject::Create("PlayVorelManager");
+    backend->AddComponent<PlayVorelManager>();
+    ville->obj_PlayVorelManager = backend;
     MakeVillageManagers(*ville, village, map);
 
     // The world: the camera in its default pose, the island and what stands on it.
@@ -143,6 +145,7 @@ void BuildVillageScene(engine::Scene&, int village) {
     // Last on the canvas, so the pick box draws over the village and its buttons.
     BuildPickBoxScreen(canvas, *ville);
     // The over-tile overlays belong to the world: under the head-up display and every button.
+    if (auto* bubbles = ville->OverStatusUI_Container.get()) bubbles->SetAsFirstSibling();
     if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();
 }
 

@@ -166,6 +166,20 @@ def trophy():
     return cv
 
 
+def garbage():
+    """Garbage on a building: a tied rubbish bag."""
+    cv = canvas()
+    c = mb.rgb("#5a6470")
+    cv.ellipse(64, 82, 46, 40, EDGE)
+    cv.ellipse(64, 82, 42, 36, c)
+    cv.poly([(50, 50), (78, 50), (72, 36), (56, 36)], EDGE)
+    cv.poly([(53, 48), (75, 48), (70, 38), (58, 38)], c)
+    cv.poly([(56, 36), (44, 14), (54, 12), (64, 30), (74, 12), (84, 14), (72, 36)], EDGE)
+    cv.poly([(58, 33), (48, 16), (54, 16), (64, 32), (74, 16), (80, 16), (70, 33)], mb.rgb("#8a96a2"))
+    cv.ellipse(48, 74, 8, 14, mb.rgb("#7d8894"))
+    return cv
+
+
 def popup():
     cv = canvas()
     rounded(cv, 0, 0, SIZE, SIZE, POPUP_ROUNDING, mb.rgb("#8a6a4a"))
@@ -442,6 +456,7 @@ def sprites():
     glob["Icon_RatioClean"] = sparkle
     glob["Icon_Visitor"] = visitor
     glob["Icon_Score"] = trophy
+    glob["Icon_Garbage"] = garbage
     glob["Btn_Close"] = close_button
     for name in ("icon_Gold", "Gold_s"):
         glob[name] = lambda: coin(GOLD, "bar")

@@ -613,6 +613,15 @@ int System_VilleU1::PickNormalRareRank(const std::string& _slotname) {
     return DrawFrom(list_NormalBlds, list_NormalPickRate);
 }
 
+float System_VilleU1::PickSaleRate() {
+    auto& random = engine::Random::Shared();
+    if (random.Range(0, 100) > 19) return 0;
+    if (random.Range(0, 100) > 24) return 0.15f;
+    if (random.Range(0, 100) > 24) return 0.3f;
+    if (random.Range(0, 100) > 24) return 0.5f;
+    return 0.75f;
+}
+
 int System_VilleU1::FallbackPick(int slot, const std::array<int, 4>& types) const {
     const bool mati = slot == 3;
     const std::array<const std::vector<int>*, 4> pools =
@@ -695,13 +704,7 @@ void System_VilleU1::RefreshPickbox() {
     }
 
     isSlotSold[3] = false;
-    saleRate = 0;
-    if (random.Range(0, 100) <= 19) {
-        if (random.Range(0, 100) > 24) saleRate = 0.15f;
-        else if (random.Range(0, 100) > 24) saleRate = 0.3f;
-        else if (random.Range(0, 100) > 24) saleRate = 0.5f;
-        else saleRate = 0.75f;
-    }
+    saleRate = PickSaleRate();
 
     bool settled = false;
     for (int tries = 0; tries < kMaxRedraws && !settled; ++tries) {

@@ -21,6 +21,8 @@
 class System_VilleU1 : public engine::Component {
 public:
     static engine::Ref<System_VilleU1> instance;
+    // The slots the per-tile containers start with; the scene resizes them to its map
+    // (SetTileCount), so a tile lookup is bounded by the container's size, never by this.
     static constexpr int kContainerSlots = 67;
 
     std::string villeCode;
@@ -153,6 +155,9 @@ public:
     // A catalogue index for "NormalSlot" or "MatiSlot". An empty or weightless pool falls back to
     // the wider ones (this village's, every village's, the normal pool); -1 only when all are empty.
     int PickNormalRareRank(const std::string& _slotname);
+    // The Mati slot's sale of a new offer: a roll of 0..19 in 100 gives one, then each roll above
+    // 24 in 100 settles it at 15, 30 or 50 %, else 75 %.
+    static float PickSaleRate();
     void PickBoxStatusIcon();
     // Restarts the four cards' entrance animation (also when the pick-box screen opens).
     void RefreshCard();
@@ -248,7 +253,7 @@ public:
     // round((1 - saleRate) x catalogue Mati price).
     static int PickMatiPrice(float saleRate, int priceMati);
     // R(n) of a gold reroll after n gold rerolls in village 1..3 (0 for another village).
-    static int RepickGoldPrice(int villeNumber, float rerolls);
+    static double RepickGoldPrice(int villeNumber, float rerolls);
     // Summed copy weights of the copies held of building number bldNum.
     int HeldCopyWeight(int bldNum) const;
     // [pickbuy: end]

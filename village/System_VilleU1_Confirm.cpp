@@ -186,6 +186,7 @@ void System_VilleU1::CompleteConstruction(int tileNum, int bldNum, int serial) {
     else CalcAroundBuildingScore(tileNum, bldNum, serial);
     LevelCalculator();
     CalcVilleVisitor();
+    UnlockTrophy();
     SearchNum_UpgradeAbleBuilding(bldNum);
     if (type >= 1 && type <= 5)
         if (auto* todo = ToDoListManager::instance.get()) todo->Update_ToDoProgress(5 + type);

@@ -255,6 +255,7 @@ void System_VilleU1::DestroyDecider() {
     else CalcAroundBuildingScore(select_TileNum, select_BldNum, select_BldSubNum);
     LevelCalculator();
     CalcVilleVisitor();
+    UnlockTrophy();
     if (gm->stepTutorial == 20) Flow(*this, 21);
     UI_refresh();
     SaveInventory();

@@ -99,18 +99,22 @@ int System_VilleU1::PickMatiPrice(float saleRate, int priceMati) {
     return engine::RoundToInt(price);
 }
 
-int System_VilleU1::RepickGoldPrice(int villeNumber, float rerolls) {
+double System_VilleU1::RepickGoldPrice(int villeNumber, float rerolls) {
+    // Single precision as the table gives it; the rounded result is a gold amount, so a double:
+    // the price passes the range of an int after a few dozen rerolls.
     const float rise = engine::PowF(1.15f, rerolls);
+    float price = 0;
     switch (villeNumber) {
         case 1: {
             const float grow = engine::PowF(rerolls, 1.5f);
-            const int price = engine::RoundToInt(grow + grow + rise * 10.0f);
-            return price <= 20 ? 0 : price;
+            price = engine::RoundToEven(grow + grow + rise * 10.0f);
+            return price <= 20.0f ? 0.0 : static_cast<double>(price);
         }
-        case 2: return engine::RoundToInt(10000.0f * rise);
-        case 3: return engine::RoundToInt(1000000.0f * rise);
+        case 2: price = engine::RoundToEven(10000.0f * rise); break;
+        case 3: price = engine::RoundToEven(1000000.0f * rise); break;
         default: return 0;
     }
+    return static_cast<double>(price);
 }
 
 int System_VilleU1::HeldCopyWeight(int bldNum) const {
@@ -252,7 +256,7 @@ void System_VilleU1::DeactivePickInfoModal() {
 
 void System_VilleU1::ShowRepickGoldPrice() {
     const int v = VilleNumber();
-    const int price = RepickGoldPrice(v, static_cast<float>(pickGoldCount));
+    const double price = RepickGoldPrice(v, static_cast<float>(pickGoldCount));
     if (v == 1) {
         auto* tutorial = Tutorial_Ville::instance.get();
         const bool paid = price > 20;

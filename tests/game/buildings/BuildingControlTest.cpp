@@ -15,6 +15,9 @@
 #include "engine/services/FakeClockSource.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
+#include "platform/RecordingAds.h"
+#include "services/AdmobManager.h"
+#include "services/AdsManager.h"
 #include "village/TileEntry.h"
 #include "village_features/VisitorManager.h"
 
@@ -272,17 +275,26 @@ TEST_F(BuildingControlTest, TutorialStepsLetOnlyTheirTileOpenTheManagementPanel)
         int step, tile;
         bool opens;
     };
-    const Case cases[] = {{100, 3, true}, {21, 7, false}, {20, 7, true}, {20, 3, false},
-                          {22, 6, true},  {27, 6, true},  {27, 7, false}};
+    const Case cases[] = {{100, 3, true}, {99, 3, false}, {21, 7, false}, {20, 7, true}, {20, 3, false},
+                          {22, 6, true},  {27, 6, true},  {27, 7, false}, {19, 7, false}, {0, 6, false}};
+    // Something selected before, so a refused tap shows by leaving it alone.
+    auto* other = engine::GameObject::Create("other");
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "step " << c.step << " tile " << c.tile);
         auto* b = Stand(c.tile, hotel, 1, 0);
         gm_->stepTutorial = c.step;
-        v->select_TileNum = 0;
+        v->select_Building = other;
+        v->select_TileNum = v->select_BldNum = v->select_BldSubNum = 0;
         b->TouchAction();
-        EXPECT_EQ(b->switchOn, !c.opens);  // off until the bounce ends
+        // While the bounce runs the tap holds the first level: no other panel opens meanwhile.
+        EXPECT_EQ(gm_->_depth1, c.opens);
+        EXPECT_EQ(b->switchOn, !c.opens);
         Play(0.2);
+        // The bounce over, the management panel's selection is the building's.
+        EXPECT_EQ(v->select_Building.get(), c.opens ? &b->gameObject() : other);
         EXPECT_EQ(v->select_TileNum, c.opens ? c.tile : 0);
+        EXPECT_EQ(v->select_BldNum, c.opens ? hotel : 0);
+        EXPECT_EQ(v->select_BldSubNum, c.opens ? b->builded_bldSubNum : 0);
         EXPECT_TRUE(b->switchOn);
         EXPECT_FALSE(gm_->_depth1);
         engine::GameObject::Destroy(&b->gameObject());
@@ -322,14 +334,36 @@ TEST_F(BuildingControlTest, GarbageForfeitsAWaitingBubbleAndItsRemovalRestartsTh
 }
 
 TEST_F(BuildingControlTest, TheInterstitialHookWaitsForVillageLevelThree) {
+    // The backfill network with an interstitial loaded, past its cool-down and its first chance.
+    auto backfill = std::make_unique<platform::RecordingAds>(engine_->dispatcher());
+    auto* network = backfill.get();
+    platform_.backfillAds = std::move(backfill);
+    auto* ads = engine::GameObject::Create("AdsManager");
+    ads->AddComponent<AdsManager>();
+    auto* admob = ads->AddComponent<AdmobManager>();
+    admob->_firstPlay = true;
+    gm_->cooltime_AdmobInterstital = 300;
+    auto* levelUp = engine::GameObject::Create("modal_LevelUp");
+    v->modal_LevelUp = levelUp;
     auto* b = Stand(2, hotel, 1, 0);
-    for (const int level : {2, 3}) {
-        gm_->reachedLevel_VilleU1 = level;
+
+    struct Case {
+        int level;
+        bool levelUpOpen;
+        int shown;  // interstitials shown once the delay has passed
+    };
+    for (const Case& c : {Case{1, false, 0}, Case{2, false, 0}, Case{3, true, 0}, Case{3, false, 1}, Case{7, false, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << (c.levelUpOpen ? ", level-up open" : ""));
+        prefs_->SetString(AdmobManager::kWatchTimeKey, Ago(1000));
+        const int before = network->interstitialsShown();
+        levelUp->SetActive(c.levelUpOpen);
+        gm_->reachedLevel_VilleU1 = c.level;
         b->InterstitialHook();
-        EXPECT_EQ(b->IsInvoking("ShowAdmob"), level >= 3) << level;
+        Play(0.5);
+        EXPECT_EQ(network->interstitialsShown(), before) << "not before the delay";
+        Play(0.5);
+        EXPECT_EQ(network->interstitialsShown() - before, c.shown);
     }
-    Play(1.0);  // the call itself runs without an ads manager
-    EXPECT_FALSE(b->IsInvoking("ShowAdmob"));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The village clock: its start, the pick box's period, the tile timers with their prices, the gold
 // intervals, garbage and balloons, and the periods that can't divide.
+#include "core/ScriptLocalization.h"
 #include "core/TimeManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -122,8 +125,19 @@ protected:
 
 TEST(TimeManagerHelpers, TextsPricesAndPeriods) {
     EXPECT_EQ(TimeManager::TimerCalc(59), "00:59");
-    EXPECT_EQ(TimeManager::TimerCalc(3600), System_VilleU1::TimerCalc(3600));
-    EXPECT_EQ(TimeManager::TimerCalc(864000), System_VilleU1::TimerCalc(864000));
+    // Seconds as a float: the fraction is dropped, the units are the language's; a time past an
+    // int's range reads as the largest one (24855 days, 3 hours: 35 days modulo a year).
+    const std::string d = ScriptLocalization::UI::Day_Short(), h = ScriptLocalization::UI::Hour_Short(),
+                      m = ScriptLocalization::UI::Minute_Short();
+    struct Text {
+        float seconds;
+        std::string text;
+    };
+    for (const Text& c : {Text{59.99f, "00:59"}, Text{3599.5f, "59:59"}, Text{3600, "1" + h + " 00" + m},
+                          Text{3660.75f, "1" + h + " 01" + m}, Text{36000, "10" + h + " 00" + m},
+                          Text{90061, "1" + d + " 01" + h}, Text{864000, "10" + d + " 00" + h},
+                          Text{1e12f, "35" + d + " 03" + h}})
+        EXPECT_EQ(TimeManager::TimerCalc(c.seconds), c.text) << c.seconds;
     for (float bad : {-5.0f, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()})
         EXPECT_EQ(TimeManager::TimerCalc(bad), "00:00") << bad;
 
@@ -402,6 +416,58 @@ TEST_F(TimeManagerTest, GarbageRuns) {
             EXPECT_LE(gm_->refreshGarbageTime_VilleU1, 720);
         }
         EXPECT_EQ(v->_boolCheckClean, c.buildings >= 8);
+        engine::GameObject::Destroy(&timer->gameObject());
+        engine::GameObject::Destroy(&v->gameObject());
+        engine_->Step(0.25f);
+    }
+}
+
+// Two or more periods passed: one pile a pass, each on a tile other than the last one's, until the
+// passes reach the periods left after the newly drawn one, or the share of piles passes 5 %. A
+// seed is searched whose rolls (tile, period, tile, period, ...) give three different tiles, so
+// the case is one exact run.
+TEST_F(TimeManagerTest, TheGarbageLoopOverSeveralPeriodsIsExact) {
+    constexpr int kWorking = 4;
+    struct Case {
+        const char* what;
+        int buildings;
+        double age;
+        float lastPeriodAbove;  // the third drawn period must exceed this (0: any)
+    };
+    // 100 buildings, 3000 s at a period of 300: each pass leaves at least three periods, so the
+    // third pass ends the loop only when its period leaves fewer than four (above 600 s).
+    // 40 buildings, 7200 s: the third pile makes the share 8 %, whatever the periods.
+    for (const Case& c : {Case{"the passes reach the periods left", 100, 3000, 600},
+                          Case{"the share passes 5 %", 40, 7200, 0}}) {
+        SCOPED_TRACE(c.what);
+        std::array<int, 3> tiles{};
+        float lastPeriod = 0;
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            engine::Random r(seed);
+            bool fits = true;
+            for (size_t pass = 0; pass < 3 && fits; ++pass) {
+                tiles[pass] = r.Range(0, kWorking) + 1;
+                lastPeriod = r.Range(300.0f, 720.0f);
+                for (size_t before = 0; before < pass; ++before) fits = fits && tiles[before] != tiles[pass];
+            }
+            if (fits && lastPeriod > c.lastPeriodAbove) break;
+        }
+        Village();
+        const int residence = NumberOfType(1);
+        for (int t = 1; t <= kWorking; ++t) Stand(t, residence, 3, 60, 10);
+        gm_->totalBuildings_VilleU1 = c.buildings;
+        gm_->refreshGarbageTime_VilleU1 = 300;
+        gm_->stampedGarbageTime_VilleU1 = Ago(c.age);
+        timer = engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+        engine::Random::Shared().Seed(seed);
+        timer->GarbageTimerExcute();
+        for (int t = 1; t <= kWorking; ++t) {
+            const bool drawn = std::find(tiles.begin(), tiles.end(), t) != tiles.end();
+            EXPECT_EQ(v->TileAt(t)->status, drawn ? 9 : 3) << "tile " << t;
+        }
+        EXPECT_EQ(gm_->refreshGarbageTime_VilleU1, lastPeriod);
+        EXPECT_NEAR(clock_->SecondsSince(TextOrEmpty(gm_->stampedGarbageTime_VilleU1)), 0, 1);
         engine::GameObject::Destroy(&timer->gameObject());
         engine::GameObject::Destroy(&v->gameObject());
         engine_->Step(0.25f);

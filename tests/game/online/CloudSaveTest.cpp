@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -11,6 +12,8 @@
 #include "online/System_Homestay.h"
 #include "village/CopyRecord.h"
 #include "village/TileEntry.h"
+#include "online/CloudSnapshotCheck.h"
+#include "scenes/VillageMaps.h"
 #include "worldmap/System_World.h"
 
 namespace {
@@ -85,6 +88,9 @@ protected:
         engine::SaveLibrary::Save(DataManager::kToDoListKey, todo_, DataManager::StoreSettings(DataManager::kToDoListFile));
         tiles_[0] = TileSaveMap{{4, Tile(12, 1, 3, 30, 60)}, {9, Tile(200, 1, 1, 5, 300)}};
         tiles_[2] = TileSaveMap{{1, Tile(12, 2, 9, 12, 60)}};
+        // The last tile of village 1 (120) and of village 3 (200) travel like any other.
+        tiles_[0][120] = Tile(12, 1, 3, 30, 60);
+        tiles_[2][200] = Tile(12, 2, 3, 12, 60);
         for (int v = 0; v < 3; ++v) {
             data_->_TempDATAS_TileSave = std::make_shared<TileSaveMap>(tiles_[v]);
             data_->ES3_DATAS_TempTileSave("save", kCodes[v]);
@@ -166,6 +172,12 @@ protected:
     std::map<std::string, std::string> prefsBefore_;
 };
 
+TEST(CloudSnapshotTiles, TheTileBoundIsTheLargestVillageMap) {
+    size_t largest = 0;
+    for (int village = 1; village <= 3; ++village) largest = std::max(largest, scenes::VillageMapOf(village)->tiles.size());
+    EXPECT_EQ(static_cast<size_t>(CloudSnapshotCheck::kMaxTileNumber), largest);
+}
+
 TEST_F(CloudSaveTest, SaveLoseEverythingAndRestoreBringsTheGameBack) {
     StartOnMap();
     PrepareGame();
@@ -216,6 +228,8 @@ TEST_F(CloudSaveTest, SnapshotWithOneBadRecordIsRefusedAndNothingChanges) {
     const Case cases[] = {
         {"building 282 on a tile", [](Json& j) { j["TileSave_V001"]["4"][0] = "282"; }},
         {"tile of four fields", [](Json& j) { j["TileSave_V003"]["1"].erase(4); }},
+        {"tile past the largest map", [](Json& j) { j["TileSave_V003"]["201"] = j["TileSave_V003"]["1"]; }},
+        {"tile 0", [](Json& j) { j["TileSave_V001"]["0"] = j["TileSave_V001"]["4"]; }},
         {"inventory of building 0", [](Json& j) { j["Inventory"]["0"] = Json::array(); }},
         {"friend code naming a setting", [](Json& j) { j["FriendList"]["Config_Music"] = Json::array({"0", "x", "x"}); }},
         {"featured id of another form", [](Json& j) { j["todayVille_OpenID_2"] = "../x"; }},

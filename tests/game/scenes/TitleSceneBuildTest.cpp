@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "../core/GameFixture.h"
+#include "core/GameManager.h"
 #include "core/TitleScene_Manager.h"
+#include "online/PlayVorelManager.h"
 #include "engine/base/DrawList.h"
 #include "engine/core/Camera.h"
 #include "engine/fx/Renderer.h"
@@ -67,6 +69,13 @@ protected:
     List_TilesVilleU1* tiles = nullptr;
     engine::Camera* camera = nullptr;
 };
+
+TEST_F(TitleSceneBuildTest, TheGameCarriesTheProjectsVersionAndItsTextReadsIt) {
+    auto* gm = GameManager::instance.get();
+    ASSERT_TRUE(gm);
+    EXPECT_GE(gm->gameVersion, 10000) << "five digits, the major version first";
+    EXPECT_EQ(PlayVorelManager::VersionDigits(gm->gameVersion), VEL_PROJECT_VERSION);
+}
 
 TEST_F(TitleSceneBuildTest, EveryBuildingOfThePresetStandsOnItsTileOnTheIslandsGrass) {
     const auto preset = GameObject::Find("BuildingMap")->GetComponent<BuildingMap>()->bldNum_Preset;

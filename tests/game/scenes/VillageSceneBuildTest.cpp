@@ -17,8 +17,11 @@
 #include "engine/fx/Renderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "online/PlayVorelManager.h"
 #include "scenes/VillageMaps.h"
 #include "scenes/VillageScene.h"
+#include "tutorial/Tutorial_Ville.h"
 #include "village/List_TilesVilleU1.h"
 #include "village_features/UnlockManager_VilleU1.h"
 #include "village_features/UnlockManager_VilleU3.h"
@@ -110,6 +113,51 @@ TEST_F(VillageSceneBuildTest, TheManagersFindWhatTheyNeedAndTheStartHidesItsPane
     // The start measured the build modal as laid out.
     EXPECT_EQ(v->originSize_BldBuild_x, v->modal_BldBuild->transform.sizeDelta.x);
     EXPECT_EQ(v->originPos_BldBuildContentTop_y, v->group_bldBuildTopContent->transform.anchoredPosition.y);
+}
+
+TEST_F(VillageSceneBuildTest, TheSceneWiresItsBackendManagerAndTheBubblesOwnContainer) {
+    auto* v = Load(1);
+    ASSERT_TRUE(v);
+    // A village level-up publishes and auto-saves through the village's own backend manager.
+    ASSERT_TRUE(v->obj_PlayVorelManager);
+    EXPECT_TRUE(v->obj_PlayVorelManager->GetComponent<PlayVorelManager>());
+    // The status bubbles stay when a panel hides the timers, and draw under every button.
+    ASSERT_TRUE(v->OverStatusUI_Container);
+    EXPECT_EQ(v->StatusBubbleParent(), v->OverStatusUI_Container.get());
+    v->OverUI_Container->SetActive(false);
+    EXPECT_TRUE(v->OverStatusUI_Container->activeInHierarchy());
+    v->OverUI_Container->SetActive(true);
+    auto* canvas = engine::GameObject::Find("Canvas");
+    EXPECT_EQ(v->OverStatusUI_Container->parent(), canvas);
+    for (auto* above : {engine::GameObject::Find("Canvas/BackToMap"), v->modal_BldBuild.get(), v->modal_PickBox.get()}) {
+        ASSERT_TRUE(above);
+        EXPECT_LT(v->OverStatusUI_Container->GetSiblingIndex(), above->GetSiblingIndex()) << above->name();
+    }
+}
+
+TEST_F(VillageSceneBuildTest, TheFinishButtonAndTheTileHintSayWhatTheyDoInEveryLanguage) {
+    auto* v = Load(1);
+    ASSERT_TRUE(v);
+    auto* overlay = engine::GameObject::Instantiate(v->UI_OverInfoGroup, v->OverUI_Container.get());
+    auto* info = overlay->GetComponent<UI_OverInfo>();
+    ASSERT_TRUE(info && info->UI_TimerFinish);
+    auto* done = info->UI_TimerFinish->FindChild("txt_done")->GetComponent<engine::Text>();
+    auto* tutorial = v->obj_tutorialManager->GetComponent<Tutorial_Ville>();
+    ASSERT_TRUE(tutorial && tutorial->obj_tileBuildGuide);
+    auto* hint = tutorial->obj_tileBuildGuide->FindChild("Txt_TileBuild");
+    ASSERT_TRUE(done && hint);
+    auto* hintText = hint->GetComponent<engine::Text>();
+    const float buttonWidth = info->UI_TimerFinish->transform.sizeDelta.x;
+    for (int language = 1; language <= engine::Localization::kLanguageCount; ++language) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(localization_.SetLanguage(language));
+        EXPECT_FALSE(done->text().empty());
+        EXPECT_NE(done->text(), "UI/Btn_TimerDone");
+        EXPECT_LE(done->PreferredWidth(), buttonWidth - 20) << done->text();
+        EXPECT_NE(hintText->text(), "Village/Title_TapMarkedTile");
+        // At most two lines inside the hint's box.
+        EXPECT_LE(hintText->PreferredHeight(), hint->transform.sizeDelta.y) << hintText->text();
+    }
 }
 
 TEST_F(VillageSceneBuildTest, TheDefaultViewShowsEveryStartingTileBetweenTheBarsAndATapThereHitsIt) {

@@ -67,6 +67,7 @@ protected:
             EXPECT_LE(r.y + r.height, headerRect.y) << screen << " village " << v << " under the header";
             for (const char* side : {"Canvas/Btn_Config", "Canvas/Btn_Weather"}) {
                 auto* other = GameObject::Find(side);
+                if (!other && std::string(side) == "Canvas/Btn_Weather") continue;  // hidden while empty
                 ASSERT_TRUE(other) << side;
                 EXPECT_FALSE(Overlap(r, engine::ScreenRect(*other))) << screen << " village " << v << " over " << side;
             }

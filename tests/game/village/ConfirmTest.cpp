@@ -23,12 +23,22 @@
 #include "scenes/PopupLayer.h"
 #include "services/Firebase_Events.h"
 #include "village/List_TilesVilleU1.h"
+#include "village_features/UnlockManager_VilleU1.h"
 
 namespace {
 
 constexpr int kHotel = 37;
 constexpr int kLandmark = 173;
 constexpr int kTile = 5;
+
+// Village 1's unlock manager with its four trophy objects, wired to the village.
+UnlockManager_VilleU1* TrophyStand(System_VilleU1& v) {
+    auto* holder = engine::GameObject::Create("UnlockManager");
+    auto* unlock = holder->AddComponent<UnlockManager_VilleU1>();
+    for (auto& obj : unlock->rewardGroup) obj = engine::GameObject::Create("Trophy", holder);
+    v.unlockManager = holder;
+    return unlock;
+}
 
 class ConfirmTest : public VillageClockFixture {
 protected:
@@ -200,17 +210,43 @@ TEST_F(ConfirmTest, ConstructionRunsOutAndItsConfirmationPutsAWorkingHotelOnTheT
 }
 
 TEST_F(ConfirmTest, TheSixthBuildingStartsTheGarbageClockAndASecondCopyIsNoNewUnique) {
-    gm_->totalBuildings_VilleU1 = 5;
-    gm_->stampedGarbageTime_VilleU1 = std::string("old");
-    Place(1, kHotel, Copy(kHotel));
+    // Only the confirmation that makes the sixth building stamps the garbage clock; the ones
+    // before and after leave the stamp as it is.
+    struct Case {
+        int before;
+        bool stamps;
+    };
+    int tile = 1;
+    for (const Case& c : {Case{0, false}, Case{4, false}, Case{5, true}, Case{6, false}, Case{7, false}, Case{40, false}}) {
+        SCOPED_TRACE(c.before);
+        gm_->totalBuildings_VilleU1 = c.before;
+        gm_->stampedGarbageTime_VilleU1 = std::string("2026-12-01T00:00:00Z");
+        Place(tile++, kHotel, Copy(kHotel));
+        const int serial = Copy(kHotel);
+        const int unique = gm_->uniqueBuildings_VilleU1;
+        fake_.AdvanceSeconds(7);
+        TileEntry e{kHotel, serial, 2, clock_->NowStamp(), 60};
+        const int at = tile++;
+        ASSERT_TRUE(v->SetTilePhase(at, e, true));
+        v->CompleteConstruction(at, kHotel, serial);
+        EXPECT_EQ(gm_->totalBuildings_VilleU1, c.before + 1);
+        EXPECT_EQ(TextOrEmpty(gm_->stampedGarbageTime_VilleU1), c.stamps ? clock_->NowStamp() : "2026-12-01T00:00:00Z");
+        EXPECT_EQ(gm_->uniqueBuildings_VilleU1, unique);
+    }
+}
+
+TEST_F(ConfirmTest, TheHundredthConfirmedBuildingGradesTheTrophy) {
+    auto* unlock = TrophyStand(*v);
+    gm_->totalBuildings_VilleU1 = UnlockManager_VilleU1::kTrophyBuildings - 1;
+    v->UnlockTrophy();
+    ASSERT_EQ(gm_->_trophyLvVille001, 0);
     const int serial = Copy(kHotel);
-    const int unique = gm_->uniqueBuildings_VilleU1;
-    TileEntry e{kHotel, serial, 2, clock_->NowStamp(), 60};
-    ASSERT_TRUE(v->SetTilePhase(kTile, e, true));
+    ASSERT_TRUE(v->SetTilePhase(kTile, TileEntry{kHotel, serial, 2, clock_->NowStamp(), 60}, true));
     v->CompleteConstruction(kTile, kHotel, serial);
-    EXPECT_EQ(gm_->totalBuildings_VilleU1, 6);
-    EXPECT_EQ(TextOrEmpty(gm_->stampedGarbageTime_VilleU1), clock_->NowStamp());
-    EXPECT_EQ(gm_->uniqueBuildings_VilleU1, unique);
+    ASSERT_EQ(gm_->totalBuildings_VilleU1, UnlockManager_VilleU1::kTrophyBuildings);
+    EXPECT_EQ(gm_->_trophyLvVille001, 1);
+    EXPECT_TRUE(unlock->rewardGroup[0]->activeSelf());
+    EXPECT_TRUE(unlock->rewardGroup[1]->activeSelf());
 }
 
 TEST_F(ConfirmTest, ALevelUpRunsOutAndItsConfirmationRaisesTheCopy) {

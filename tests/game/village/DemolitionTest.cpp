@@ -24,6 +24,7 @@
 #include "scenes/PopupLayer.h"
 #include "services/Firebase_Events.h"
 #include "village/List_TilesVilleU1.h"
+#include "village_features/UnlockManager_VilleU1.h"
 
 namespace {
 
@@ -59,6 +60,15 @@ TEST(DemolitionFormulaTest, BaseScoreOfAReturnedCopy) {
     for (const auto& k : cases)
         EXPECT_EQ(System_VilleU1::BaseScore(k.type, k.level, k.score), k.base)
             << "type " << k.type << " level " << k.level << " score " << k.score;
+}
+
+// Village 1's unlock manager with its four trophy objects, wired to the village.
+UnlockManager_VilleU1* TrophyStand(System_VilleU1& v) {
+    auto* holder = engine::GameObject::Create("UnlockManager");
+    auto* unlock = holder->AddComponent<UnlockManager_VilleU1>();
+    for (auto& obj : unlock->rewardGroup) obj = engine::GameObject::Create("Trophy", holder);
+    v.unlockManager = holder;
+    return unlock;
 }
 
 // A village with the demolition confirmation built, buildings placed with their
@@ -334,6 +344,21 @@ TEST_F(DemolitionTest, OneOfTwoWorkingCopiesKeepsTheUniqueCount) {
     EXPECT_EQ(v->TileAt(2)->status, 6);
     EXPECT_EQ(gm_->uniqueBuildings_VilleU1, 4);
     EXPECT_EQ(gm_->totalBuildings_VilleU1, 4);
+}
+
+TEST_F(DemolitionTest, DemolishingTheHundredthBuildingTakesTheTrophyBack) {
+    Totals();
+    auto* unlock = TrophyStand(*v);
+    gm_->totalBuildings_VilleU1 = UnlockManager_VilleU1::kTrophyBuildings;
+    v->UnlockTrophy();
+    ASSERT_EQ(gm_->_trophyLvVille001, 1);
+    const int serial = Place(3, kShop);
+    Manage(3, kShop, serial);
+    Demolish();
+    ASSERT_EQ(v->TileAt(3)->status, 6);
+    EXPECT_EQ(gm_->totalBuildings_VilleU1, UnlockManager_VilleU1::kTrophyBuildings - 1);
+    EXPECT_EQ(gm_->_trophyLvVille001, 0);
+    for (auto& obj : unlock->rewardGroup) EXPECT_FALSE(obj->activeSelf());
 }
 
 TEST_F(DemolitionTest, ResearchAndTheVipBuffShortenTheTimer) {

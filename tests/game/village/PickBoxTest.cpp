@@ -183,11 +183,10 @@ TEST_F(PickBoxTest, ASeededDrawRepeatsAndKeepsTheOfferRules) {
     EXPECT_EQ(v->pickNum, first);
     EXPECT_EQ(TextOrEmpty(gm_->pick_VilleU1), text);
 
-    // Over many draws: four distinct valid buildings, statuses as owned/sale/limited say, rare
-    // buildings far likelier on the Mati slot.
+    // Over many draws: four distinct valid buildings, statuses as owned/sale/limited say (the
+    // thresholds of each roll are pinned in the test below).
     Own(v->list_NormalBlds[0]);
     Own(v->list_NormalBlds[1]);
-    int rareGold = 0, rareMati = 0, sales = 0;
     const int draws = 400;
     for (int d = 0; d < draws; ++d) {
         engine::Random::Shared().Seed(1000 + static_cast<std::uint64_t>(d));
@@ -198,20 +197,114 @@ TEST_F(PickBoxTest, ASeededDrawRepeatsAndKeepsTheOfferRules) {
             if (v->pickStatus[s] != 3) {
                 EXPECT_EQ(v->pickStatus[s], v->IsOwned(v->pickNum[s]) ? 0 : 1);
             }
-            rareGold += v->bld_Rank[static_cast<size_t>(v->pickNum[s])] == 1;
         }
-        rareMati += v->bld_Rank[static_cast<size_t>(v->pickNum[3])] == 1;
         EXPECT_TRUE(v->saleRate == 0 || v->saleRate == 0.15f || v->saleRate == 0.3f || v->saleRate == 0.5f ||
                     v->saleRate == 0.75f);
-        sales += v->saleRate > 0;
         const int expected3 = v->IsOwned(v->pickNum[3]) ? 0 : v->saleRate > 0 ? 2 : 1;
         EXPECT_EQ(v->pickStatus[3], expected3);
         EXPECT_GE(v->_pickBoxIconStatus, *std::max_element(v->pickStatus.begin(), v->pickStatus.end()) == 3 ? 3 : 0);
     }
-    EXPECT_GT(rareMati, draws / 2);         // 700 in 1000
-    EXPECT_LT(rareGold, draws * 3 / 10);    // 30 in 1000 per slot
-    EXPECT_GT(sales, draws / 10);           // 20 in 100
-    EXPECT_LT(sales, draws * 3 / 10);
+}
+
+// Each roll of a draw on both sides of its threshold: a seed is searched whose next rolls are the
+// ones a case names, so every case is one exact draw.
+struct Roll {
+    int below;     // the roll's range: 0 .. below - 1
+    int low, high;  // the values the case wants, both included
+};
+std::uint64_t SeedWithRolls(const std::vector<Roll>& rolls) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        engine::Random r(seed);
+        bool all = true;
+        for (const Roll& roll : rolls) {
+            const int value = r.Range(0, roll.below);
+            if (value < roll.low || value > roll.high) {
+                all = false;
+                break;
+            }
+        }
+        if (all) return seed;
+    }
+}
+Roll Exactly(int below, int value) { return {below, value, value}; }
+
+TEST_F(PickBoxTest, EachDrawRollIsExactOnBothSidesOfItsThreshold) {
+    // One building per pool, so the pool a draw came from shows in its result.
+    constexpr int kNormal = 1, kNormalOwn = 2, kRare = 3, kRareOwn = 4;
+    v->list_NormalBlds = {kNormal};
+    v->list_NormalPickRate = {1};
+    v->list_NormalBldsVille = {kNormalOwn};
+    v->list_NormalPickRateVille = {1};
+    v->list_RareBlds = {kRare};
+    v->list_RarePickRate = {1};
+    v->list_RareBldsVille = {kRareOwn};
+    v->list_RarePickRateVille = {1};
+    struct Case {
+        const char* slot;
+        int village, rarity;  // the first roll (0..99: 6 or less draws from this village's pools), the second (0..999)
+        int pick;
+    };
+    const Case cases[] = {
+        {"NormalSlot", 7, 29, kRare},     {"NormalSlot", 7, 30, kNormal},     {"NormalSlot", 6, 29, kRareOwn},
+        {"NormalSlot", 6, 30, kNormalOwn}, {"NormalSlot", 0, 0, kRareOwn},    {"NormalSlot", 99, 999, kNormal},
+        {"MatiSlot", 7, 699, kRare},      {"MatiSlot", 7, 700, kNormal},      {"MatiSlot", 6, 699, kRareOwn},
+        {"MatiSlot", 6, 700, kNormalOwn},  {"other", 50, 0, kNormal},         {"other", 3, 0, kNormalOwn},
+    };
+    for (const Case& c : cases) {
+        engine::Random::Shared().Seed(SeedWithRolls({Exactly(100, c.village), Exactly(1000, c.rarity)}));
+        EXPECT_EQ(v->PickNormalRareRank(c.slot), c.pick) << c.slot << " rolls " << c.village << ", " << c.rarity;
+    }
+
+    // An empty own-village rare pool gives every village's rare pool; with no rare pool at all,
+    // every village's normal pool.
+    v->list_RareBldsVille.clear();
+    v->list_RarePickRateVille.clear();
+    engine::Random::Shared().Seed(SeedWithRolls({Exactly(100, 6), Exactly(1000, 0)}));
+    EXPECT_EQ(v->PickNormalRareRank("MatiSlot"), kRare);
+    v->list_RareBlds.clear();
+    v->list_RarePickRate.clear();
+    engine::Random::Shared().Seed(SeedWithRolls({Exactly(100, 6), Exactly(1000, 0)}));
+    EXPECT_EQ(v->PickNormalRareRank("MatiSlot"), kNormal);
+
+    // Weights are running sums: a roll below the first sum takes the first building.
+    v->list_NormalBlds = {kNormal, kNormalOwn};
+    v->list_NormalPickRate = {3, 5};
+    for (const auto& [roll, pick] : std::vector<std::pair<int, int>>{{0, kNormal}, {2, kNormal}, {3, kNormalOwn}, {4, kNormalOwn}}) {
+        engine::Random::Shared().Seed(SeedWithRolls({{100, 7, 99}, {1000, 700, 999}, Exactly(5, roll)}));
+        EXPECT_EQ(v->PickNormalRareRank("MatiSlot"), pick) << "weight roll " << roll;
+    }
+
+    // The Mati slot's sale.
+    struct Sale {
+        std::vector<Roll> rolls;
+        float rate;
+    };
+    const Sale sales[] = {
+        {{Exactly(100, 20)}, 0},
+        {{Exactly(100, 99)}, 0},
+        {{Exactly(100, 19), Exactly(100, 25)}, 0.15f},
+        {{Exactly(100, 0), Exactly(100, 99)}, 0.15f},
+        {{{100, 0, 19}, Exactly(100, 24), Exactly(100, 25)}, 0.3f},
+        {{{100, 0, 19}, {100, 0, 24}, Exactly(100, 24), Exactly(100, 25)}, 0.5f},
+        {{{100, 0, 19}, {100, 0, 24}, {100, 0, 24}, Exactly(100, 24)}, 0.75f},
+        {{{100, 0, 19}, {100, 0, 24}, {100, 0, 24}, Exactly(100, 0)}, 0.75f},
+    };
+    for (const Sale& c : sales) {
+        engine::Random::Shared().Seed(SeedWithRolls(c.rolls));
+        EXPECT_EQ(System_VilleU1::PickSaleRate(), c.rate) << "first roll " << c.rolls[0].low;
+    }
+
+    // The limited building takes slot 0 on a first roll of 0..12 in 10000.
+    v->Unlock_NewBuildings();
+    v->limitedBuildingIndex = I(34);
+    for (const auto& [roll, limited] : std::vector<std::pair<int, bool>>{{0, true}, {12, true}, {13, false}, {9999, false}}) {
+        engine::Random::Shared().Seed(SeedWithRolls({Exactly(10000, roll)}));
+        v->RefreshPickbox();
+        EXPECT_EQ(v->pickStatus[0] == 3, limited) << "roll " << roll;
+        if (limited) {
+            EXPECT_EQ(v->pickNum[0], I(34)) << "roll " << roll;
+        }
+    }
 }
 
 TEST_F(PickBoxTest, LimitedBuildingTutorialOfferAndSameTypeRedraw) {

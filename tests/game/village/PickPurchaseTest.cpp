@@ -1,6 +1,7 @@
 // The pick box's prices, purchase and rerolls.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -122,6 +123,36 @@ TEST(PickPriceFormulaTest, GoldPricesCopyWeightsMatiAndRerollPrices) {
         for (size_t n = 0; n < prices.size(); ++n)
             EXPECT_EQ(System_VilleU1::RepickGoldPrice(ville, static_cast<float>(n)), prices[n])
                 << "village " << ville << " n " << n;
+}
+
+TEST(PickPriceTable, GoldRerollPricesStayPositiveAndGrowUpTo300Rerolls) {
+    // The count is saved and never reset, so the price must stay a gold amount far past the range
+    // of an int (village 3 passes it at 55 rerolls, village 2 at 88, village 1 at 138).
+    struct Village {
+        int number;
+        double base;     // R(n) ~ base x 1.15^n (+ 2 n^1.5 in village 1)
+        int firstPaid;   // the first count with a price
+    };
+    for (const Village& c : {Village{1, 10, 3}, Village{2, 10000, 0}, Village{3, 1000000, 0}}) {
+        double before = 0;
+        for (int n = 0; n <= 300; ++n) {
+            const double price = System_VilleU1::RepickGoldPrice(c.number, static_cast<float>(n));
+            if (n < c.firstPaid) {
+                EXPECT_EQ(price, 0) << "village " << c.number << " n " << n;
+                continue;
+            }
+            // The game's 1.15 is the single-precision one; over 300 powers the difference shows.
+            double exact = c.base * std::pow(static_cast<double>(1.15f), n);
+            if (c.number == 1) exact += 2 * std::pow(n, 1.5);
+            // Rounded to a whole amount, in single precision: a unit or two in the seventh digit.
+            EXPECT_NEAR(price, exact, 0.5 + exact * 1e-6) << "village " << c.number << " n " << n;
+            EXPECT_GT(price, before) << "village " << c.number << " n " << n;
+            EXPECT_EQ(price, std::nearbyint(price)) << "a whole amount, village " << c.number << " n " << n;
+            before = price;
+        }
+    }
+    for (const auto& [village, n] : std::map<int, int>{{1, 138}, {2, 88}, {3, 55}})
+        EXPECT_GT(System_VilleU1::RepickGoldPrice(village, static_cast<float>(n)), 2147483647.0) << village;
 }
 
 class PickPurchaseTest : public VillageFixture {
@@ -488,6 +519,38 @@ TEST_F(PickPurchaseTest, GoldRerollsAreFreeThriceInVillageOneThenCostAndCount) {
     v->RepickViaGold();
     EXPECT_EQ(alertText->term(), "Alert/OutOfGold");
     EXPECT_EQ(v->pickGoldCount, 4);
+}
+
+TEST_F(PickPurchaseTest, GoldRerollPastTheIntRangeChargesItsWholePrice) {
+    // 55 rerolls in village 3: about 2.19 billion gold.
+    v->villeCode = "V003";
+    v->txt_repickGoldPrice = engine::GameObject::Create("reroll")->AddComponent<engine::Text>();
+    gm_->_depth1 = true;
+    engine::Random::Shared().Seed(5);
+    v->pickGoldCount = 55;
+    gm_->_pickGoldCountV3 = 55;
+    const double price = System_VilleU1::RepickGoldPrice(3, 55);
+    ASSERT_GT(price, 2147483647.0);
+    v->ShowRepickGoldPrice();
+    EXPECT_EQ(v->txt_repickGoldPrice->text(), System_VilleU1::TextBigComma(price));
+    EXPECT_EQ(v->txt_repickGoldPrice->text().find('-'), std::string::npos) << v->txt_repickGoldPrice->text();
+
+    // Short of it by one gold: refused, nothing moves.
+    gm_->totalGold = price - 1;
+    ClearGuard();
+    v->RepickViaGold();
+    EXPECT_EQ(alertText->term(), "Alert/OutOfGold");
+    EXPECT_EQ(gm_->totalGold, price - 1);
+    EXPECT_EQ(v->pickGoldCount, 55);
+
+    // Enough: the whole price is charged and the next one shown.
+    gm_->totalGold = price + 1000;
+    ClearGuard();
+    v->RepickViaGold();
+    EXPECT_EQ(gm_->totalGold, 1000);
+    EXPECT_EQ(v->pickGoldCount, 56);
+    EXPECT_EQ(gm_->_pickGoldCountV3, 56);
+    EXPECT_EQ(v->txt_repickGoldPrice->text(), System_VilleU1::TextBigComma(System_VilleU1::RepickGoldPrice(3, 56)));
 }
 
 TEST_F(PickPurchaseTest, RerollsNeedTheOpenPickScreenAndRespectTheTapGuard) {

@@ -3,9 +3,11 @@
 // computed at start equal to the one a construction left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "VillageClockFixture.h"
 #include "buildings/Building_Control.h"
@@ -13,6 +15,7 @@
 #include "buildings/UI_OverDestroy.h"
 #include "buildings/UI_OverInfo.h"
 #include "buildings/UI_OverLevelUp.h"
+#include "core/TimeManager.h"
 #include "core/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Rounding.h"
@@ -487,4 +490,78 @@ TEST_F(VillageSceneTest, ACopyMarkedPlacedWithoutItsTileGoesBackToTheInventory) 
     const auto saved = DataManager::ReadStoreValue<InventoryMap>(DataManager::kInventoryKey, DataManager::kInventoryFile);
     ASSERT_TRUE(saved);
     EXPECT_EQ(CopyRecord::Parse(saved->at(kHotel).at(1))->status, 0) << "the inventory is saved";
+}
+
+// ---- The far end of each map: every per-tile lookup reaches the village's last tile.
+
+TEST_F(VillageSceneTest, TheLastTilesOfEachVillageBuildFinishEarnAndGetGarbage) {
+    RunTweens();
+    gm_->reachedLevel_VilleU1 = gm_->currentLevel_VilleU1 = 5;  // no build guide
+    gm_->SaveData();
+    struct Village {
+        const char* code;
+        size_t tiles;
+        int GameManager::*buildings;
+        NoneOrText GameManager::*garbageStamp;
+        float GameManager::*garbagePeriod;
+    };
+    const Village villages[] = {
+        {"V001", 120, &GameManager::totalBuildings_VilleU1, &GameManager::stampedGarbageTime_VilleU1,
+         &GameManager::refreshGarbageTime_VilleU1},
+        {"V002", 60, &GameManager::totalBuildings_VilleU2, &GameManager::stampedGarbageTime_VilleU2,
+         &GameManager::refreshGarbageTime_VilleU2},
+        {"V003", 200, &GameManager::totalBuildings_VilleU3, &GameManager::stampedGarbageTime_VilleU3,
+         &GameManager::refreshGarbageTime_VilleU3},
+    };
+    for (const Village& c : villages) {
+        SCOPED_TRACE(c.code);
+        auto* v = Enter(c.code);
+        Frames(1);
+        ASSERT_EQ(tiles_->tile_VilleU1.size(), c.tiles);
+        auto* clock = engine::GameObject::Create("TimeManager", scene_)->AddComponent<TimeManager>();
+        // The last three tiles, so that whichever the garbage draws lies at the far end.
+        const int last = static_cast<int>(c.tiles);
+        const std::vector<int> far{last - 2, last - 1, last};
+        float longest = 0;
+        for (const int tile : far) {
+            const int serial = Copy(*v, kHotel, 1);
+            v->select_TileNum = tile;
+            v->select_BldNum = kHotel;
+            v->select_BldSubNum = serial;
+            ASSERT_TRUE(v->StartConstruct(tile)) << tile;
+            longest = std::max(longest, v->TileAt(tile)->seconds);
+        }
+        fake_.AdvanceSeconds(longest + 1);
+        clock->BuildingTimerExcute();
+        for (const int tile : far) {
+            auto* info = OverlayOn(*v, tile)->GetComponent<UI_OverInfo>();
+            ASSERT_TRUE(info) << tile;
+            EXPECT_EQ(v->TileAt(tile)->status, 2) << tile;
+            EXPECT_TRUE(Shown(info->UI_TimerFinish)) << "tile " << tile << " shows its finish button";
+            gm_->_tempMultiSwitch = false;
+            gm_->_depth1 = false;
+            info->ConfirmFinish();
+            EXPECT_EQ(v->TileAt(tile)->status, 3) << tile;
+            ASSERT_NE(BuildingOn(*v, tile), nullptr) << tile;
+        }
+        Frames(30);  // the buildings' drop ends: back at work
+
+        fake_.AdvanceSeconds(v->bld_Earn_Gold_Cooltime[kHotel - 1] + 1);
+        clock->BuildingTimerExcute();
+        for (const int tile : far) EXPECT_TRUE(BuildingOn(*v, tile)->switchReward) << "tile " << tile << " earns";
+
+        // One garbage period has passed in a village of eight buildings.
+        (*gm_).*c.buildings = 8;
+        (*gm_).*c.garbagePeriod = 300;
+        (*gm_).*c.garbageStamp = engine::ClockService::InvariantStamp(clock_->Now() - std::chrono::seconds(400));
+        clock->GarbageTimerExcute();
+        int piles = 0;
+        for (const int tile : far) {
+            const bool garbage = v->TileAt(tile)->status == 9;
+            EXPECT_EQ(BuildingOn(*v, tile)->switchGarbage, garbage) << tile;
+            piles += garbage;
+        }
+        EXPECT_EQ(piles, 1);
+        Leave();
+    }
 }
