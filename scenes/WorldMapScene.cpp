@@ -18,6 +18,8 @@
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
 #include "scenes/WorldMapIsland.h"
+#include "shop/ShopManager.h"
+#include "buildings/BldAddManager.h"
 #include "worldmap/System_World.h"
 
 namespace scenes {
@@ -127,6 +129,11 @@ void BuildWorldMapScene(engine::Scene&) {
     auto* world = GameObject::Create("System_World");
     world->AddComponent<System_World>();
     world->AddComponent<System_Friend>();
+    // The shop's object carries the map-side adder of building copies.
+    auto* shop = GameObject::Create("ShopManager");
+    auto* adder = GameObject::Create("BldAddManager", shop);
+    adder->AddComponent<BldAddManager>();
+    shop->AddComponent<ShopManager>()->obj_bldAddManager = adder;
     platform::PlayVOREL::Notification::Instance().Refresh();
     BuildBackendScreens(header);
 
