@@ -28,7 +28,7 @@ const Color kRow(0.93f, 0.91f, 0.86f);
 const Color kDetail(1.0f, 0.99f, 0.96f);
 
 // Under the bottom group: the buttons, the bonus row and the view row over them.
-constexpr float kBottomRoom = 430;
+constexpr float kBottomRoom = 330;
 
 void WireBody(const BuildingPanelBody& body, System_VilleU1& ville) {
     ville.modal_BldManage = body.modal;
@@ -67,13 +67,13 @@ void WireBody(const BuildingPanelBody& body, System_VilleU1& ville) {
 
 // A caption over its value, both centred on x.
 engine::Text* Figure(GameObject* row, const std::string& name, float x, float width, const char* caption) {
-    MakeTermLabel(row, name + "_Caption", {0.5f, 1}, {x, -30}, {width, 40}, 28, kSoftInk, caption);
-    return MakeTermLabel(row, name, {0.5f, 0}, {x, 34}, {width, 56}, 40, kInk);
+    MakeTermLabel(row, name + "_Caption", {0.5f, 1}, {x, -28}, {width, 40}, 28, kSoftInk, caption);
+    return MakeTermLabel(row, name, {0.5f, 0}, {x, 30}, {width, 52}, 40, kInk);
 }
 
 // The popup with the six parts of the total bonus, hidden; it slides up to `rect_bonusDetail`.
 void BuildBonusDetail(GameObject* modal, System_VilleU1& ville) {
-    constexpr Vec2 kPlace{0, 760};
+    constexpr Vec2 kPlace{0, 640};
     GameObject* anchor = MakeRect(modal, "rect_bonusDetail", {0.5f, 0}, kPlace, {10, 10});
     ville.rect_bonusDetail = anchor;
     GameObject* popup = MakeModalFrame(modal, "BldManageBonusDetail", {0.5f, 0}, kPlace, {700, 560}, kDetail);
@@ -146,26 +146,26 @@ void BuildManagePanel(GameObject* canvas, System_VilleU1& ville, System_Homestay
     WireBody(body, ville);
     GameObject* modal = body.modal;
 
-    GameObject* view = MakeRect(modal, "Group_View", {0.5f, 0}, {0, 375}, {880, 70});
-    auto* viewCaption = MakeTermLabel(view, "Txt_ViewCaption", {0.5f, 0.5f}, {-230, 0}, {380, 60}, 32, kSoftInk,
+    GameObject* view = MakeRect(modal, "Group_View", {0.5f, 0}, {0, 300}, {880, 56});
+    auto* viewCaption = MakeTermLabel(view, "Txt_ViewCaption", {0.5f, 0.5f}, {-280, 0}, {300, 56}, 32, kSoftInk,
                                       "Building/Title_ViewStatus");
     viewCaption->alignment = engine::Text::HAlign::Right;
-    auto* scenery = MakeTermLabel(view, "txt_bldManageScenery", {0.5f, 0.5f}, {200, 0}, {460, 60}, 36, kInk,
+    auto* scenery = MakeTermLabel(view, "txt_bldManageScenery", {0.5f, 0.5f}, {170, 0}, {560, 56}, 36, kInk,
                                   "UI/ViewStatus_Average");
     scenery->alignment = engine::Text::HAlign::Left;
     ville.txt_bldManageScenery = scenery;
 
-    GameObject* bonus = MakeModalFrame(modal, "Group_Bonus", {0.5f, 0}, {0, 255}, {880, 140}, kRow);
+    GameObject* bonus = MakeModalFrame(modal, "Group_Bonus", {0.5f, 0}, {0, 205}, {880, 124}, kRow);
     bonus->SetActive(true);
     ville.txt_bldManageSurroundBounus = Figure(bonus, "txt_bldManageSurroundBounus", -260, 320, "Building/Title_SurroundBonus");
     ville.txt_bldManageTotalBonus = Figure(bonus, "txt_bldManageTotalBonus", 80, 320, "Building/Title_TotalBonus");
-    BindVille(MakeTermButton(bonus, "Btn_BonusDetail", {0.5f, 0.5f}, {330, 0}, {180, 100}, kLevelUp,
+    BindVille(MakeTermButton(bonus, "Btn_BonusDetail", {0.5f, 0.5f}, {330, 0}, {180, 90}, kLevelUp,
                              "Building/Btn_BonusDetail", 30),
               "System_VilleU1::ActiveBldManageBonusDetail", ville, &System_VilleU1::ActiveBldManageBonusDetail);
 
-    BindVille(MakeTermButton(modal, "Btn_LevelUp", {0.5f, 0}, {-220, 100}, {400, 120}, kLevelUp, "Village/Btn_LevelUp", 42),
+    BindVille(MakeTermButton(modal, "Btn_LevelUp", {0.5f, 0}, {-220, 78}, {400, 110}, kLevelUp, "Village/Btn_LevelUp", 42),
               "System_VilleU1::LevelUpBuilding", ville, &System_VilleU1::LevelUpBuilding);
-    BindVille(MakeTermButton(modal, "Btn_Demolish", {0.5f, 0}, {220, 100}, {400, 120}, kDemolish,
+    BindVille(MakeTermButton(modal, "Btn_Demolish", {0.5f, 0}, {220, 78}, {400, 110}, kDemolish,
                              "Village/Btn_Demolish", 42),
               "System_VilleU1::DestroyBuilding", ville, &System_VilleU1::DestroyBuilding);
     BuildHomestayButton(modal, ville, homestay);

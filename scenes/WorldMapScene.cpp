@@ -129,11 +129,9 @@ void BuildWorldMapScene(engine::Scene&) {
     auto* world = GameObject::Create("System_World");
     world->AddComponent<System_World>();
     world->AddComponent<System_Friend>();
-    // The shop's object carries the map-side adder of building copies.
-    auto* shop = GameObject::Create("ShopManager");
-    auto* adder = GameObject::Create("BldAddManager", shop);
-    adder->AddComponent<BldAddManager>();
-    shop->AddComponent<ShopManager>()->obj_bldAddManager = adder;
+    // The shop, on the hub's object for now, with the map-side adder of building copies.
+    world->AddComponent<BldAddManager>();
+    world->AddComponent<ShopManager>()->obj_bldAddManager = world;
     platform::PlayVOREL::Notification::Instance().Refresh();
     BuildBackendScreens(header);
 

@@ -284,7 +284,10 @@ TEST_F(BuildingControlTest, TutorialStepsLetOnlyTheirTileOpenTheManagementPanel)
         Play(0.2);
         EXPECT_EQ(v->select_TileNum, c.opens ? c.tile : 0);
         EXPECT_TRUE(b->switchOn);
-        EXPECT_FALSE(gm_->_depth1);
+        // The management panel holds the first level while it is open.
+        EXPECT_EQ(gm_->_depth1, c.opens);
+        EXPECT_EQ(v->isBldManageActive, c.opens);
+        if (c.opens) v->CloseBldManageModal();
         engine::GameObject::Destroy(&b->gameObject());
         v->DATAS_TileSave.erase(c.tile);
         engine_->Step(0.0f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -468,4 +469,37 @@ TEST_F(ManagePanelTest, ATapOnAWorkingBuildingOpensThePanelWhoseButtonsLeadOn) {
     Press("Btn_Demolish");
     EXPECT_TRUE(Shown(v->modal_ConfirmDestroy));
     EXPECT_EQ(Text(v->txt_returnWorker), "+1");
+}
+
+TEST_F(ManagePanelTest, EveryLabelFitsItsBoxInEveryLanguage) {
+    const int serial = Stand(kAlone, kResidence, 3);
+    Open(kAlone, kResidence, serial);
+    std::vector<engine::Text*> labels;
+    std::vector<engine::GameObject*> roots{v->modal_BldManage.get(), homestay->modal_StayOut.get(),
+                                           homestay->modal_HomestayList.get(),
+                                           v->modal_LevelUpManage->FindChild("Plate_MaterialHeader")};
+    std::function<void(engine::GameObject&)> collect = [&](engine::GameObject& o) {
+        if (auto* t = o.GetComponent<engine::Text>(); t && t->HasTerm()) labels.push_back(t);
+        for (int c = 0; c < o.ChildCount(); ++c) collect(*o.GetChild(c));
+    };
+    for (auto* root : roots) {
+        ASSERT_TRUE(root);
+        collect(*root);
+    }
+    const char* views[] = {"UI/ViewStatus_Perfect", "UI/ViewStatus_Great", "UI/ViewStatus_Good",
+                           "UI/ViewStatus_Average", "UI/ViewStatus_Bad",   "UI/ViewStatus_Worst"};
+    for (int language = 1; language <= 11; ++language) {
+        ASSERT_TRUE(localization_.SetLanguage(language));
+        for (const char* view : views) {
+            v->txt_bldManageScenery->SetTerm(view);
+            labels.push_back(v->txt_bldManageScenery.get());
+            for (auto* label : labels) {
+                label->Retranslate();
+                EXPECT_LE(label->PreferredWidth(), label->gameObject().transform.sizeDelta.x)
+                    << "language " << language << ": " << label->gameObject().Path() << " \"" << label->text() << "\"";
+            }
+            labels.pop_back();
+        }
+    }
+    localization_.SetLanguage(1);
 }
