@@ -170,7 +170,7 @@ protected:
     }
     void Open(int tile, int bldNum, int serial) {
         v->ActiveBldManageModal(bldNum, serial, tile);
-        Frames(6);  // past the tap guard
+        Frames(4);  // past the tap guard
     }
     void SetSlots(int bldNum, const std::array<std::array<float, 3>, 8>& slots) {
         for (size_t k = 0; k < 8; ++k)
@@ -502,4 +502,32 @@ TEST_F(ManagePanelTest, EveryLabelFitsItsBoxInEveryLanguage) {
         }
     }
     localization_.SetLanguage(1);
+}
+
+TEST_F(ManagePanelTest, EveryBuildingsPanelHoldsItsContentOnTheScreenWithoutOverlaps) {
+    // The whole catalogue: every rank, tall buildings up to the growth cap, landmarks, one- to
+    // three-line descriptions.
+    std::string faults;
+    int failing = 0;
+    for (int b = 1; b <= static_cast<int>(v->bld_Type.size()); ++b) {
+        const int serial = Stand(kAlone, b, 3);
+        Open(kAlone, b, serial);
+        auto* modal = v->modal_BldManage.get();
+        auto* bottom = v->group_bldManageBotContent.get();
+        const engine::GameObject* first = Shown(v->bldManage_RibbonRare)   ? v->bldManage_RibbonRare.get()
+                                          : Shown(v->bldManage_RibbonHoly) ? v->bldManage_RibbonHoly.get()
+                                                                           : bottom->FindChild("Txt_BonusTitle");
+        std::vector<const engine::GameObject*> column{&v->bldManage_BldImage->gameObject(),
+                                                      v->group_bldManageTopContent->FindChild("Group_Stars"),
+                                                      v->rect_bldManageDesc.get(), first,
+                                                      bottom->FindChild("Group_Bonus/TextBox_7")};
+        const int type = v->bld_Type[static_cast<size_t>(b - 1)];
+        if (type >= 1 && type <= 4) column.push_back(v->bldManage_TypeResource[static_cast<size_t>(type - 1)].get());
+        for (const char* path : {"Group_View", "Group_Bonus", "Btn_LevelUp"}) column.push_back(modal->FindChild(path));
+        const std::string f = ColumnFaults(*modal, column);
+        if (!f.empty() && failing++ < 5) faults += "\n  building " + std::to_string(b) + ":" + f;
+        v->CloseBldManageModal();
+        ASSERT_TRUE(v->ReturnTileToInventory(kAlone));
+    }
+    EXPECT_EQ(failing, 0) << faults;
 }
