@@ -31,16 +31,16 @@ public:
     static std::vector<std::string> Words(const std::string& line);
 
 private:
-    void RequireStarted(const std::string& command) const;
-    // Pointer input through the window's own routing (interface first, then the world).
-    void Click(float x, float y);
-    void Drag(float x0, float y0, float x1, float y1, bool right);
     // `tile N`: the building standing on tile N takes the tap as a finger would, else the tile.
     void TapTile(const std::string& word);
     // `garbage N`: garbage on the working building of tile N, as the village clock puts it.
     void Garbage(const std::string& word);
     // `give B`: a copy of building number B through the loaded hub's adder.
     void Give(const std::string& word);
+    void RequireStarted(const std::string& command) const;
+    // Pointer input through the window's own routing (interface first, then the world).
+    void Click(float x, float y);
+    void Drag(float x0, float y0, float x1, float y1, bool right);
     GameApp& app_;
     engine::FrontEndInput input_;
     std::ostream& out_;

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "buildings/BldAddManager.h"
 #include "core/Button_DataConflict.h"
 #include "core/Button_ForceUpdate.h"
 #include "core/GameManager.h"
@@ -19,7 +20,6 @@
 #include "scenes/UiBuild.h"
 #include "scenes/WorldMapIsland.h"
 #include "shop/ShopManager.h"
-#include "buildings/BldAddManager.h"
 #include "worldmap/System_World.h"
 
 namespace scenes {
@@ -128,10 +128,10 @@ void BuildWorldMapScene(engine::Scene&) {
     // The map's hub and friend manager come first, so the backend manager finds the map loaded.
     auto* world = GameObject::Create("System_World");
     world->AddComponent<System_World>();
-    world->AddComponent<System_Friend>();
     // The shop, on the hub's object for now, with the map-side adder of building copies.
     world->AddComponent<BldAddManager>();
     world->AddComponent<ShopManager>()->obj_bldAddManager = world;
+    world->AddComponent<System_Friend>();
     platform::PlayVOREL::Notification::Instance().Refresh();
     BuildBackendScreens(header);
 
