@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "buildings/BldAddManager.h"
+#include "buildings/Building_Control.h"
 #include "buildings/Tile_Control.h"
 #include "engine/base/StateFields.h"
 #include "engine/core/Engine.h"
@@ -23,7 +25,9 @@
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/JsonLinesAttribution.h"
 #include "village/List_TilesVilleU1.h"
+#include "shop/ShopManager.h"
 #include "village/System_VilleU1.h"
+#include "worldmap/System_World.h"
 
 namespace app {
 
@@ -163,19 +167,15 @@ void ScriptRunner::Execute(const std::string& rawLine) {
     } else if (cmd == "tile") {
         need(1, 1, "tile N");
         RequireStarted(cmd);
-        const double n = ParseNumber(w[1], "tile");
-        if (n < 1 || n != std::floor(n)) throw ScriptError("tile takes a tile number from 1, not '" + w[1] + "'");
-        auto* village = System_VilleU1::instance.get();
-        auto* tiles = List_TilesVilleU1::instance.get();
-        if (!village || !tiles) throw ScriptError("no village is loaded");
-        const auto index = static_cast<size_t>(n) - 1;
-        auto* obj = index < tiles->tile_VilleU1.size() ? tiles->tile_VilleU1[index].get() : nullptr;
-        auto* tile = obj ? obj->GetComponent<Tile_Control>() : nullptr;
-        if (!tile) throw ScriptError("village " + village->villeCode + " has no tile " + w[1]);
-        // As a finger would: only a shown tile takes the tap.
-        if (!obj->activeInHierarchy())
-            throw ScriptError("tile " + w[1] + " is hidden (something stands on it or its section is locked)");
-        tile->TileAction();
+        TapTile(w[1]);
+    } else if (cmd == "garbage") {
+        need(1, 1, "garbage N");
+        RequireStarted(cmd);
+        Garbage(w[1]);
+    } else if (cmd == "give") {
+        need(1, 1, "give B");
+        RequireStarted(cmd);
+        Give(w[1]);
     } else if (cmd == "type") {
         if (w.size() < 2) throw ScriptError("usage: type PATH TEXT");
         RequireStarted(cmd);
@@ -243,6 +243,75 @@ void ScriptRunner::Execute(const std::string& rawLine) {
             throw ScriptError("shot failed: " + error);
     } else {
         throw ScriptError("unknown command '" + cmd + "'");
+    }
+}
+
+namespace {
+
+int WholeNumber(const std::string& word, const char* command, const char* what) {
+    const double n = ParseNumber(word, command);
+    if (n < 1 || n != std::floor(n) || n > 1e6)
+        throw ScriptError(std::string(command) + " takes " + what + " from 1, not '" + word + "'");
+    return static_cast<int>(n);
+}
+
+// The loaded village and the building standing on its tile n (none when the tile is empty).
+Building_Control* BuildingOnTile(const System_VilleU1& village, int n) {
+    const auto index = static_cast<size_t>(n) - 1;
+    auto* holder = index < village.Container_Building_VilleU1.size() ? village.Container_Building_VilleU1[index].get()
+                                                                     : nullptr;
+    return holder && holder->activeInHierarchy() ? holder->GetComponent<Building_Control>() : nullptr;
+}
+
+}  // namespace
+
+void ScriptRunner::TapTile(const std::string& word) {
+    const int n = WholeNumber(word, "tile", "a tile number");
+    auto* village = System_VilleU1::instance.get();
+    auto* tiles = List_TilesVilleU1::instance.get();
+    if (!village || !tiles) throw ScriptError("no village is loaded");
+    const auto index = static_cast<size_t>(n) - 1;
+    auto* obj = index < tiles->tile_VilleU1.size() ? tiles->tile_VilleU1[index].get() : nullptr;
+    auto* tile = obj ? obj->GetComponent<Tile_Control>() : nullptr;
+    if (!tile) throw ScriptError("village " + village->villeCode + " has no tile " + word);
+    // A building standing there takes the finger's tap.
+    if (auto* building = BuildingOnTile(*village, n)) {
+        building->TouchAction();
+        return;
+    }
+    // As a finger would: only a shown tile takes the tap.
+    if (!obj->activeInHierarchy())
+        throw ScriptError("tile " + word + " is hidden (something stands on it or its section is locked)");
+    tile->TileAction();
+}
+
+void ScriptRunner::Garbage(const std::string& word) {
+    const int n = WholeNumber(word, "garbage", "a tile number");
+    auto* village = System_VilleU1::instance.get();
+    if (!village) throw ScriptError("no village is loaded");
+    auto* building = BuildingOnTile(*village, n);
+    const auto entry = village->TileAt(n);
+    const auto copy = building ? village->FindCopy(building->builded_bldNum, building->builded_bldSubNum) : std::nullopt;
+    if (!building || !entry || entry->status != 3 || !copy || copy->status != 3)
+        throw ScriptError("no working building stands on tile " + word);
+    building->GenerateGarbage();
+    // As after the clock's own check: the clean-ratio alarms are armed.
+    village->_boolCheckClean = true;
+}
+
+void ScriptRunner::Give(const std::string& word) {
+    const int b = WholeNumber(word, "give", "a building number");
+    if (b > CopyRecord::kBuildingCount)
+        throw ScriptError("give takes a building number from 1 to " + std::to_string(CopyRecord::kBuildingCount));
+    if (System_World::instance) {
+        auto* shop = ShopManager::instance.get();
+        auto* adder = shop && shop->obj_bldAddManager ? shop->obj_bldAddManager->GetComponent<BldAddManager>() : nullptr;
+        if (!adder) throw ScriptError("the world map has no building adder");
+        adder->AddPickToInven(b - 1);
+    } else if (auto* village = System_VilleU1::instance.get()) {
+        village->AddPickToInven(b - 1);
+    } else {
+        throw ScriptError("give needs the world map or a village loaded");
     }
 }
 

@@ -31,6 +31,12 @@ public:
     static std::vector<std::string> Words(const std::string& line);
 
 private:
+    // `tile N`: the building standing on tile N takes the tap as a finger would, else the tile.
+    void TapTile(const std::string& word);
+    // `garbage N`: garbage on the working building of tile N, as the village clock puts it.
+    void Garbage(const std::string& word);
+    // `give B`: a copy of building number B through the loaded hub's adder.
+    void Give(const std::string& word);
     void RequireStarted(const std::string& command) const;
     // After each command: every request already made to a service over the network answered
     // (bounded), so a script gives the same output against a shared service as in-process.

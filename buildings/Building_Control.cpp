@@ -198,10 +198,7 @@ void Building_Control::OpenBuildingManage() {
     village->select_BldNum = builded_bldNum;
     village->select_BldSubNum = builded_bldSubNum;
     if (gm) gm->_depth1 = false;
-    // Hand-over to the management panel: ActiveBldManageModal(builded_bldNum, builded_bldSubNum,
-    // builded_tileNum) once the panel exists.
-    engine::Log::Info("building {}/{} on tile {} selected for its management panel", builded_bldNum,
-                      builded_bldSubNum, builded_tileNum);
+    village->ActiveBldManageModal(builded_bldNum, builded_bldSubNum, builded_tileNum);
     switchOn = true;
 }
 

@@ -20,6 +20,7 @@
 #include "scenes/DestroyConfirm.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/LevelUpPanel.h"
+#include "scenes/ManagePanel.h"
 #include "scenes/PlacementPanel.h"
 #include "scenes/PickBoxScreen.h"
 #include "scenes/PopupLayer.h"
@@ -99,7 +100,7 @@ void BuildVillageScene(engine::Scene&, int village) {
     MakeVillageEffects(*ville);
     // The village's friends (homestays) and its own backend manager, which sends the access
     // event when the game comes back to the village.
-    GameObject::Create("System_Homestay")->AddComponent<System_Homestay>();
+    auto* homestay = GameObject::Create("System_Homestay")->AddComponent<System_Homestay>();
     auto* backend = GameObject::Create("PlayVorelManager");
     backend->AddComponent<PlayVorelManager>();
     ville->obj_PlayVorelManager = backend;
@@ -134,7 +135,9 @@ void BuildVillageScene(engine::Scene&, int village) {
     BuildBuildingInfoPanel(canvas, *ville);
     BuildInventoryPanel(canvas, *ville);
     BuildPlacementPanel(canvas, *ville);
+    BuildManagePanel(canvas, *ville, homestay);
     BuildLevelUpPanel(canvas, *ville);
+    BuildLevelUpHeader(*ville);
     BuildDestroyConfirm(canvas, *ville);
     // The sale question is a second-level modal too: above the second-level backdrop, which the
     // placement panel's builder made after it.

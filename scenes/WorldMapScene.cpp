@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "buildings/BldAddManager.h"
 #include "core/Button_DataConflict.h"
 #include "core/Button_ForceUpdate.h"
 #include "core/GameManager.h"
@@ -19,6 +20,7 @@
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
 #include "scenes/WorldMapIsland.h"
+#include "shop/ShopManager.h"
 #include "worldmap/System_World.h"
 #include "worldmap/TimeManager_World.h"
 
@@ -128,6 +130,9 @@ void BuildWorldMapScene(engine::Scene&) {
     // The map's hub and friend manager come first, so the backend manager finds the map loaded.
     auto* world = GameObject::Create("System_World");
     world->AddComponent<System_World>();
+    // The shop, on the hub's object for now, with the map-side adder of building copies.
+    world->AddComponent<BldAddManager>();
+    world->AddComponent<ShopManager>()->obj_bldAddManager = world;
     world->AddComponent<System_Friend>();
     // The world clock and the mission list it ticks; the list's screen comes with the list itself.
     GameObject::Create("TimeManager_World")->AddComponent<TimeManager_World>();

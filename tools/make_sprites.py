@@ -426,6 +426,22 @@ def vorel_game(k):
     return cv
 
 
+def homestay(staying):
+    """The homestay button's mark: a house with a plus (room free) or a guest inside."""
+    cv = canvas()
+    disc(cv, GREEN if staying else mb.rgb("#9aa0a8"))
+    cv.poly([(64, 24), (102, 58), (26, 58)], WHITE)
+    cv.rect(36, 58, 92, 100, WHITE)
+    c = GREEN if staying else mb.rgb("#6c7078")
+    if staying:
+        cv.ellipse(64, 70, 10, 10, c)
+        cv.rect(52, 82, 76, 100, c)
+    else:
+        cv.rect(60, 64, 68, 94, c)
+        cv.rect(49, 75, 79, 83, c)
+    return cv
+
+
 def borders():
     """Atlas -> {name: [left, bottom, right, top]} for the sprites drawn as nine slices. The close
     button is a disc, not a frame: it has none."""
@@ -480,6 +496,8 @@ def sprites():
     glob["Icon_Donkey"] = donkey
     glob["Icon_Cathedral"] = cathedral
     glob["Icon_CableCar"] = cable_car
+    glob["Icon_HomeStayAdd"] = lambda: homestay(False)
+    glob["Icon_HomeStayIn"] = lambda: homestay(True)
 
     etc = {}
     for lv in range(2, 6):

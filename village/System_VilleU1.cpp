@@ -1,5 +1,6 @@
 #include "village/System_VilleU1.h"
 
+#include "buildings/BldAddManager.h"
 #include "buildings/Building_Control.h"
 #include "buildings/UI_OverStatus.h"
 #include "village/VilleCommon.h"
@@ -133,47 +134,69 @@ void System_VilleU1::ClearLists() {
     }
 }
 
+void System_VilleU1::ReadBuildingTable(const CatalogueLists& into) {
+    const auto buildings = CSV_Reader::Read(kBuildingsTable);
+    const auto put = [](auto* list, auto value) {
+        if (list) list->push_back(value);
+    };
+    for (size_t i = 0; i < buildings.size(); ++i) {
+        const auto& row = buildings[i];
+        // Copy records take their building number from Num, so it must be the row's own.
+        const int num = IntCell(row, "Num");
+        if (num != static_cast<int>(i) + 1) Fail(row, "Num", "must equal the row number");
+        put(into.bld_Num, num);
+        put(into.bld_Type, IntCell(row, "Type"));
+        put(into.bld_Unlock_Lv, IntCell(row, "Unlock_Lv"));
+        put(into.bld_Rank, IntCell(row, "Rank"));
+        put(into.bld_VilleGroup, IntCell(row, "VilleGroup"));
+        put(into.bld_Rate, IntCell(row, "Rate"));
+        put(into.bld_Price_Rate, FloatCell(row, "Price_Rate"));
+        put(into.bld_Price_Mati, IntCell(row, "Price_Mati"));
+        put(into.bld_Cost_Rate, FloatCell(row, "Cost_Rate"));
+        put(into.bld_Score, IntCell(row, "Score"));
+        put(into.bld_Earn_Gold, IntCell(row, "Earn_Gold"));
+        put(into.bld_Earn_Gold_Cooltime, FloatCell(row, "Earn_Gold_Cooltime"));
+        put(into.bld_Bld_Height, IntCell(row, "Bld_Height"));
+        for (size_t s = 0; s < 8; ++s) {
+            const std::string slot = kSlots[s];
+            put(into.bonusType[s], IntCell(row, slot + "_Type"));
+            put(into.bonusValue[s], FloatCell(row, slot + "_Value"));
+            put(into.bonusUnlockLv[s], IntCell(row, slot + "_UnlockLv"));
+        }
+        const std::string number = std::to_string(i + 1);
+        put(into.bld_Name, Term("Bld_Name/BldName_" + number));
+        put(into.bld_Descrition, Term("Bld_Desc/BldDesc_" + number));
+    }
+}
+
 void System_VilleU1::LoadCSV() {
     ClearLists();
     try {
-        const auto buildings = CSV_Reader::Read(kBuildingsTable);
-        std::array<std::vector<int>*, 8> types{&bld_Bonus_Top_L_Type, &bld_Bonus_Top_C_Type, &bld_Bonus_Top_R_Type,
-                                               &bld_Bonus_Mid_L_Type, &bld_Bonus_Mid_R_Type, &bld_Bonus_Bot_L_Type,
-                                               &bld_Bonus_Bot_C_Type, &bld_Bonus_Bot_R_Type};
-        std::array<std::vector<float>*, 8> values{
-            &bld_Bonus_Top_L_Value, &bld_Bonus_Top_C_Value, &bld_Bonus_Top_R_Value, &bld_Bonus_Mid_L_Value,
-            &bld_Bonus_Mid_R_Value, &bld_Bonus_Bot_L_Value, &bld_Bonus_Bot_C_Value, &bld_Bonus_Bot_R_Value};
-        std::array<std::vector<int>*, 8> unlocks{
-            &bld_Bonus_Top_L_UnlockLv, &bld_Bonus_Top_C_UnlockLv, &bld_Bonus_Top_R_UnlockLv,
-            &bld_Bonus_Mid_L_UnlockLv, &bld_Bonus_Mid_R_UnlockLv, &bld_Bonus_Bot_L_UnlockLv,
-            &bld_Bonus_Bot_C_UnlockLv, &bld_Bonus_Bot_R_UnlockLv};
-        for (size_t i = 0; i < buildings.size(); ++i) {
-            const auto& row = buildings[i];
-            bld_Num.push_back(IntCell(row, "Num"));
-            bld_Type.push_back(IntCell(row, "Type"));
-            bld_Unlock_Lv.push_back(IntCell(row, "Unlock_Lv"));
-            bld_Rank.push_back(IntCell(row, "Rank"));
-            bld_VilleGroup.push_back(IntCell(row, "VilleGroup"));
-            bld_Rate.push_back(IntCell(row, "Rate"));
-            bld_Price_Rate.push_back(FloatCell(row, "Price_Rate"));
-            bld_Price_Mati.push_back(IntCell(row, "Price_Mati"));
-            bld_Cost_Rate.push_back(FloatCell(row, "Cost_Rate"));
-            bld_Score.push_back(IntCell(row, "Score"));
-            bld_Earn_Gold.push_back(IntCell(row, "Earn_Gold"));
-            bld_Earn_Gold_Cooltime.push_back(FloatCell(row, "Earn_Gold_Cooltime"));
-            bld_Bld_Height.push_back(IntCell(row, "Bld_Height"));
-            for (size_t s = 0; s < 8; ++s) {
-                const std::string slot = kSlots[s];
-                types[s]->push_back(IntCell(row, slot + "_Type"));
-                values[s]->push_back(FloatCell(row, slot + "_Value"));
-                unlocks[s]->push_back(IntCell(row, slot + "_UnlockLv"));
-            }
-            // Copy records take their building number from Num, so it must be the row's own.
-            if (bld_Num.back() != static_cast<int>(i) + 1) Fail(row, "Num", "must equal the row number");
-            const std::string number = std::to_string(i + 1);
-            bld_Name.push_back(Term("Bld_Name/BldName_" + number));
-            bld_Descrition.push_back(Term("Bld_Desc/BldDesc_" + number));
-        }
+        CatalogueLists lists;
+        lists.bld_Num = &bld_Num;
+        lists.bld_Type = &bld_Type;
+        lists.bld_Unlock_Lv = &bld_Unlock_Lv;
+        lists.bld_Rank = &bld_Rank;
+        lists.bld_VilleGroup = &bld_VilleGroup;
+        lists.bld_Rate = &bld_Rate;
+        lists.bld_Price_Rate = &bld_Price_Rate;
+        lists.bld_Price_Mati = &bld_Price_Mati;
+        lists.bld_Cost_Rate = &bld_Cost_Rate;
+        lists.bld_Score = &bld_Score;
+        lists.bld_Earn_Gold = &bld_Earn_Gold;
+        lists.bld_Earn_Gold_Cooltime = &bld_Earn_Gold_Cooltime;
+        lists.bld_Bld_Height = &bld_Bld_Height;
+        lists.bonusType = {&bld_Bonus_Top_L_Type, &bld_Bonus_Top_C_Type, &bld_Bonus_Top_R_Type, &bld_Bonus_Mid_L_Type,
+                           &bld_Bonus_Mid_R_Type, &bld_Bonus_Bot_L_Type, &bld_Bonus_Bot_C_Type, &bld_Bonus_Bot_R_Type};
+        lists.bonusValue = {&bld_Bonus_Top_L_Value, &bld_Bonus_Top_C_Value, &bld_Bonus_Top_R_Value,
+                            &bld_Bonus_Mid_L_Value, &bld_Bonus_Mid_R_Value, &bld_Bonus_Bot_L_Value,
+                            &bld_Bonus_Bot_C_Value, &bld_Bonus_Bot_R_Value};
+        lists.bonusUnlockLv = {&bld_Bonus_Top_L_UnlockLv, &bld_Bonus_Top_C_UnlockLv, &bld_Bonus_Top_R_UnlockLv,
+                               &bld_Bonus_Mid_L_UnlockLv, &bld_Bonus_Mid_R_UnlockLv, &bld_Bonus_Bot_L_UnlockLv,
+                               &bld_Bonus_Bot_C_UnlockLv, &bld_Bonus_Bot_R_UnlockLv};
+        lists.bld_Name = &bld_Name;
+        lists.bld_Descrition = &bld_Descrition;
+        ReadBuildingTable(lists);
 
         for (const auto& row : CSV_Reader::Read(kLevelTable)) {
             table_scoreLevel_Ville1.push_back(IntCell(row, "Score_V1"));
@@ -266,62 +289,34 @@ int System_VilleU1::CalcTotalStar(int bldNum) const {
 // ---- Copies
 
 void System_VilleU1::AddPickToInven(int num) {
-    if (num < 0 || static_cast<size_t>(num) >= bld_Num.size()) {
-        engine::Log::Error("AddPickToInven: catalogue index {} outside 0..{}; nothing added", num,
-                           static_cast<int>(bld_Num.size()) - 1);
-        return;
-    }
-    auto* gm = GameManager::instance.get();
-    const auto i = static_cast<size_t>(num);
-    const int bldNum = bld_Num[i];
-    const int type = bld_Type[i];
-
-    CopyRecord copy;
-    copy.bldNum = bldNum;
-    copy.status = inven_Status;
-    copy.baseTime = inven_BaseTime;
-    copy.level = inven_Level;
-    copy.upgradeCount = inven_Upgrade_Count;
-    copy.score = bld_Score[i];
-    copy.earnGold = bld_Earn_Gold[i];
-    const int yield = CalcRewardCount(num, 1);
-    copy.workers = type == 1 ? yield : 0;
-    copy.beds = type == 2 ? yield : 0;
-    copy.food = type == 3 ? yield : 0;
-    copy.managerType = inven_Manager_Type;
-    copy.managerId = inven_Manager_ID;
-    copy.returnGold = inven_Return_Gold;
-    for (size_t s = 0; s < 8; ++s) copy.bonusFlags[s] = inven_Bonus[s] != 0;
+    BldAddManager::Target target;
+    target.inventory = &DATAS_Inventory;
+    target.counts = &DATAS_BuildingCount;
+    target.bld_Num = &bld_Num;
+    target.bld_Type = &bld_Type;
+    target.bld_Rank = &bld_Rank;
+    target.bld_Score = &bld_Score;
+    target.bld_Earn_Gold = &bld_Earn_Gold;
+    target.defaults.status = inven_Status;
+    target.defaults.baseTime = inven_BaseTime;
+    target.defaults.level = inven_Level;
+    target.defaults.upgradeCount = inven_Upgrade_Count;
+    target.defaults.managerType = inven_Manager_Type;
+    target.defaults.managerId = inven_Manager_ID;
+    target.defaults.returnGold = inven_Return_Gold;
+    for (size_t s = 0; s < 8; ++s) target.defaults.bonusFlags[s] = inven_Bonus[s] != 0;
     // The pick-box purchase sets the return gold just before it adds; no other source pays one.
     inven_Return_Gold = 0;
-
-    const bool further = DATAS_Inventory.find(bldNum) != DATAS_Inventory.end();
-    auto count = DATAS_BuildingCount.find(bldNum);
-    const int newCount = further ? (count != DATAS_BuildingCount.end() ? count->second : 0) + 1 : 1;
-    DATAS_BuildingCount.insert_or_assign(bldNum, newCount);
-    SaveBuildingCount();
-
-    copy.serial = newCount;
-    copy.globalSerial = gm ? gm->totalBldNum : 0;
-    if (gm) {
-        gm->totalBldNum += 1;
-        if (!further) gm->totalStar += 1;
-    }
-    SaveGame();
-
-    DATAS_Inventory[bldNum].push_back(copy.ToText());
-    SaveInventory();
-
-    if (further) {
-        SearchNum_UpgradeAbleBuilding(bldNum);
-        if (gm) gm->_tempBuyedBldNum = bldNum;
-        ReportMission(33);
-    } else {
-        if (auto* icon = alarmIcon_menuCollection.get()) icon->SetActive(true);
-        if (auto* prefs = engine::Preferences::Current()) prefs->SetInt("alarm_menuCollection", 1);
-        ReportMission(32);
-    }
-    if (type >= 1 && type <= 5) ReportMission(type);
+    engine::Ref<System_VilleU1> self(this);
+    target.onFirstCopy = [self] {
+        if (auto* v = self.get())
+            if (auto* icon = v->alarmIcon_menuCollection.get()) icon->SetActive(true);
+    };
+    target.onDuplicate = [self](int bldNum) {
+        if (auto* v = self.get()) v->SearchNum_UpgradeAbleBuilding(bldNum);
+    };
+    target.who = "AddPickToInven";
+    BldAddManager::AddCopy(target, num);
 }
 
 int System_VilleU1::CopyPosition(int bldNum, int serial) const {

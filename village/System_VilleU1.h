@@ -116,6 +116,20 @@ public:
     // table, a missing column or a cell of the wrong kind (also a whole number in a float column
     // and a date that reads as a number); the lists are then left empty.
     void LoadCSV();
+    // Where the building table's columns go; a list left null is not read into. The world map
+    // reads its share of the catalogue through the same reader.
+    struct CatalogueLists {
+        std::vector<int>*bld_Num = nullptr, *bld_Type = nullptr, *bld_Unlock_Lv = nullptr, *bld_Rank = nullptr,
+        *bld_VilleGroup = nullptr, *bld_Rate = nullptr, *bld_Price_Mati = nullptr, *bld_Score = nullptr,
+        *bld_Earn_Gold = nullptr, *bld_Bld_Height = nullptr;
+        std::vector<float>*bld_Price_Rate = nullptr, *bld_Cost_Rate = nullptr, *bld_Earn_Gold_Cooltime = nullptr;
+        std::array<std::vector<int>*, 8> bonusType{}, bonusUnlockLv{};
+        std::array<std::vector<float>*, 8> bonusValue{};
+        std::vector<std::string>*bld_Name = nullptr, *bld_Descrition = nullptr;
+    };
+    // Reads "CSV/Table_Buildings_v5.6" row by row into `into` (appending). Throws
+    // CSV_Reader::TableError as LoadCSV does; the caller clears what it half-filled.
+    static void ReadBuildingTable(const CatalogueLists& into);
 
     // ---- Copies (building numbers are 1-based, `num` of AddPickToInven is the catalogue index).
     void AddPickToInven(int num);
@@ -706,6 +720,58 @@ public:
     };
     BuildPrice PlacementPrice(int bldNum, int level) const;
     // [infopanels: end]
+
+    // ---- Building management panel (a placed building's own panel).
+    // [manage: declarations]
+    // The panel's widgets (modal_BldManage, its content groups and origins are declared with the
+    // level-up and scene areas).
+    engine::Ref<engine::GameObject> rect_bldManageDesc, bldManage_RibbonRare, bldManage_RibbonHoly;
+    engine::Ref<engine::Image> bldManage_BldImage, bldManage_TypeIcon;
+    engine::Ref<engine::Text> txt_bldManageTypeName, txt_bldManageName, txt_bldManageDesc, txt_bldManageHeight,
+        txt_bldManageScore, txt_bldManageScenery;
+    std::array<engine::Ref<engine::Image>, 5> bldManage_LvStars{};
+    std::array<engine::Ref<engine::Image>, 8> bldManage_BonusTypeIcon{}, bldManage_BonusTypeBox{},
+        bldManage_BonusTextBox{};
+    std::array<engine::Ref<engine::Text>, 8> bldManage_BonusText{};
+    std::array<engine::Ref<engine::GameObject>, 5> bldManage_TypeResource{};  // yield groups; 0..3 for types 1..4
+    engine::Ref<engine::Text> txt_bldManageResType1_Worker, txt_bldManageResType2_Bed, txt_bldManageResType2_Gold,
+        txt_bldManageResType2_Timer, txt_bldManageResType3_Food, txt_bldManageResType3_Gold,
+        txt_bldManageResType3_Timer, txt_bldManageResType4_Gold, txt_bldManageResType4_Timer;
+    engine::Ref<engine::Text> txt_bldManageSurroundBounus, txt_bldManageTotalBonus;
+    // The bonus-detail popup, the point it slides to, and its texts: neighbours, view, spot,
+    // landmark, research, special.
+    engine::Ref<engine::GameObject> bldManageBonusDetail, rect_bonusDetail;
+    std::array<engine::Ref<engine::Text>, 6> bldManage_BonusDetailText{};
+    // The homestay button of residences, its cap and its icon.
+    engine::Ref<engine::GameObject> bldManage_ManagerBtn;
+    engine::Ref<engine::Image> bldManage_ManagerBtnCap, bldManage_ManagerIcon;
+    // The level-up panel's header, filled when the management panel opens.
+    engine::Ref<engine::Text> txt_MaterialName, txt_MaterialTypeName;
+
+    // Opens the panel for copy this_bldNum/this_bldSubNum standing on this_tileNum: rescored there
+    // first, its slots against the buildings around, its yields now, its bonuses.
+    void ActiveBldManageModal(int this_bldNum, int this_bldSubNum, int this_tileNum);
+    // Closes through CloseBldManageModal when the tap guard is clear, a first-level panel is open
+    // and no second-level one; the _Tutorial form only once the tutorial is done.
+    void DeactiveBldManageModal();
+    void DeactiveBldManageModal_Tutorial();
+    void ActiveBldManageBonusDetail();
+    void DeactiveBldManageBonusDetail();
+    // The placement panel's close control while the tutorial runs: nothing until it is done.
+    void DeactiveBldBuildModal_Tutorial();
+    // "+12.3%" above 0 and below 100, "0%", "-5.0%" below 0, "150%" from 100, "" for NaN; the
+    // language's marks.
+    static std::string TextPercent(float data);
+    // The management panel's slot: active needs a building of the slot's type working next door
+    // (neighbourType, 0 for none) and the opening level reached; below the opening level it is
+    // locked whatever its type. A type outside 1..5 counts as none.
+    static BonusLook ManageBonusLook(int type, int unlockLv, int level, int neighbourType);
+    // The view-status term of a view bonus in percent, compared after rounding to a whole number
+    // (a +0.15 bonus is 15.000001 in single precision); null for a value with no term.
+    static const char* ViewStatusTerm(float viewRatio);
+    // ((1 + (S + V + P) / 100) (1 + (M + R + X) / 100) - 1) x 100, single precision.
+    static float TotalBonus(float surround, float view, float spot, float landmark, float research, float special);
+    // [manage: end]
 
 private:
     // Index in the building's list of the copy with that serial, -1 when absent (or the count

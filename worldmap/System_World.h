@@ -3,6 +3,7 @@
 
 #include "core/StoreTypes.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 // The world-map hub. Here only what the save stores reach: its live copies of the shared
@@ -14,6 +15,13 @@ public:
 
     InventoryMap DATAS_Inventory;
     BuildingCountMap DATAS_BuildingCount;
+    // The catalogue lists the map-side adds read, one entry per building number - 1, read by the
+    // village's table reader when the map's scene object is created.
+    std::vector<int> bld_Num, bld_Type, bld_Rank, bld_Score, bld_Earn_Gold;
+    // The alarm badge of the map's collection button (may be unset).
+    engine::Ref<engine::GameObject> alarmIcon_menuCollection;
+    // Reads the catalogue lists; a broken table leaves them empty and throws, as in a village.
+    void LoadCatalogue();
 
     void Awake() override;
 

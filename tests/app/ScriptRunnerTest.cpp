@@ -17,6 +17,7 @@
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
 #include "village/List_TilesVilleU1.h"
+#include "worldmap/System_World.h"
 
 namespace fs = std::filesystem;
 
@@ -241,6 +242,39 @@ TEST_F(RunnerTest, TileTapsATileOfTheLoadedVillage) {
     };
     List_TilesVilleU1::instance->tile_VilleU1[6]->SetActive(false);  // as a building on tile 7 does
     for (const auto& c : cases) {
+        EXPECT_EQ(1, Play(c.script)) << c.script;
+        EXPECT_NE(std::string::npos, err.str().find(c.says)) << c.script << err.str();
+    }
+}
+
+TEST_F(RunnerTest, GiveAddsThroughTheLoadedHubAndGarbageNeedsAWorkingBuilding) {
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    // At the title neither hub is loaded.
+    for (const auto& c : {Case{"start\ngive 37\n", "needs the world map or a village"},
+                          Case{"start\ngarbage 3\n", "no village is loaded"}}) {
+        app.reset();
+        EXPECT_EQ(1, Play(c.script)) << c.script;
+        EXPECT_NE(std::string::npos, err.str().find(c.says)) << err.str();
+    }
+    app.reset();
+    ASSERT_EQ(0, Play("start\ntap Canvas/StartButton\nwait 7.1\ngive 37\ngive 37\nprint store DATAS_BuildingCount\n"))
+        << err.str();
+    ASSERT_TRUE(System_World::instance);
+    EXPECT_EQ(OutLines().back(), nlohmann::json::parse("[[37,2]]"));
+    for (const auto& c : {Case{"give 0\n", "building number from 1"}, Case{"give 282\n", "from 1 to 281"},
+                          Case{"give\n", "usage: give B"}}) {
+        EXPECT_EQ(1, Play(c.script)) << c.script;
+        EXPECT_NE(std::string::npos, err.str().find(c.says)) << c.script << err.str();
+    }
+    // In the village: the village's adder; garbage only on a working building.
+    ASSERT_EQ(0, Play("press SceneMover::SceneMove 3\nwait 2.2\ngive 37\nprint store DATAS_BuildingCount\n"))
+        << err.str();
+    EXPECT_EQ(OutLines().back(), nlohmann::json::parse("[[37,3]]"));
+    for (const auto& c : {Case{"garbage 5\n", "no working building stands on tile 5"},
+                          Case{"garbage x\n", "takes a number"}}) {
         EXPECT_EQ(1, Play(c.script)) << c.script;
         EXPECT_NE(std::string::npos, err.str().find(c.says)) << c.script << err.str();
     }

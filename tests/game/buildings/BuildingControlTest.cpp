@@ -296,7 +296,10 @@ TEST_F(BuildingControlTest, TutorialStepsLetOnlyTheirTileOpenTheManagementPanel)
         EXPECT_EQ(v->select_BldNum, c.opens ? hotel : 0);
         EXPECT_EQ(v->select_BldSubNum, c.opens ? b->builded_bldSubNum : 0);
         EXPECT_TRUE(b->switchOn);
-        EXPECT_FALSE(gm_->_depth1);
+        // The management panel holds the first level while it is open.
+        EXPECT_EQ(gm_->_depth1, c.opens);
+        EXPECT_EQ(v->isBldManageActive, c.opens);
+        if (c.opens) v->CloseBldManageModal();
         engine::GameObject::Destroy(&b->gameObject());
         v->DATAS_TileSave.erase(c.tile);
         engine_->Step(0.0f);

@@ -8,6 +8,7 @@
 #include "../RecordingAnalytics.h"
 #include "../village/VillageFixture.h"
 #include "buildings/Building_Control.h"
+#include "buildings/UI_OverStatus.h"
 #include "core/PopupManager.h"
 #include "engine/services/ClockService.h"
 #include "engine/services/FakeClockSource.h"
@@ -134,6 +135,11 @@ TEST_F(GarbageTest, RemovalFillsTheFacilityAndRaisesItsAlarms) {
         {"exactly full", 1000, 980, 20, true, false, false, 1000},
         {"one removal above 15 %", 100, 0, 16, true, false, true, 16},
         {"no visitors", 10, 10, 0, true, false, false, 10},
+        // 100 x 0.15 is 15.000001 in single precision: 15 visitors are not above it.
+        {"15 % exactly", 100, 0, 15, true, false, false, 15},
+        // No capacity: no share to work out, and only a village without visitors gets through.
+        {"no capacity, visitors", 0, 0, 5, false, false, false, 0},
+        {"no capacity, no visitors", 0, 0, 0, true, false, false, 0},
     };
     int tile = 1;
     for (const auto& k : cases) {
@@ -179,6 +185,49 @@ TEST_F(GarbageTest, TheVillagesLastGarbageLeavesItExactlyClean) {
     EXPECT_FALSE(first->UI_Object);
     ASSERT_TRUE(second->RemoveGarbage());
     EXPECT_EQ(gm_->ratioClean_VilleU1, 1.0f);
+}
+
+TEST_F(GarbageTest, AWaitingGoldBubbleIsForfeitedAndTheNextIntervalStartsAtTheRemoval) {
+    gm_->spotRecycle_maxGabage = 1000;
+    gm_->visitor_VilleU1 = 4;
+    auto* b = Place(4, 3);  // a level-1 hotel whose gold bubble waits
+    b->switchOn = true;
+    b->switchReward = true;
+    b->OpenOverUI(1);
+    b->GenerateGarbage();
+    ASSERT_TRUE(b->Status());
+    EXPECT_TRUE(b->Status()->switchUI_Garbage);
+    const double gold = gm_->totalGold;
+    fake_.Set(std::chrono::system_clock::time_point(std::chrono::seconds(1798275600 + 600)));
+    ASSERT_TRUE(b->RemoveGarbage());
+    EXPECT_DOUBLE_EQ(gm_->totalGold, gold);  // nothing paid for the bubble
+    EXPECT_FALSE(b->switchReward);
+    EXPECT_FALSE(b->Status());  // gold and garbage lowered: the bubble is gone
+    EXPECT_EQ(v->TileAt(4)->stamp, "2026-12-26T09:10:00Z");
+    EXPECT_EQ(v->TileAt(4)->status, 3);
+}
+
+TEST_F(GarbageTest, ABuildingWithoutABubbleStillDoesEveryOtherStep) {
+    gm_->spotRecycle_maxGabage = 100;
+    gm_->totalGarbage = 10;
+    gm_->visitor_VilleU1 = 20;  // above 15 % of the capacity
+    gm_->ratioClean_VilleU1 = 0.5f;
+    auto* b = Place(5, 9);
+    auto* other = Place(6, 9);  // another pile keeps the ratio from its reset
+    ASSERT_FALSE(b->UI_Object);
+    b->timerStopSwitch = true;
+    ASSERT_TRUE(b->RemoveGarbage());
+    EXPECT_EQ(Status(*b), 3);
+    EXPECT_EQ(SavedTileField(5), "3");
+    EXPECT_EQ(v->TileAt(5)->stamp, "2026-12-26T09:00:00Z");
+    EXPECT_FALSE(b->switchGarbage);
+    EXPECT_FALSE(b->timerStopSwitch);
+    EXPECT_TRUE(b->switchOn);
+    EXPECT_FALSE(b->UI_Object);
+    EXPECT_EQ(gm_->totalGarbage, 30);
+    EXPECT_TRUE(Alarmed(1018));
+    EXPECT_FLOAT_EQ(gm_->ratioClean_VilleU1, 0.5f + kHotelRatio);
+    EXPECT_EQ(Status(*other), 9);
 }
 
 }  // namespace

@@ -24,9 +24,10 @@
 class FakeDevice : public platform::Device {
 public:
     std::string language = "en";
+    Reachability reachability = Reachability::LAN;
     std::string DeviceId() const override { return "device-1"; }
     std::string SystemLanguage() const override { return language; }
-    Reachability GetReachability() const override { return Reachability::LAN; }
+    Reachability GetReachability() const override { return reachability; }
     bool OpenURL(const std::string&) override { return true; }
     AndroidVersion Version() const override { return {}; }
     bool LaunchApp(const std::string&) override { return false; }

@@ -16,6 +16,7 @@
 #include "engine/core/Physics.h"
 #include "engine/fx/Renderer.h"
 #include "engine/tween/TweenManager.h"
+#include "online/System_Homestay.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "online/PlayVorelManager.h"
@@ -113,6 +114,16 @@ TEST_F(VillageSceneBuildTest, TheManagersFindWhatTheyNeedAndTheStartHidesItsPane
     // The start measured the build modal as laid out.
     EXPECT_EQ(v->originSize_BldBuild_x, v->modal_BldBuild->transform.sizeDelta.x);
     EXPECT_EQ(v->originPos_BldBuildContentTop_y, v->group_bldBuildTopContent->transform.anchoredPosition.y);
+    // The management panel: hidden, measured, under the level-up panel and the demolition question
+    // it opens, with the homestay's panels wired.
+    ASSERT_TRUE(v->modal_BldManage && v->bldManageBonusDetail && v->txt_MaterialName);
+    EXPECT_FALSE(v->modal_BldManage->activeSelf());
+    EXPECT_EQ(v->originSize_BldManage_y, v->modal_BldManage->transform.sizeDelta.y);
+    EXPECT_LT(v->modal_BldManage->GetSiblingIndex(), v->modal_LevelUpManage->GetSiblingIndex());
+    EXPECT_LT(v->modal_BldManage->GetSiblingIndex(), v->modal_ConfirmDestroy->GetSiblingIndex());
+    auto* homestay = System_Homestay::instance.get();
+    ASSERT_TRUE(homestay && homestay->modal_StayOut && homestay->modal_HomestayList);
+    EXPECT_FALSE(homestay->modal_StayOut->activeSelf());
 }
 
 TEST_F(VillageSceneBuildTest, TheSceneWiresItsBackendManagerAndTheBubblesOwnContainer) {
