@@ -7,6 +7,7 @@
 
 #include <openssl/evp.h>
 
+#include "engine/base/BoundedJson.h"
 #include "engine/base/Log.h"
 #include "platform/Configure.h"
 #include "platform/Encoding.h"
@@ -95,7 +96,7 @@ std::string CanonicalPublicKey(const std::string& key) {
 
 void CheckJson(const std::string& text) {
     Check(text.size() <= BackendService::kMaxValueBytes, "value is too large");
-    Check(Json::accept(text), "value is not JSON");
+    Check(engine::BoundedJson::Accept(text), "value is not JSON or nests too deep");
 }
 
 BackendAnswer Refuse(int state, std::string message) {
@@ -687,7 +688,7 @@ void BackendService::SetFeatured(const std::string& date,
     SqliteDb::Statement s(db_, "SELECT value FROM public_values WHERE key = ?1");
     s.Bind(1, std::string(kRecordTodayVille));
     if (s.Step()) {
-        Json old = Json::parse(s.Text(0), nullptr, false);
+        Json old = engine::BoundedJson::Parse<Json>(s.Text(0));
         if (old.is_array())
             for (auto& e : old)
                 if (!(e.is_object() && e.value("Date", "") == date)) list.push_back(e);
