@@ -23,6 +23,7 @@ HttpServer::Response BackendServer::Route(const HttpServer::Request& request) {
     BackendRequest call;
     try {
         call = BackendRequest::FromJson(json);
+        call.clientAddress = request.peer;
     } catch (const std::invalid_argument& e) {
         return {400, "text/plain", e.what()};
     }
