@@ -25,6 +25,9 @@ public:
     // games: the sign-in whose token proves a games-service identity (may be null: then only
     // device identities work); when it is a LocalGamesService, the in-process service checks
     // tokens with it. urlOverride (the --backend option) wins over the setting when not empty.
+    // The in-process store holds only this device's copy of the online data: a damaged one is
+    // moved aside ("<store>.corrupt-<n>", with its -wal and -shm) and a fresh one started, and
+    // storeReset (when given) gets where it went; a shared service's store is never touched.
     // Throws std::invalid_argument for a URL that is not loopback HTTP, std::runtime_error
     // when the store cannot be opened.
     static std::unique_ptr<PlayVOREL::Plugin> Make(const DataFolder& folder,
@@ -32,7 +35,8 @@ public:
                                                     const engine::Settings& settings,
                                                     GamesService* games,
                                                     BackendService::Clock clock = {},
-                                                    const std::string& urlOverride = "");
+                                                    const std::string& urlOverride = "",
+                                                    std::string* storeReset = nullptr);
 
     // The check of tokens minted by the games-service stand-in of this machine.
     static BackendService::TokenVerifier VerifierOf(GamesService* games);
