@@ -35,8 +35,8 @@ public:
     struct Limits {
         size_t maxBody = 1024 * 1024;
         int timeoutMs = 5000;      // for the whole request, and again for writing the answer
-        int headTimeoutMs = 1000;  // for the request head, from the connection's arrival
         int threads = 4;
+        int headTimeoutMs = 1000;  // for the request head, from the connection's arrival
         int maxPerAddress = 32;    // connections held (being read, queued or answered) per address
     };
     // A body over maxBody is read and dropped up to this many bytes, so that its client,

@@ -125,7 +125,9 @@ TEST(HttpServerTest, IdleConnectionsNeitherDelayOthersNorStayOpen) {
     for (int i = 0; i < limits.maxPerAddress; ++i) {
         const int fd = ConnectFrom("127.0.0.2", port);
         ASSERT_GE(fd, 0) << "connection " << i;
-        if (i % 2 == 1) ASSERT_TRUE(platform::HttpWire::WriteAll(fd, "POST /slow HTTP/1.1\r\nContent-", 500));
+        if (i % 2 == 1) {
+            ASSERT_TRUE(platform::HttpWire::WriteAll(fd, "POST /slow HTTP/1.1\r\nContent-", 500));
+        }
         held.push_back(fd);
     }
     for (int i = 0; i < 8; ++i) {
