@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "engine/base/BoundedJson.h"
 #include "engine/base/NumberText.h"
 #include "engine/base/StateFields.h"
 #include "engine/core/GameObject.h"
@@ -30,7 +31,7 @@ Json DoubleJson(double v) {
 Json TextJson(const NoneOrText& v) { return v ? Json(*v) : Json(nullptr); }
 
 Json ParseJson(const std::string& name, const std::string& text) {
-    auto j = Json::parse(text, nullptr, false);
+    auto j = engine::BoundedJson::Parse<Json>(text);
     if (j.is_discarded()) Refuse(name, text, "JSON");
     return j;
 }

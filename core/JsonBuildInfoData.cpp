@@ -5,6 +5,7 @@
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "engine/base/BoundedJson.h"
 #include "online/SnapshotJson.h"
 #include "engine/save/SaveLibrary.h"
 #include "online/PlayVorelManager.h"
@@ -108,7 +109,7 @@ std::optional<JsonBuildInfoData> JsonBuildInfoData::FromJson(const Json& json, s
 }
 
 std::optional<JsonBuildInfoData> JsonBuildInfoData::FromJsonText(const std::string& text, std::string* why) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = engine::BoundedJson::Parse<Json>(text);
     if (json.is_discarded()) {
         if (why) *why = "the summary is not JSON text";
         return std::nullopt;

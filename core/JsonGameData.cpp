@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "engine/base/BoundedJson.h"
 #include "online/SnapshotJson.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveLibrary.h"
@@ -232,7 +233,7 @@ std::optional<JsonGameData> JsonGameData::FromJson(const Json& json, std::string
 }
 
 std::optional<JsonGameData> JsonGameData::FromJsonText(const std::string& text, std::string* why, bool requireAll) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = engine::BoundedJson::Parse<Json>(text);
     if (json.is_discarded()) {
         if (why) *why = "the snapshot is not JSON text";
         return std::nullopt;

@@ -135,6 +135,18 @@ void PopupManager::Start() {
     Hide(modal_guideType1);
     Hide(modal_guideVisitor);
     SetRecObjects();
+    ShowStoreResetOnce();
+}
+
+void PopupManager::ShowStoreResetOnce() {
+    if (!platform::Platform::HasCurrent()) return;
+    std::string& moved = platform::Platform::Current().backendStoreReset;
+    const AlertBanner banner = Banner();
+    if (moved.empty() || !banner.Wired()) return;
+    moved.clear();
+    CancelInvoke();
+    banner.Show(kTermLocalOnlineDataReset);
+    Invoke("DeactiveModalAlert", kAlertSeconds);
 }
 
 // ---- Alert banner

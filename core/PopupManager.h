@@ -25,6 +25,9 @@ public:
 
     // The message term of alert number n, or null for a number outside the table.
     static const char* AlertTerm(int alertType);
+    // Shown once, by the first popup layer that starts after the local service's damaged store
+    // was replaced by a fresh one.
+    static constexpr const char* kTermLocalOnlineDataReset = "Alert/LocalOnlineDataReset";
 
     engine::Ref<engine::GameObject> modal_alertMessage;
     engine::Ref<engine::Text> txt_alertMessage;
@@ -90,6 +93,7 @@ public:
 
 private:
     AlertBanner Banner() const;
+    void ShowStoreResetOnce();
     // Opens an information bubble centred on the screen, rising `offset` pixels from its anchor.
     void OpenInfoBubble(engine::GameObject* bubble, engine::GameObject* anchor, float offset,
                         const std::string& closer);

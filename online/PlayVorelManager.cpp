@@ -14,6 +14,7 @@
 #include "core/JsonGameData.h"
 #include "core/SceneMover.h"
 #include "core/UX_System.h"
+#include "engine/base/BoundedJson.h"
 #include "engine/base/Log.h"
 #include "engine/base/StaticReset.h"
 #include "engine/save/Preferences.h"
@@ -207,7 +208,7 @@ void PlayVorelManager::PV_Load_PublicData() {
 void PlayVorelManager::ApplyPublicData(PlayVorelManager* self, const std::string& valueText) {
     auto* gm = GameManager::instance.get();
     if (!gm) return;
-    const Json root = Json::parse(valueText, nullptr, false);
+    const Json root = engine::BoundedJson::Parse<Json>(valueText);
     if (root.is_discarded()) {
         engine::Log::Warn("service settings record is not JSON; the defaults stay");
         return;
@@ -308,7 +309,7 @@ void PlayVorelManager::PV_Load_LimitedBldSchduleData() {
 void PlayVorelManager::ApplySchedule(const std::string& valueText) {
     auto* gm = GameManager::instance.get();
     if (!gm) return;
-    const Json root = Json::parse(valueText, nullptr, false);
+    const Json root = engine::BoundedJson::Parse<Json>(valueText);
     if (root.is_discarded() || !root.is_array()) {
         engine::Log::Warn("limited-building schedule is not a JSON array; the tables stay in use");
         return;
@@ -349,7 +350,7 @@ void PlayVorelManager::ApplyFeaturedList(const std::string& valueText) {
     auto* gm = GameManager::instance.get();
     auto* clock = engine::ClockService::Current();
     if (!gm || !clock) return;
-    const Json root = Json::parse(valueText, nullptr, false);
+    const Json root = engine::BoundedJson::Parse<Json>(valueText);
     if (root.is_discarded() || !root.is_array()) {
         engine::Log::Warn("featured-village list is not a JSON array");
         return;

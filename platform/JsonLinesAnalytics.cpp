@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/BoundedJson.h"
+
 namespace platform {
 
 namespace {
@@ -95,7 +97,7 @@ JsonLinesAnalytics::Log JsonLinesAnalytics::ReadBack() const {
     while (std::getline(in, raw)) {
         if (raw.empty()) continue;
         try {
-            Json j = Json::parse(raw);
+            Json j = engine::BoundedJson::ParseOrThrow<Json>(raw);
             if (j.contains("event")) {
                 Event e;
                 e.name = j.at("event").get<std::string>();

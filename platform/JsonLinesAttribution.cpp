@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/BoundedJson.h"
+
 namespace platform {
 
 JsonLinesAttribution::JsonLinesAttribution(DataFolder folder) : folder_(std::move(folder)) {}
@@ -27,7 +29,7 @@ std::vector<std::string> JsonLinesAttribution::ReadBack() const {
     std::istringstream in(text);
     std::string raw;
     while (std::getline(in, raw)) {
-        auto j = nlohmann::json::parse(raw, nullptr, false);
+        auto j = engine::BoundedJson::Parse(raw);
         if (j.is_object() && j.contains("token") && j["token"].is_string())
             tokens.push_back(j["token"].get<std::string>());
     }

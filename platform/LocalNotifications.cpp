@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/BoundedJson.h"
 #include "engine/base/Log.h"
 #include "platform/PlayVORELNotification.h"
 
@@ -99,7 +100,7 @@ std::vector<LocalNotifications::Scheduled> LocalNotifications::ReadBack() const 
     const auto text = folder_.ReadText(kFileName);
     if (!text || text->empty()) return list;
     try {
-        const Json j = Json::parse(*text);
+        const Json j = engine::BoundedJson::ParseOrThrow<Json>(*text);
         for (const auto& entry : j.at("notifications")) list.push_back(FromJson(entry));
     } catch (const std::exception& e) {
         // Kept aside so nothing is lost before the next write replaces it.

@@ -34,7 +34,8 @@ Platform Platform::MakeLocal(const std::string& dataFolder, engine::Dispatcher& 
     p.vibration = std::make_unique<RecordingVibration>();
     p.device = std::make_unique<LocalDevice>(folder, settings);
     p.notifications = std::make_unique<LocalNotifications>(folder, clock);
-    p.backend = BackendClientFactory::Make(folder, dispatcher, settings, p.games.get(), std::move(clock), backendUrl);
+    p.backend = BackendClientFactory::Make(folder, dispatcher, settings, p.games.get(), std::move(clock), backendUrl,
+                                            &p.backendStoreReset);
     p.ads = std::make_unique<RecordingAds>(dispatcher);
     p.backfillAds = std::make_unique<RecordingAds>(dispatcher);
     p.offerWall = std::make_unique<RecordingOfferWall>(dispatcher);

@@ -30,6 +30,9 @@ struct Platform {
     std::unique_ptr<RewardedAds> backfillAds;
     std::unique_ptr<OfferWall> offerWall;
     std::unique_ptr<Notifications> notifications;
+    // Where the local service's store went when it was found damaged at start-up and a fresh
+    // one was started; empty otherwise. The game tells the player once and clears it.
+    std::string backendStoreReset;
 
     Platform() = default;
     Platform(Platform&&) = default;

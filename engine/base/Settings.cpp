@@ -1,7 +1,10 @@
 #include "engine/base/Settings.h"
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+
+#include "engine/base/BoundedJson.h"
 
 namespace engine {
 
@@ -12,9 +15,10 @@ void Merge(nlohmann::ordered_json& into, const std::string& path, bool required)
         if (required) throw std::runtime_error("settings file missing: " + path);
         return;
     }
-    nlohmann::ordered_json j = nlohmann::ordered_json::parse(in, nullptr, false);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::ordered_json j = BoundedJson::Parse<nlohmann::ordered_json>(text);
     if (j.is_discarded() || !j.is_object())
-        throw std::runtime_error("settings file is not a JSON object: " + path);
+        throw std::runtime_error("settings file is not a JSON object (or nests too deep): " + path);
     for (auto& [k, v] : j.items()) into[k] = v;
 }
 }  // namespace

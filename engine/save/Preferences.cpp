@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/base/BoundedJson.h"
 #include "engine/base/Log.h"
 #include "engine/save/AtomicFile.h"
 
@@ -30,7 +31,7 @@ void Preferences::Load() {
     std::string error;
     auto bytes = AtomicFile::ReadAll(file_, error);
     if (bytes) {
-        Json doc = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+        Json doc = engine::BoundedJson::Parse<Json>(*bytes);
         if (!doc.is_discarded() && doc.is_object()) {
             bool typed = true;
             for (const auto& [key, value] : doc.items()) {

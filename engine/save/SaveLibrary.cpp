@@ -8,6 +8,7 @@
 
 #include <openssl/crypto.h>
 
+#include "engine/base/BoundedJson.h"
 #include "engine/base/Log.h"
 #include "engine/save/AtomicFile.h"
 #include "engine/save/SaveCrypto.h"
@@ -136,7 +137,7 @@ DecodeStatus Decode(const std::string& bytes, const std::string& password, Decod
         text = bytes;
     }
     ++st.decodes;
-    Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Json doc = engine::BoundedJson::Parse<Json>(text);
     if (out.encrypted) OPENSSL_cleanse(text.data(), text.size());
     if (doc.is_discarded()) {
         error = "not valid JSON (truncated or changed)";

@@ -3,12 +3,34 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <unistd.h>
+
+#include "engine/base/Log.h"
 #include "platform/Configure.h"
 #include "platform/backend/HttpClient.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/backend/InProcessTransport.h"
 
 namespace platform {
+
+namespace {
+std::shared_ptr<BackendService> OpenLocalStore(const std::string& path, const BackendService::Clock& clock,
+                                               const std::shared_ptr<GamesTokenKey>& key,
+                                               std::string* storeReset) {
+    try {
+        // Looked at read-only first: opening a damaged store for writing may already rewrite
+        // its -wal, which is to be kept aside as it was.
+        if (::access(path.c_str(), F_OK) == 0) SqliteDb(path, SqliteDb::Access::ReadOnly).CheckIntegrity();
+        return std::make_shared<BackendService>(path, clock, key);
+    } catch (const SqliteDb::Damaged& e) {
+        const std::string moved = SqliteDb::MoveAside(path);
+        engine::Log::Error("backend store {} is damaged ({}); moved to {}, starting a fresh one", path,
+                           e.what(), moved);
+        if (storeReset) *storeReset = moved;
+    }
+    return std::make_shared<BackendService>(path, clock, key);
+}
+}  // namespace
 
 LocalGamesService::TokenIssuer BackendClientFactory::IssuerAt(
     std::shared_ptr<BackendTransport> transport) {
@@ -39,7 +61,8 @@ std::unique_ptr<PlayVOREL::Plugin> BackendClientFactory::Make(const DataFolder& 
                                                                const engine::Settings& settings,
                                                                GamesService* games,
                                                                BackendService::Clock clock,
-                                                               const std::string& urlOverride) {
+                                                               const std::string& urlOverride,
+                                                               std::string* storeReset) {
     const std::string url = urlOverride.empty() ? settings.GetString(kSettingUrl) : urlOverride;
     auto* local = dynamic_cast<LocalGamesService*>(games);
     std::unique_ptr<BackendTransport> transport;
@@ -47,8 +70,7 @@ std::unique_ptr<PlayVOREL::Plugin> BackendClientFactory::Make(const DataFolder& 
         const std::string store = settings.GetString(kSettingStore, kDefaultStore);
         std::shared_ptr<GamesTokenKey> key;
         if (local) key = GamesTokenKey::LoadOrCreate(folder, LocalGamesService::kSecretFile);
-        auto service = std::make_shared<BackendService>(folder.PathOf(store), std::move(clock),
-                                                        std::move(key));
+        auto service = OpenLocalStore(folder.PathOf(store), clock, key, storeReset);
         transport = std::make_unique<InProcessTransport>(std::move(service));
     } else {
         auto port = HttpClient::LoopbackPort(url);

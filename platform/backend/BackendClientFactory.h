@@ -28,7 +28,10 @@ public:
     // device identities work). When it is a LocalGamesService, the in-process service checks
     // its tokens with the key in the data folder, and the shared service signs them: its
     // sign-ins and renewals are sent there. urlOverride (the --backend option) wins over the
-    // setting when not empty.
+    // setting when not empty. The in-process store holds only this device's copy of the online
+    // data: a damaged one is moved aside ("<store>.corrupt-<n>", with its -wal and -shm) and a
+    // fresh one started, and storeReset (when given) gets where it went; a shared service's
+    // store is never touched.
     // Throws std::invalid_argument for a URL that is not loopback HTTP, std::runtime_error
     // when the store cannot be opened.
     static std::unique_ptr<PlayVOREL::Plugin> Make(const DataFolder& folder,
@@ -36,7 +39,8 @@ public:
                                                     const engine::Settings& settings,
                                                     GamesService* games,
                                                     BackendService::Clock clock = {},
-                                                    const std::string& urlOverride = "");
+                                                    const std::string& urlOverride = "",
+                                                    std::string* storeReset = nullptr);
 
     // The sign-in of a games-service account at the service behind transport.
     static LocalGamesService::TokenIssuer IssuerAt(std::shared_ptr<BackendTransport> transport);

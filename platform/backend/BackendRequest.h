@@ -16,6 +16,10 @@ struct BackendRequest {
     std::string credential;
     std::string token;
     Json args = Json::object();
+    // Where the call came from, set by whoever received it (the server: the peer's address;
+    // the in-process form: kLocalAddress). Never read from or written to the wire form.
+    std::string clientAddress;
+    static constexpr const char* kLocalAddress = "local";
 
     Json ToJson() const;
     // Throws std::invalid_argument for anything but an object with the fields in their types.

@@ -8,6 +8,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include "engine/base/BoundedJson.h"
 #include "engine/base/Log.h"
 #include "platform/Configure.h"
 #include "platform/Encoding.h"
@@ -96,7 +97,7 @@ std::string CanonicalPublicKey(const std::string& key) {
 
 void CheckJson(const std::string& text) {
     Check(text.size() <= BackendService::kMaxValueBytes, "value is too large");
-    Check(Json::accept(text), "value is not JSON");
+    Check(engine::BoundedJson::Accept(text), "value is not JSON or nests too deep");
 }
 
 BackendAnswer Refuse(int state, std::string message) {
@@ -183,6 +184,9 @@ CREATE TABLE IF NOT EXISTS coupon_uses (
   PRIMARY KEY (code, account));
 CREATE TABLE IF NOT EXISTS coupon_tries (
   account INTEGER NOT NULL,
+  at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS coupon_address_tries (
+  address TEXT NOT NULL,
   at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS faults (
   name TEXT PRIMARY KEY,
@@ -429,8 +433,17 @@ void BackendService::AddPostboxItem(int64_t owner, const std::string& code, int6
 }
 
 BackendAnswer BackendService::PostboxItemSend(const BackendRequest& r, const Account& a) {
-    AddPostboxItem(a.id, r.Text("itemCode"), r.Number("itemCount"), r.Number("itemExpireDay"),
-                   r.Text("itemMessage"), a.publicId);
+    const std::string code = r.Text("itemCode");
+    const int64_t count = r.Number("itemCount");
+    const int64_t days = r.Number("itemExpireDay");
+    const std::string message = r.Text("itemMessage");
+    // Anything else would let a player mail themselves whatever they like.
+    const bool gift = (code == "Mati" && (count == 10 || count == 100)) ||
+                      (code == "Building" && count >= 1 && count <= kMaxBuildingNumber);
+    if (!gift || days != kOwnGiftDays)
+        return Refuse(Configure::PV_API_STATE_INVALID,
+                      "only the game's comeback gifts go to the player's own postbox");
+    AddPostboxItem(a.id, code, count, days, message, a.publicId);
     return BackendAnswer::Success();
 }
 
@@ -524,6 +537,17 @@ BackendAnswer BackendService::Coupon(const BackendRequest& r, const Account& a) 
     tries.Step();
     if (tries.Int(0) >= kCouponTriesPerWindow)
         return Refuse(Configure::PV_API_STATE_DENIED, "too many coupon tries, wait a while");
+    if (!r.clientAddress.empty()) {
+        SqliteDb::Statement fromAddress(
+            db_, "SELECT COUNT(*) FROM coupon_address_tries WHERE address = ?1 AND at > ?2");
+        fromAddress.Bind(1, r.clientAddress).Bind(2, now - kCouponWindowSeconds);
+        fromAddress.Step();
+        if (fromAddress.Int(0) >= kCouponTriesPerAddressWindow)
+            return Refuse(Configure::PV_API_STATE_DENIED, "too many coupon tries, wait a while");
+        SqliteDb::Statement note(db_, "INSERT INTO coupon_address_tries (address, at) VALUES (?1, ?2)");
+        note.Bind(1, r.clientAddress).Bind(2, now);
+        note.Run();
+    }
     // Every try counts, good or bad, so codes cannot be guessed quickly.
     SqliteDb::Statement note(db_, "INSERT INTO coupon_tries (account, at) VALUES (?1, ?2)");
     note.Bind(1, a.id).Bind(2, now);
@@ -735,7 +759,7 @@ void BackendService::SetFeatured(const std::string& date,
     SqliteDb::Statement s(db_, "SELECT value FROM public_values WHERE key = ?1");
     s.Bind(1, std::string(kRecordTodayVille));
     if (s.Step()) {
-        Json old = Json::parse(s.Text(0), nullptr, false);
+        Json old = engine::BoundedJson::Parse<Json>(s.Text(0));
         if (old.is_array())
             for (auto& e : old)
                 if (!(e.is_object() && e.value("Date", "") == date)) list.push_back(e);

@@ -45,8 +45,14 @@ public:
     static constexpr int kMaxFriends = 50;
     static constexpr int64_t kGiftIntervalSeconds = 24 * 60 * 60;
     static constexpr int kCouponTriesPerWindow = 5;
+    // From one client address, whatever the accounts: fresh accounts bring no fresh tries.
+    static constexpr int kCouponTriesPerAddressWindow = 20;
     static constexpr int64_t kCouponWindowSeconds = 10 * 60;
     static constexpr size_t kMaxValueBytes = 512 * 1024;
+    // What the game sends to the player's own postbox: its comeback gifts, 10 or 100 Mati or
+    // one building (the count is the building number), valid for 7 days.
+    static constexpr int64_t kOwnGiftDays = 7;
+    static constexpr int64_t kMaxBuildingNumber = 1000;
 
     // Opens or creates the store. Without a clock the wall clock is used; without the games key
     // every games-service sign-in and token is refused (device identities still work).

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/BoundedJson.h"
+
 namespace platform {
 
 namespace {
@@ -11,7 +13,7 @@ using Json = nlohmann::ordered_json;
 Json LoadMap(const DataFolder& folder, std::string& problem) {
     auto text = folder.ReadText(DeviceCredentialStore::kFile);
     if (!text) return Json::object();
-    Json map = Json::parse(*text, nullptr, false);
+    Json map = engine::BoundedJson::Parse<Json>(*text);
     if (map.is_object()) return map;
     const std::string moved = folder.MoveAside(DeviceCredentialStore::kFile);
     problem = std::string(DeviceCredentialStore::kFile) + " was damaged and was moved to " + moved;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/BoundedJson.h"
 #include "platform/Configure.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/HttpClient.h"
@@ -18,7 +19,7 @@ BackendAnswer HttpTransport::Exchange(const BackendRequest& request) {
     if (result.status != 200)
         return BackendAnswer::Failure(Configure::PV_API_STATE_FAILED,
                                       "service answered HTTP " + std::to_string(result.status));
-    const auto json = nlohmann::ordered_json::parse(result.body, nullptr, false);
+    const auto json = engine::BoundedJson::Parse<nlohmann::ordered_json>(result.body);
     try {
         return BackendAnswer::FromJson(json);
     } catch (const std::invalid_argument&) {

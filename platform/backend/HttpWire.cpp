@@ -49,6 +49,37 @@ std::string HttpWire::Message::Header(const std::string& lowerName) const {
     return "";
 }
 
+bool HttpWire::ParseHead(const std::string& head, Message& out, size_t& bodyLength, std::string& error) {
+    size_t pos = head.find("\r\n");
+    out.startLine = head.substr(0, pos);
+    out.headers.clear();
+    while (pos != std::string::npos) {
+        const size_t next = head.find("\r\n", pos + 2);
+        std::string line = head.substr(pos + 2, next == std::string::npos ? std::string::npos : next - pos - 2);
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos || colon == 0) {
+            error = "malformed header";
+            return false;
+        }
+        out.headers.emplace_back(Lower(Trim(line.substr(0, colon))), Trim(line.substr(colon + 1)));
+        pos = next;
+    }
+    if (!out.Header("transfer-encoding").empty()) {
+        error = "chunked bodies are not accepted";
+        return false;
+    }
+    bodyLength = 0;
+    const std::string length = out.Header("content-length");
+    if (!length.empty()) {
+        auto res = std::from_chars(length.data(), length.data() + length.size(), bodyLength);
+        if (res.ec != std::errc() || res.ptr != length.data() + length.size()) {
+            error = "bad content length";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool HttpWire::Read(int fd, size_t maxBody, int timeoutMs, Message& out, std::string& error) {
     const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
     std::string data;
@@ -65,37 +96,7 @@ bool HttpWire::Read(int fd, size_t maxBody, int timeoutMs, Message& out, std::st
             }
             if (headEnd != std::string::npos) {
                 haveHead = true;
-                std::string head = data.substr(0, headEnd);
-                size_t pos = head.find("\r\n");
-                out.startLine = head.substr(0, pos);
-                out.headers.clear();
-                while (pos != std::string::npos) {
-                    const size_t next = head.find("\r\n", pos + 2);
-                    std::string line = head.substr(pos + 2, next == std::string::npos
-                                                                ? std::string::npos
-                                                                : next - pos - 2);
-                    const size_t colon = line.find(':');
-                    if (colon == std::string::npos || colon == 0) {
-                        error = "malformed header";
-                        return false;
-                    }
-                    out.headers.emplace_back(Lower(Trim(line.substr(0, colon))),
-                                             Trim(line.substr(colon + 1)));
-                    pos = next;
-                }
-                if (!out.Header("transfer-encoding").empty()) {
-                    error = "chunked bodies are not accepted";
-                    return false;
-                }
-                const std::string length = out.Header("content-length");
-                if (!length.empty()) {
-                    auto res = std::from_chars(length.data(), length.data() + length.size(),
-                                               bodyLength);
-                    if (res.ec != std::errc() || res.ptr != length.data() + length.size()) {
-                        error = "bad content length";
-                        return false;
-                    }
-                }
+                if (!ParseHead(data.substr(0, headEnd), out, bodyLength, error)) return false;
                 if (bodyLength > maxBody) {
                     error = "body too large";
                     return false;

@@ -20,6 +20,10 @@ public:
         std::string Header(const std::string& lowerName) const;
     };
 
+    // Parses a head (the text before the blank line) into out and its body length. False with
+    // a reason for a malformed head, a chunked body or a bad length; a length over any limit is
+    // the caller's to judge.
+    static bool ParseHead(const std::string& head, Message& out, size_t& bodyLength, std::string& error);
     // False with a reason on timeout, a closed socket, a head or body over its limit, or a
     // malformed head.
     static bool Read(int fd, size_t maxBody, int timeoutMs, Message& out, std::string& error);

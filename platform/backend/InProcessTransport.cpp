@@ -7,7 +7,8 @@ InProcessTransport::InProcessTransport(std::shared_ptr<BackendService> service)
 
 BackendAnswer InProcessTransport::Exchange(const BackendRequest& request) {
     // Through the wire form and back, so both forms hand the callers the same values.
-    const BackendRequest copy = BackendRequest::FromJson(request.ToJson());
+    BackendRequest copy = BackendRequest::FromJson(request.ToJson());
+    copy.clientAddress = BackendRequest::kLocalAddress;
     return BackendAnswer::FromJson(service_->Handle(copy).ToJson());
 }
 

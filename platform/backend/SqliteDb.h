@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 struct sqlite3;
@@ -11,6 +12,11 @@ namespace platform {
 // themselves are fixed texts of the service's code.
 class SqliteDb {
 public:
+    // The file is not a database, or its pages are damaged.
+    class Damaged : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
     class Statement {
     public:
         Statement(SqliteDb& db, const char* sql);
@@ -49,8 +55,11 @@ public:
         bool done_ = false;
     };
 
-    // Opens (creating) the file; throws std::runtime_error naming the file if that fails.
-    explicit SqliteDb(const std::string& path);
+    enum class Access { ReadWrite, ReadOnly };
+    // Opens (creating) the file owner-only; throws std::runtime_error naming the file if that
+    // fails, Damaged when the file is not a sound database. ReadOnly opens an existing file
+    // and changes nothing in it or beside it (for a look before trusting it).
+    explicit SqliteDb(const std::string& path, Access access = Access::ReadWrite);
     ~SqliteDb();
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;
@@ -58,9 +67,17 @@ public:
     // For fixed statements without values (schema, pragmas).
     void Exec(const char* sql);
     int64_t Changes() const;
+    // Reads every page (quick_check); throws Damaged when one is not sound.
+    void CheckIntegrity();
+
+    // Moves a store that is not open, with its -wal and -shm, to the first free
+    // "<path>.corrupt-<n>" (and "<path>.corrupt-<n>-wal", "-shm", so the three still open
+    // together); returns the new path of the store. Throws std::runtime_error if it cannot.
+    static std::string MoveAside(const std::string& path);
 
 private:
     [[noreturn]] void Fail(const std::string& what) const;
+    [[noreturn]] void Throw(int code, const std::string& message) const;
 
     sqlite3* db_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "SaveTestFolder.h"
 
@@ -195,7 +196,7 @@ TEST_F(SaveLibraryTest, AnEncryptedStoreIsNeverRewrittenInTheClear) {
 // --- damaged files ---------------------------------------------------------------------------
 
 enum class Damage { TruncateHalf, TruncateToHeader, FlipCiphertextByte, FlipSaltByte, FlipTagByte, Empty,
-                    OtherPassword, PlainTruncated, PlainNotAStore };
+                    OtherPassword, PlainTruncated, PlainNotAStore, PlainNestedTooDeep };
 
 struct DamageCase {
     const char* name;
@@ -208,7 +209,8 @@ class SaveDamage : public SaveLibraryTest, public ::testing::WithParamInterface<
 TEST_P(SaveDamage, FileIsMovedAsideReportedThenBackupTriedElseNoValue) {
     const DamageCase c = GetParam();
     const std::string path = "SaveData/data_bldCount.es3";
-    const bool plain = c.damage == Damage::PlainTruncated || c.damage == Damage::PlainNotAStore;
+    const bool plain = c.damage == Damage::PlainTruncated || c.damage == Damage::PlainNotAStore ||
+                       c.damage == Damage::PlainNestedTooDeep;
     const SaveSettings s = plain ? SaveSettings::File(path) : Enc(path);
     // Written under another password, the backup is no better than the file.
     const SaveSettings writer = c.damage == Damage::OtherPassword ? Enc(path, "Other_pw_2") : s;
@@ -230,6 +232,13 @@ TEST_P(SaveDamage, FileIsMovedAsideReportedThenBackupTriedElseNoValue) {
         case Damage::OtherPassword: break;
         case Damage::PlainTruncated: bytes.resize(bytes.size() - 3); break;
         case Damage::PlainNotAStore: bytes = R"({"DATAS_BuildingCount":[1,2]})"; break;
+        case Damage::PlainNestedTooDeep: {
+            // The same entry, its value nested far past what any store holds.
+            const auto kind = nlohmann::json::parse(bytes)["DATAS_BuildingCount"]["kind"].dump();
+            bytes = R"({"DATAS_BuildingCount":{"kind":)" + kind + R"(,"value":)" + std::string(100000, '[') +
+                    std::string(100000, ']') + "}}";
+            break;
+        }
     }
     WriteBytes(File(path), bytes);
     SaveLibrary::ClearCache();
@@ -273,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"OtherPassword", Damage::OtherPassword, false},
                       DamageCase{"OtherPasswordWithBackup", Damage::OtherPassword, true},
                       DamageCase{"PlainTruncated", Damage::PlainTruncated, true},
-                      DamageCase{"PlainNotAStore", Damage::PlainNotAStore, false}),
+                      DamageCase{"PlainNotAStore", Damage::PlainNotAStore, false},
+                      DamageCase{"PlainNestedTooDeep", Damage::PlainNestedTooDeep, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveLibraryTest, DamagedCopiesCountUpAndAreNeverReplaced) {

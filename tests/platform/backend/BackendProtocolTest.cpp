@@ -184,7 +184,7 @@ TEST_P(BackendProtocolTest, PostboxItemsListUntilExpiryAndAreTakenOnce) {
     auto& b = world.AddPlayer("b");
     const std::string idA = world.SignIn(a, "G:a");
     world.SignIn(b, "G:b");
-    ASSERT_TRUE(Call([&](auto cb) { a.plugin->PostboxItemSend("Gold", 500, 7, "comeback", cb); }).ok());
+    ASSERT_TRUE(Call([&](auto cb) { a.plugin->PostboxItemSend("Mati", 100, 7, "comeback", cb); }).ok());
     // Service mail on the service's own clock (the admin command runs on the wall clock).
     ASSERT_EQ(world.service->SendMail(idA, "Mati", 3, 1, "event"), 1);
     world.now += 3600;
@@ -194,8 +194,8 @@ TEST_P(BackendProtocolTest, PostboxItemsListUntilExpiryAndAreTakenOnce) {
     ASSERT_TRUE(list.ok());
     const auto& items = list.dict.GetList("item");
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].GetString("item_code"), "Gold");
-    EXPECT_EQ(items[0].GetInt("item_count"), 500);
+    EXPECT_EQ(items[0].GetString("item_code"), "Mati");
+    EXPECT_EQ(items[0].GetInt("item_count"), 100);
     EXPECT_EQ(items[0].GetInt("expire_sec"), 7 * 86400 - 3600);
     EXPECT_EQ(items[0].GetString("message"), "comeback");
     EXPECT_EQ(items[1].GetString("message"), "event");
@@ -206,8 +206,8 @@ TEST_P(BackendProtocolTest, PostboxItemsListUntilExpiryAndAreTakenOnce) {
     EXPECT_EQ(Call([&](auto cb) { b.plugin->PostboxItemUse(uid, cb); }).state, Configure::PV_API_STATE_NOT_FOUND);
     Reply use = Call([&](auto cb) { a.plugin->PostboxItemUse(uid, cb); });
     ASSERT_TRUE(use.ok());
-    EXPECT_EQ(use.dict.GetString("item_code"), "Gold");
-    EXPECT_EQ(use.dict.GetInt("item_count"), 500);
+    EXPECT_EQ(use.dict.GetString("item_code"), "Mati");
+    EXPECT_EQ(use.dict.GetInt("item_count"), 100);
     EXPECT_EQ(Call([&](auto cb) { a.plugin->PostboxItemUse(uid, cb); }).state, Configure::PV_API_STATE_USED);
 
     // The one-day mail expires; the list then is empty and its uid can't be used.
@@ -327,6 +327,26 @@ TEST_P(BackendProtocolTest, CouponIsSingleUsePerPlayerAndTriesAreLimited) {
     EXPECT_EQ(Call([&](auto cb) { b.plugin->Coupon("LATECODE", cb); }).state, Configure::PV_API_STATE_DENIED);
     world.now += BackendService::kCouponWindowSeconds + 1;
     EXPECT_TRUE(Call([&](auto cb) { b.plugin->Coupon("LATECODE", cb); }).ok());
+}
+
+// The tries are also counted for the place the calls come from (the device in-process, the
+// client's address over HTTP), so accounts made one after another bring no fresh tries.
+TEST_P(BackendProtocolTest, FreshAccountsBringNoFreshCouponTries) {
+    ASSERT_EQ(Admin({"coupon", "REALCODE", "Mati", "2"}), 0);
+    const int accounts = BackendService::kCouponTriesPerAddressWindow / BackendService::kCouponTriesPerWindow;
+    for (int i = 0; i < accounts; ++i) {
+        auto& p = world.AddPlayer("p" + std::to_string(i));
+        world.SignIn(p, "G:p" + std::to_string(i));
+        for (int t = 0; t < BackendService::kCouponTriesPerWindow; ++t)
+            EXPECT_EQ(Call([&](auto cb) { p.plugin->Coupon("GUESS" + std::to_string(100 + t), cb); }).state,
+                      Configure::PV_API_STATE_NOT_FOUND)
+                << "account " << i << " try " << t;
+    }
+    auto& fresh = world.AddPlayer("fresh");
+    world.SignIn(fresh, "G:fresh");
+    EXPECT_EQ(Call([&](auto cb) { fresh.plugin->Coupon("REALCODE", cb); }).state, Configure::PV_API_STATE_DENIED);
+    world.now += BackendService::kCouponWindowSeconds + 1;
+    EXPECT_TRUE(Call([&](auto cb) { fresh.plugin->Coupon("REALCODE", cb); }).ok());
 }
 
 TEST_P(BackendProtocolTest, InviteUrlHoldsTheSendersOpenId) {

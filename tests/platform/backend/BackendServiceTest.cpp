@@ -95,6 +95,63 @@ TEST_F(BackendServiceTest, MalformedArgumentsAreRefusedAndChangeNothing) {
     EXPECT_EQ(Send("G:a", "StorageLoad", {{"key", "k"}}).state, Configure::PV_API_STATE_NOT_FOUND);
 }
 
+// The player's own postbox takes only what the game sends there, its comeback gifts; a
+// request for anything else (a billion Mati) is refused and leaves the postbox as it was.
+TEST_F(BackendServiceTest, OwnPostboxTakesOnlyTheComebackGifts) {
+    struct Case {
+        const char* code;
+        int64_t count;
+        int64_t days;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"Mati", 10, 7, true},
+        {"Mati", 100, 7, true},
+        {"Building", 1, 7, true},
+        {"Building", BackendService::kMaxBuildingNumber, 7, true},
+        {"Mati", 1'000'000'000, 7, false},
+        {"Mati", 11, 7, false},
+        {"Mati", 10, 30, false},
+        {"Building", 0, 7, false},
+        {"Building", BackendService::kMaxBuildingNumber + 1, 7, false},
+        {"Gold", 5, 7, false},
+        {"Lava", 5, 7, false},
+        {"Friend_Gift", 1, 7, false},
+    };
+    int taken = 0;
+    for (const auto& c : cases) {
+        auto answer = Send("G:a", "PostboxItemSend",
+                           {{"itemCode", c.code}, {"itemCount", c.count}, {"itemExpireDay", c.days}, {"itemMessage", "gift"}});
+        EXPECT_EQ(answer.state, c.taken ? Configure::PV_API_STATE_SUCCESS : Configure::PV_API_STATE_INVALID)
+            << c.code << " " << c.count << " for " << c.days << " days";
+        taken += c.taken ? 1 : 0;
+        auto box = Send("G:a", "PostboxItem").data["item"];
+        EXPECT_EQ(static_cast<int>(box.size()), taken) << c.code << " " << c.count;
+    }
+}
+
+// Tries from one address are counted whatever the account; other addresses keep theirs.
+TEST_F(BackendServiceTest, CouponTriesAreCountedPerClientAddress) {
+    auto tryFrom = [&](const std::string& uuid, const std::string& address) {
+        BackendRequest r = As(uuid, "Coupon", {{"code", "NOPE0000"}});
+        r.clientAddress = address;
+        auto answer = service.Handle(r);
+        if (!answer.credential.empty()) credentials[uuid] = answer.credential;
+        return answer.state;
+    };
+    int account = 0;
+    for (int t = 0; t < BackendService::kCouponTriesPerAddressWindow; ++t) {
+        if (t % BackendService::kCouponTriesPerWindow == 0) ++account;
+        EXPECT_EQ(tryFrom("G:n" + std::to_string(account), "127.0.0.9"), Configure::PV_API_STATE_NOT_FOUND) << t;
+    }
+    EXPECT_EQ(tryFrom("G:new", "127.0.0.9"), Configure::PV_API_STATE_DENIED);
+    EXPECT_EQ(tryFrom("G:new", "127.0.0.8"), Configure::PV_API_STATE_NOT_FOUND) << "another address";
+    // A refused try is not counted against the account: it still has four of its own.
+    for (int t = 0; t < BackendService::kCouponTriesPerWindow - 1; ++t)
+        EXPECT_EQ(tryFrom("G:new", "127.0.0.7"), Configure::PV_API_STATE_NOT_FOUND) << t;
+    EXPECT_EQ(tryFrom("G:new", "127.0.0.7"), Configure::PV_API_STATE_DENIED);
+}
+
 TEST_F(BackendServiceTest, StoreSurvivesReopening) {
     const std::string id = OpenId("G:keep");
     ASSERT_EQ(Send("G:keep", "StorageSave", {{"key", "G:keep_data"}, {"value", "[1,2]"}, {"isPrivate", true}}).state,

@@ -134,7 +134,7 @@ TEST(PlayVORELPluginHttpTest, TwoDevicesTakingOneItemAtOnceGetItOnce) {
     auto& a2 = world.AddPlayer("a2", "gs-ann");
     world.SignIn(a, "gs-ann");
     world.SignIn(a2, "gs-ann");
-    ASSERT_TRUE(world.Call([&](auto cb) { a.plugin->PostboxItemSend("Lava", 9, 7, "", cb); }).ok());
+    ASSERT_TRUE(world.Call([&](auto cb) { a.plugin->PostboxItemSend("Building", 9, 7, "", cb); }).ok());
     const std::string uid =
         world.Call([&](auto cb) { a.plugin->PostboxItem(cb); }).dict.GetList("item")[0].GetString("uid");
     std::vector<int> states;
