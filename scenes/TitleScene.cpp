@@ -123,7 +123,7 @@ void MakeLanguageTest(GameObject* canvas, TitleScene_Manager* title) {
 
 }  // namespace
 
-void BuildTitleScene(engine::Scene&) {
+void BuildTitleScene(engine::Scene& scene) {
     auto* managers = MakeKeptManagers();
     auto* gm = managers->GetComponent<GameManager>();
 
@@ -188,6 +188,7 @@ void BuildTitleScene(engine::Scene&) {
 
     GameObject::Create("InitPlatform")->AddComponent<InitPlatform>();
     GameObject::Create("TitleVillageLayout")->AddComponent<TitleVillageLayout>()->manager = title;
+    FitButtonAndTitleLabels(scene);
 }
 
 }  // namespace scenes
