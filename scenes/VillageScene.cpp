@@ -71,9 +71,24 @@ void MakeVillageManagers(System_VilleU1& ville, int village, const VillageMap* m
     GameObject::Create("TimeManager")->AddComponent<TimeManager>();
 }
 
+// The menu's buttons sit right over the head-up display, under every panel and its dimming, so
+// an open panel takes their taps as a backdrop does.
+void KeepMenuUnderPanels(GameObject* canvas) {
+    GameObject* after = canvas->FindChild("Hud");
+    if (!after) return;
+    for (const char* name : {"BackToMap", "Btn_Config", "Btn_MenuInventory", "Btn_MenuPickbox"}) {
+        GameObject* button = canvas->FindChild(name);
+        if (!button) continue;
+        int at = after->GetSiblingIndex() + 1;
+        if (button->GetSiblingIndex() < at) --at;  // the index counts without the button itself
+        button->SetSiblingIndex(at);
+        after = button;
+    }
+}
+
 }  // namespace
 
-void BuildVillageScene(engine::Scene&, int village) {
+void BuildVillageScene(engine::Scene& scene, int village) {
     const VillageMap* map = VillageMapOf(village);
 
     // The tiles first: the manager rebuilds the village onto them when it wakes, which is when
@@ -139,8 +154,11 @@ void BuildVillageScene(engine::Scene&, int village) {
     BuildVillageMarkers(canvas, ville->OverUI_Container.get(), *ville);
     // Last on the canvas, so the pick box draws over the village and its buttons.
     BuildPickBoxScreen(canvas, *ville);
+    BuildPickBoxMenuButton(canvas, *ville);
+    KeepMenuUnderPanels(canvas);
     // The over-tile overlays belong to the world: under the head-up display and every button.
     if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();
+    FitButtonAndTitleLabels(scene);
 }
 
 }  // namespace scenes
