@@ -1,6 +1,7 @@
-// Village 1 played by clicks over its menu, tiles, cards and panels: after
-// any sequence of taps every panel that shows can still be closed by a tap on its own close
-// button, and once they are all closed no modal flag is left set.
+// Village 1 played by clicks over its menu, tiles, cards and panels: after any sequence of taps
+// every panel that shows can still be closed by a tap on its own close button, and once they are
+// all closed no modal flag is left set; the purchase's popup leaves the taps to what it doesn't
+// cover.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiInput.h"
@@ -116,6 +119,41 @@ protected:
         FAIL() << sequence << ": the panels never all closed";
     }
 };
+
+TEST_F(VillageTaps, ThePurchasePopupShowsTheBuildingAndLeavesTheCardsAndTheListToTheirTaps) {
+    // A new player: during the tutorial the popup layer's close-all leaves this popup open.
+    Play("now 2026-12-26T09:00:00Z\nstart\nwait 2\ntap Canvas/StartButton\nwait 7.5\ntap Canvas/Ville001\nwait 4\n"
+         "tap Canvas/Btn_MenuPickbox\nwait 0.5\ntap Canvas/Modal_PickBox/Group_Cards/Card_1\nwait 0.5\n"
+         "tap Canvas/Modal_PickInfo/Btn_Price\nwait 0.5\n");
+    auto* popup = engine::GameObject::Find("Canvas_Popup/Modal_RewardBuilding");
+    ASSERT_TRUE(popup) << "the purchase shows its popup";
+    auto* name = popup->FindChild("Txt_Message");
+    auto* picture = popup->FindChild("Img_Building");
+    ASSERT_TRUE(name && picture) << "the popup shows the building's name and picture";
+    EXPECT_FALSE(name->GetComponent<engine::Text>()->text().empty());
+    EXPECT_FALSE(picture->GetComponent<engine::Image>()->sprite.empty());
+    // What a tap where something is drawn reaches: that thing's own button.
+    auto takesItsTap = [&](const engine::GameObject* obj) {
+        engine::Vec2 at;
+        if (!CentreOf(obj, at)) return false;
+        const auto hit = engine::UiInput::HitTest(at);
+        return hit.clickable && hit.handler && &hit.handler->gameObject() == obj;
+    };
+    for (int card = 1; card <= 4; ++card)
+        EXPECT_TRUE(takesItsTap(engine::GameObject::Find("Canvas/Modal_PickBox/Group_Cards/Card_" + std::to_string(card))))
+            << "card " << card;
+    Play("tap Canvas/Modal_PickBox/Btn_Close\nwait 0.5\n");
+    Tap("inventory");
+    ASSERT_TRUE(engine::GameObject::Find("Canvas/Panel_Inventory"));
+    ASSERT_TRUE(engine::GameObject::Find("Canvas_Popup/Modal_RewardBuilding"));
+    auto cards = engine::GameObject::Find("Canvas")->GetComponentsInChildren<Button_InvenCard>();
+    ASSERT_FALSE(cards.empty());
+    for (auto* card : cards) EXPECT_TRUE(takesItsTap(&card->gameObject()));
+    EXPECT_TRUE(takesItsTap(engine::GameObject::Find("Canvas/Panel_Inventory/Btn_Close")));
+    // A tap on the popup closes it.
+    ClickOn(popup);
+    EXPECT_FALSE(engine::GameObject::Find("Canvas_Popup/Modal_RewardBuilding"));
+}
 
 TEST_F(VillageTaps, AfterAnySequenceEveryPanelClosesAndNoModalFlagStays) {
     // Past the tutorial, which alone closes the pick box's card and chooses the tiles before it.
