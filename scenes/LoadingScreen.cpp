@@ -13,7 +13,7 @@ namespace scenes {
 using engine::Color;
 using engine::GameObject;
 
-void BuildLoadingScene(engine::Scene& scene) {
+void BuildLoadingScene(engine::Scene&) {
     auto* canvas = MakeCanvas("Canvas");
     MakePanel(canvas, "Background", Color(0.14f, 0.36f, 0.44f));
     auto* sea = MakePanel(canvas, "Sea", Color(0.10f, 0.27f, 0.36f));
@@ -53,7 +53,6 @@ void BuildLoadingScene(engine::Scene& scene) {
 
     auto* percent = MakeLabel(canvas, "PercentText", {0.5f, 0.14f}, {0, 0}, {400, 80}, 48, Color(1, 0.93f, 0.62f));
     loading->txt_loadingPercent = percent;
-    FitButtonAndTitleLabels(scene);
 }
 
 }  // namespace scenes

@@ -123,7 +123,7 @@ void MakeLanguageTest(GameObject* canvas, TitleScene_Manager* title) {
 
 }  // namespace
 
-void BuildTitleScene(engine::Scene& scene) {
+void BuildTitleScene(engine::Scene&) {
     auto* managers = MakeKeptManagers();
     auto* gm = managers->GetComponent<GameManager>();
 
@@ -188,7 +188,6 @@ void BuildTitleScene(engine::Scene& scene) {
 
     GameObject::Create("InitPlatform")->AddComponent<InitPlatform>();
     GameObject::Create("TitleVillageLayout")->AddComponent<TitleVillageLayout>()->manager = title;
-    FitButtonAndTitleLabels(scene);
 }
 
 }  // namespace scenes

@@ -69,7 +69,8 @@ engine::Button* MakeCloseSprite(engine::GameObject* modal);
 
 // The labels of buttons (on a button's object or under it) and of titles (objects named with
 // "Title") stay on one line and shrink to fit their box, down to kLeastLabelShare of their size;
-// other labels keep wrapping as paragraphs. Scene builders run it over what they made.
+// other labels keep wrapping as paragraphs. The scene registry runs it over every scene built, and
+// a template that builds labels later runs it over its own.
 inline constexpr float kLeastLabelShare = 0.5f;
 void FitButtonAndTitleLabels(engine::GameObject& root);
 void FitButtonAndTitleLabels(engine::Scene& scene);

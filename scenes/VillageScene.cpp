@@ -46,6 +46,21 @@ namespace {
 
 constexpr const char* kVilleCodes[3] = {"V001", "V002", "V003"};
 
+// The menu's buttons sit right over the head-up display, under every panel and its dimming, so
+// an open panel takes their taps as a backdrop does.
+void KeepMenuUnderPanels(GameObject* canvas) {
+    GameObject* after = canvas->FindChild("Hud");
+    if (!after) return;
+    for (const char* name : {"BackToMap", "Btn_Config", "Btn_MenuInventory", "Btn_MenuPickbox"}) {
+        GameObject* button = canvas->FindChild(name);
+        if (!button) continue;
+        int at = after->GetSiblingIndex() + 1;
+        if (button->GetSiblingIndex() < at) --at;  // the index counts without the button itself
+        button->SetSiblingIndex(at);
+        after = button;
+    }
+}
+
 // The managers of the village that the village manager hands over to, each on its own object.
 void MakeVillageManagers(System_VilleU1& ville, int village, const VillageMap* map) {
     auto* unlock = GameObject::Create("UnlockManager");
@@ -71,24 +86,9 @@ void MakeVillageManagers(System_VilleU1& ville, int village, const VillageMap* m
     GameObject::Create("TimeManager")->AddComponent<TimeManager>();
 }
 
-// The menu's buttons sit right over the head-up display, under every panel and its dimming, so
-// an open panel takes their taps as a backdrop does.
-void KeepMenuUnderPanels(GameObject* canvas) {
-    GameObject* after = canvas->FindChild("Hud");
-    if (!after) return;
-    for (const char* name : {"BackToMap", "Btn_Config", "Btn_MenuInventory", "Btn_MenuPickbox"}) {
-        GameObject* button = canvas->FindChild(name);
-        if (!button) continue;
-        int at = after->GetSiblingIndex() + 1;
-        if (button->GetSiblingIndex() < at) --at;  // the index counts without the button itself
-        button->SetSiblingIndex(at);
-        after = button;
-    }
-}
-
 }  // namespace
 
-void BuildVillageScene(engine::Scene& scene, int village) {
+void BuildVillageScene(engine::Scene&, int village) {
     const VillageMap* map = VillageMapOf(village);
 
     // The tiles first: the manager rebuilds the village onto them when it wakes, which is when
@@ -158,7 +158,6 @@ void BuildVillageScene(engine::Scene& scene, int village) {
     KeepMenuUnderPanels(canvas);
     // The over-tile overlays belong to the world: under the head-up display and every button.
     if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();
-    FitButtonAndTitleLabels(scene);
 }
 
 }  // namespace scenes

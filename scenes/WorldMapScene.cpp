@@ -111,7 +111,7 @@ void BuildBackendScreens(GameObject* header) {
 
 }  // namespace
 
-void BuildWorldMapScene(engine::Scene& scene) {
+void BuildWorldMapScene(engine::Scene&) {
     auto* gm = GameManager::instance.get();
     // The island in the sea under a camera that stays put; the interface goes over it.
     auto* camera = WorldMapIsland::MakeCamera();
@@ -176,7 +176,6 @@ void BuildWorldMapScene(engine::Scene& scene) {
 
     BuildPopupLayer(PopupLayerKind::WorldMap);
     BuildSettingsScreen(SettingsSceneKind::WorldMap, canvas);
-    FitButtonAndTitleLabels(scene);
 }
 
 }  // namespace scenes
