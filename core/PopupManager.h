@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class Image;
 class Text;
 }
 
@@ -56,6 +57,10 @@ public:
     engine::Ref<engine::GameObject> rect_btnAirportHelp;
     engine::Ref<engine::GameObject> modal_rewardBuilding;
     engine::Ref<engine::Text> txt_rewardBuilding;
+    // The bought building's picture and its rank ribbons (rare, holy) on the same popup.
+    engine::Ref<engine::Image> img_rewardBuilding;
+    engine::Ref<engine::GameObject> rewardBuilding_RibbonRare;
+    engine::Ref<engine::GameObject> rewardBuilding_RibbonHoly;
     engine::Ref<engine::GameObject> modal_resultVIP;
     engine::Ref<engine::Text> txt_vipLvModal;
     engine::Ref<engine::GameObject> modal_homestayBonus;

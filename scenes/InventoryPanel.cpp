@@ -81,6 +81,7 @@ void InventoryCell(GameObject& root, const System_VilleU1* ville) {
     button->onClick.Bind("Button_InvenCard::Button_Action", [ref] {
         if (auto* c = ref.get()) c->Button_Action();
     });
+    FitButtonAndTitleLabels(root);
 }
 
 void BuildTabs(GameObject* panel, System_VilleU1& ville) {

@@ -119,18 +119,6 @@ void BuildScreen(GameObject* canvas, System_VilleU1& ville) {
         ->SetText(std::to_string(ville.repickMatiCost));
 }
 
-// ---- The menu button
-
-void BuildMenuButton(GameObject* canvas, System_VilleU1& ville) {
-    auto* open = MakeTermButton(canvas, "Btn_MenuPickbox", {1, 0}, {-150, 110}, {250, 130}, kGoldButton,
-                            "Pick/Btn_PickBox", 40);
-    BindVille(open, "System_VilleU1::ActivePickModal", ville, &System_VilleU1::ActivePickModal);
-    auto* badge = MakeImage(&open->gameObject(), "Alarm_Pickbox", {1, 1}, {-12, -12}, {56, 56}, kBadge);
-    badge->gameObject().SetActive(false);
-    ville.alarmIcon_menuPickbox = &badge->gameObject();
-    ville.alarmImage_menuPickbox = badge;
-}
-
 // ---- The detail card
 //
 // The card hangs from its top edge: the picture, then the top group (name, score, height,
@@ -220,6 +208,7 @@ void WireTypeNames(GameObject* canvas, System_VilleU1& ville) {
         }
         ville.txt_typeName[t] = MakeTermLabel(holder, std::string("Txt_Type") + std::to_string(t + 1), {0.5f, 0.5f},
                                               {0, 0}, {10, 10}, 10, kInk, kTypeTerms[t]);
+        ville.txt_typeName[t]->wrap = false;  // never drawn: only its term is copied
     }
 }
 
@@ -245,10 +234,18 @@ void BuildPickBoxScreen(GameObject* canvas, System_VilleU1& ville) {
         for (size_t k = 0; k < ville.icon_BonusUnlock.size(); ++k)
             ville.icon_BonusUnlock[k] = "atlas_global/Icon_BonusLock_Lv" + std::to_string(k + 2);
     BuildScreen(canvas, ville);
-    // Over the screen's backdrop, so a second press closes the screen; under the detail card.
-    BuildMenuButton(canvas, ville);
     BuildDetailCard(canvas, ville);
     WireTypeNames(canvas, ville);
+}
+
+void BuildPickBoxMenuButton(GameObject* canvas, System_VilleU1& ville) {
+    auto* open = MakeTermButton(canvas, "Btn_MenuPickbox", {1, 0}, {-150, 110}, {250, 130}, kGoldButton,
+                                "Pick/Btn_PickBox", 40);
+    BindVille(open, "System_VilleU1::ActivePickModal", ville, &System_VilleU1::ActivePickModal);
+    auto* badge = MakeImage(&open->gameObject(), "Alarm_Pickbox", {1, 1}, {-12, -12}, {56, 56}, kBadge);
+    badge->gameObject().SetActive(false);
+    ville.alarmIcon_menuPickbox = &badge->gameObject();
+    ville.alarmImage_menuPickbox = badge;
 }
 
 }  // namespace scenes

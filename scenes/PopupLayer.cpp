@@ -51,6 +51,33 @@ void AddCloseButton(GameObject* frame) {
     });
 }
 
+// The building just obtained: its name, picture and rank ribbon. It stands above the middle of
+// the screen, clear of the pick box's cards and the inventory's list, has no backdrop, so a tap
+// beside it goes where it lands, and a tap on it closes it.
+void BuildRewardBuilding(GameObject* canvas, PopupManager& pm) {
+    engine::Text* name = nullptr;
+    GameObject* reward =
+        MakeMessageFrame(canvas, "Modal_RewardBuilding", {0.5f, 0.5f}, {700, 540}, kPanelColor, 44, kInk, &name);
+    reward->transform.anchoredPosition = {0, 580};
+    pm.modal_rewardBuilding = reward;
+    pm.txt_rewardBuilding = name;
+    pm.img_rewardBuilding = MakeImage(reward, "Img_Building", {0.5f, 0.5f}, {0, -10}, {300, 300}, Color::White());
+    pm.img_rewardBuilding->preserveAspect = true;
+    auto ribbon = [&](const char* objName, Color color, const char* term) {
+        auto* image = MakeImage(reward, objName, {0.5f, 0}, {0, 70}, {300, 56}, color);
+        MakeTermLabel(&image->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {300, 56}, 32, Color::White(), term);
+        image->gameObject().SetActive(false);
+        return &image->gameObject();
+    };
+    pm.rewardBuilding_RibbonRare = ribbon("Ribbon_Rare", palette::kRare, "Pick/Title_Rare");
+    pm.rewardBuilding_RibbonHoly = ribbon("Ribbon_Holy", palette::kHoly, "Pick/Title_Holy");
+    engine::Ref<GameObject> ref(reward);
+    CloseOnTap(reward, "GameObject::SetActive", [ref] {
+        if (ref) ref->SetActive(false);
+    });
+    AddCloseButton(reward);
+}
+
 void BindButton(GameObject* obj, const std::string& handler, int index, std::function<void()> fn) {
     if (!obj) return;
     if (auto* button = obj->GetComponent<engine::Button>()) button->onClick.Bind(handler, index, std::move(fn));
@@ -128,11 +155,7 @@ PopupManager* BuildPopupLayer(PopupLayerKind kind, const PopupLayerAnchors& anch
     }
 
     // Popups that other parts fill and open on this layer.
-    GameObject* reward = MakeMessageFrame(canvas, "Modal_RewardBuilding", {0.5f, 0.5f}, {820, 900}, kPanelColor, 44,
-                                          kInk, &text);
-    pm->modal_rewardBuilding = reward;
-    pm->txt_rewardBuilding = text;
-    AddCloseButton(reward);
+    BuildRewardBuilding(canvas, *pm);
     GameObject* vip = MakeMessageFrame(canvas, "Modal_ResultVIP", {0.5f, 0.5f}, {820, 700}, kPanelColor, 44, kInk,
                                        &text);
     pm->modal_resultVIP = vip;

@@ -3,18 +3,32 @@
 #include "engine/core/Engine.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/TitleScene.h"
+#include "scenes/UiBuild.h"
 #include "scenes/VillageScene.h"
 #include "scenes/WorldMapScene.h"
 
 namespace scenes {
 
+namespace {
+
+// A scene's builder, then the fitting of its buttons' and titles' labels over all it made.
+template <class Build>
+auto Fitted(Build build) {
+    return [build](engine::Scene& scene) {
+        build(scene);
+        FitButtonAndTitleLabels(scene);
+    };
+}
+
+}  // namespace
+
 void RegisterScenes(engine::Engine& engine) {
-    engine.RegisterScene("Title", 0, BuildTitleScene);
-    engine.RegisterScene("Loading", 1, BuildLoadingScene);
-    engine.RegisterScene("WorldMap", 2, BuildWorldMapScene);
-    engine.RegisterScene("Ville001", 3, [](engine::Scene& s) { BuildVillageScene(s, 1); });
-    engine.RegisterScene("Ville002", 4, [](engine::Scene& s) { BuildVillageScene(s, 2); });
-    engine.RegisterScene("Ville003", 5, [](engine::Scene& s) { BuildVillageScene(s, 3); });
+    engine.RegisterScene("Title", 0, Fitted(BuildTitleScene));
+    engine.RegisterScene("Loading", 1, Fitted(BuildLoadingScene));
+    engine.RegisterScene("WorldMap", 2, Fitted(BuildWorldMapScene));
+    engine.RegisterScene("Ville001", 3, Fitted([](engine::Scene& s) { BuildVillageScene(s, 1); }));
+    engine.RegisterScene("Ville002", 4, Fitted([](engine::Scene& s) { BuildVillageScene(s, 2); }));
+    engine.RegisterScene("Ville003", 5, Fitted([](engine::Scene& s) { BuildVillageScene(s, 3); }));
 }
 
 }  // namespace scenes

@@ -1,9 +1,11 @@
 #include "scenes/UiBuild.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -19,6 +21,7 @@ using engine::Vec2;
 namespace {
 constexpr const char* kGlobalFont = "System/GlobalFont";
 constexpr const char* kPopupFrame = "atlas_global/Frame_Popup";
+constexpr float kButtonLabelInset = 14;
 
 // The button frames of the global atlas by the colour of their body (tools/make_sprites.py).
 constexpr std::array<std::pair<const char*, engine::Color>, 6> kFrames{{
@@ -97,7 +100,10 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anc
     image->type = engine::Image::Type::Sliced;
     image->color = engine::Color(1, 1, 1, color.a);
     auto* button = go->AddComponent<engine::Button>();
-    engine::Text* text = MakeLabel(go, "Label", {0.5f, 0.5f}, {0, 0}, size, size.y * 0.45f, engine::Color::White());
+    // The label keeps clear of the frame's rim on both sides; a long one shrinks inside that.
+    const Vec2 labelBox{size.x - 2 * std::min(kButtonLabelInset, size.x * 0.06f), size.y};
+    engine::Text* text =
+        MakeLabel(go, "Label", {0.5f, 0.5f}, {0, 0}, labelBox, size.y * 0.45f, engine::Color::White());
     if (label) *label = text;
     return button;
 }
@@ -161,6 +167,22 @@ engine::Button* MakeCloseSprite(GameObject* modal) {
     auto* close = MakeButton(modal, "Btn_Close", {1, 1}, {-60, -60}, {90, 90}, engine::Color::White());
     close->GetComponent<engine::Image>()->sprite = "atlas_global/Btn_Close";
     return close;
+}
+
+void FitButtonAndTitleLabels(GameObject& root) {
+    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true)) {
+        bool fit = text->gameObject().name().find("Title") != std::string::npos;
+        for (const GameObject* o = &text->gameObject(); o && !fit; o = o->parent())
+            fit = o->GetComponent<engine::Button>() != nullptr;
+        if (!fit) continue;
+        text->bestFit = true;
+        text->wrap = false;
+        text->minFontSize = text->fontSize * kLeastLabelShare;
+    }
+}
+
+void FitButtonAndTitleLabels(engine::Scene& scene) {
+    for (GameObject* root : scene.RootObjects()) FitButtonAndTitleLabels(*root);
 }
 
 void BindVille(engine::Button* button, const std::string& handler, System_VilleU1& ville, VilleHandler fn) {

@@ -5,6 +5,7 @@
 
 namespace engine {
 class GameObject;
+class Scene;
 class Text;
 class Image;
 class Button;
@@ -65,6 +66,14 @@ engine::Button* MakeTermButton(engine::GameObject* parent, const std::string& na
 engine::Button* MakeCloseX(engine::GameObject* panel);
 // The close button drawn with the global atlas's close sprite, in a modal's top-right corner.
 engine::Button* MakeCloseSprite(engine::GameObject* modal);
+
+// The labels of buttons (on a button's object or under it) and of titles (objects named with
+// "Title") stay on one line and shrink to fit their box, down to kLeastLabelShare of their size;
+// other labels keep wrapping as paragraphs. The scene registry runs it over every scene built, and
+// a template that builds labels later runs it over its own.
+inline constexpr float kLeastLabelShare = 0.5f;
+void FitButtonAndTitleLabels(engine::GameObject& root);
+void FitButtonAndTitleLabels(engine::Scene& scene);
 
 // Taps on `button` call `fn` on the village for as long as it lives; `handler` names it.
 using VilleHandler = void (System_VilleU1::*)();

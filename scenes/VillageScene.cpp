@@ -48,6 +48,21 @@ namespace {
 
 constexpr const char* kVilleCodes[3] = {"V001", "V002", "V003"};
 
+// The menu's buttons sit right over the head-up display, under every panel and its dimming, so
+// an open panel takes their taps as a backdrop does.
+void KeepMenuUnderPanels(GameObject* canvas) {
+    GameObject* after = canvas->FindChild("Hud");
+    if (!after) return;
+    for (const char* name : {"BackToMap", "Btn_Config", "Btn_MenuInventory", "Btn_MenuPickbox"}) {
+        GameObject* button = canvas->FindChild(name);
+        if (!button) continue;
+        int at = after->GetSiblingIndex() + 1;
+        if (button->GetSiblingIndex() < at) --at;  // the index counts without the button itself
+        button->SetSiblingIndex(at);
+        after = button;
+    }
+}
+
 // The managers of the village that the village manager hands over to, each on its own object.
 void MakeVillageManagers(System_VilleU1& ville, int village, const VillageMap* map) {
     auto* unlock = GameObject::Create("UnlockManager");
@@ -147,6 +162,8 @@ void BuildVillageScene(engine::Scene&, int village) {
     BuildVillageMarkers(canvas, ville->OverUI_Container.get(), *ville);
     // Last on the canvas, so the pick box draws over the village and its buttons.
     BuildPickBoxScreen(canvas, *ville);
+    BuildPickBoxMenuButton(canvas, *ville);
+    KeepMenuUnderPanels(canvas);
     // The over-tile overlays belong to the world: under the head-up display and every button.
     if (auto* bubbles = ville->OverStatusUI_Container.get()) bubbles->SetAsFirstSibling();
     if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();

@@ -7,6 +7,9 @@
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Rounding.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "buildings/List_BuildingPrefabs.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "services/Firebase_Events.h"
 #include "shop/Button_PickInfo.h"
@@ -51,6 +54,19 @@ System_VilleU1::PickPriceTuning TuningOf(const GameManager* gm) {
     t.calcPriceFloat2 = gm->var_calcPriceFloat2;
     t.calcPriceFloat3 = gm->var_calcPriceFloat3;
     return t;
+}
+
+// The purchase's popup: the building's name, picture and rank ribbon.
+void ShowRewardBuilding(const System_VilleU1& v, PopupManager& popups, int index) {
+    const auto at = static_cast<size_t>(index);
+    if (auto* label = popups.txt_rewardBuilding.get()) label->SetText(at < v.bld_Name.size() ? v.bld_Name[at] : "");
+    if (auto* picture = popups.img_rewardBuilding.get())
+        if (auto* models = List_BuildingPrefabs::instance.get(); models && at < models->building_Images.size())
+            picture->sprite = models->building_Images[at];
+    const int rank = at < v.bld_Rank.size() ? v.bld_Rank[at] : 0;
+    Show(popups.rewardBuilding_RibbonRare, rank == 1);
+    Show(popups.rewardBuilding_RibbonHoly, rank == 2);
+    Show(popups.modal_rewardBuilding, true);
 }
 
 }  // namespace
@@ -211,11 +227,7 @@ void System_VilleU1::BuyPickbox() {
         DeactivePickInfoModal();
 
         if (auto* holder = obj_popupManager.get())
-            if (auto* popups = holder->GetComponent<PopupManager>()) {
-                if (auto* label = popups->txt_rewardBuilding.get())
-                    label->SetText(bld_Name[static_cast<size_t>(index)]);
-                Show(popups->modal_rewardBuilding, true);
-            }
+            if (auto* popups = holder->GetComponent<PopupManager>()) ShowRewardBuilding(*this, *popups, index);
         PlaySound(kSoundReward);
 
         if (mati) {

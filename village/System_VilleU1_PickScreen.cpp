@@ -44,8 +44,11 @@ BuildingPanelLayout PickInfoLayout(const System_VilleU1& v) {
 
 void System_VilleU1::ActivePickModal() {
     if (!PassTapGuard()) return;
-    DeactiveInvenPanel();
     auto* gm = GameManager::instance.get();
+    // Over a second-level panel (the placement panel over the inventory) the screen would hide
+    // that panel's closer, and it can't close itself while the panel is open: nothing changes.
+    if (gm && gm->_depth2) return;
+    DeactiveInvenPanel();
     const bool firstLevelTaken = gm && gm->_depth1;
     if (isModalActive || firstLevelTaken) {
         // A second press closes the screen; another first-level panel is left as it is.

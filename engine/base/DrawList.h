@@ -34,6 +34,11 @@ struct DrawCommand {
     std::string text;        // Text: UTF-8, '\n' breaks lines
     bool wrap = true;        // Text: wrap at the rect's width; off = only '\n' breaks
     float fontSize = 32;     // pixels
+    // Text, best fit: fontSize already fits by the shared measure; a renderer whose face is wider
+    // shrinks it further, down to minFontSize pixels, until no line overflows the rect and no
+    // word is split.
+    bool bestFit = false;
+    float minFontSize = 0;
     std::string font;        // font asset name; empty = the default font
     enum class Align { Left, Center, Right };
     Align align = Align::Center;

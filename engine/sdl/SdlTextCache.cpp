@@ -83,31 +83,70 @@ SdlTextCache::~SdlTextCache() {
         if (block.texture) SDL_DestroyTexture(block.texture);
 }
 
-std::vector<std::string> SdlTextCache::WrapLines(const DrawCommand& c) {
-    const int px = PixelSize(c.fontSize);
-    TTF_Font* main = fonts_.Get(c.font, px);
-    if (!main) return {};
-    TTF_Font* fallback = fonts_.Fallback(px);
+namespace {
+
+// Lines of the command at a pixel size with the real faces; false when no face opens.
+bool LinesAt(SdlFontCache& fonts, const DrawCommand& c, int px, std::vector<std::string>& lines, bool& fits) {
+    TTF_Font* main = fonts.Get(c.font, px);
+    if (!main) return false;
+    TTF_Font* fallback = fonts.Fallback(px);
+    const auto measure = [&](std::string_view s) { return static_cast<float>(Width(Runs(s, main, fallback))); };
     const float width = c.wrap ? c.rect.width : std::numeric_limits<float>::max();
-    return TextWrap::Lines(c.text, width, [&](std::string_view s) {
-        return static_cast<float>(Width(Runs(s, main, fallback)));
-    });
+    bool broken = false;
+    lines = TextWrap::Lines(c.text, width, measure, &broken);
+    // A pixel of slack each way: the rect is in float pixels, the faces in whole ones.
+    fits = !broken && static_cast<float>(lines.size()) * SdlTextCache::kLineSpacing * static_cast<float>(px) <=
+                          c.rect.height + 1;
+    for (const auto& line : lines) fits = fits && measure(line) <= c.rect.width + 1;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> SdlTextCache::WrapLines(const DrawCommand& c) {
+    std::vector<std::string> lines;
+    bool fits = false;
+    if (!LinesAt(fonts_, c, PixelSize(c.fontSize), lines, fits)) return {};
+    return lines;
+}
+
+int SdlTextCache::FittedPixelSize(const DrawCommand& c) {
+    const int px = PixelSize(c.fontSize);
+    if (!c.bestFit) return px;
+    std::vector<std::string> lines;
+    auto fitsAt = [&](int size) {
+        bool fits = true;
+        return !LinesAt(fonts_, c, size, lines, fits) || fits;
+    };
+    if (fitsAt(px)) return px;
+    int lo = std::min(px, PixelSize(c.minFontSize));
+    int hi = px - 1;
+    if (hi < lo || !fitsAt(lo)) return lo;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (fitsAt(mid)) lo = mid;
+        else hi = mid - 1;
+    }
+    return lo;
 }
 
 SdlTextCache::Block* SdlTextCache::Find(const DrawCommand& c) {
-    const int px = PixelSize(c.fontSize);
     // An unwrapped label is keyed apart from every real width.
     const int wrapWidth = c.wrap ? static_cast<int>(std::lround(std::max(0.0f, c.rect.width))) : -1;
-    std::string key = fmt::format("{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}", c.font, px, c.fontSize, wrapWidth,
+    std::string key = fmt::format("{}\x1f{}\x1f{}\x1f{}\x1f{}", c.font, c.fontSize, wrapWidth,
                                   static_cast<int>(c.align), c.text);
+    // A best fit depends on the whole rect and the least size; it is worked out once per block.
+    if (c.bestFit) key += fmt::format("\x1f{}\x1f{}\x1f{}", c.rect.width, c.rect.height, c.minFontSize);
     if (auto it = blocks_.find(key); it != blocks_.end()) return &it->second;
 
     Block block;
+    DrawCommand wrapped = c;
+    if (c.wrap) wrapped.rect.width = static_cast<float>(wrapWidth);
+    const int px = FittedPixelSize(wrapped);
+    if (px != PixelSize(c.fontSize)) wrapped.fontSize = static_cast<float>(px);
     TTF_Font* main = fonts_.Get(c.font, px);
     if (main) {
         TTF_Font* fallback = fonts_.Fallback(px);
-        DrawCommand wrapped = c;
-        if (c.wrap) wrapped.rect.width = static_cast<float>(wrapWidth);
         std::vector<std::string> lines = WrapLines(wrapped);
         std::vector<std::vector<Run>> runs;
         std::vector<int> widths;
@@ -117,7 +156,7 @@ SdlTextCache::Block* SdlTextCache::Find(const DrawCommand& c) {
             widths.push_back(Width(runs.back()));
             maxWidth = std::max(maxWidth, widths.back());
         }
-        const float lineHeight = kLineSpacing * c.fontSize;
+        const float lineHeight = kLineSpacing * wrapped.fontSize;
         const int faceHeight = TTF_FontHeight(main);
         const int inset = static_cast<int>(std::lround((lineHeight - faceHeight) / 2));
         int height = std::max(1, static_cast<int>(std::ceil(lines.size() * lineHeight)));

@@ -29,6 +29,10 @@ public:
 
     // The lines this command wraps into with the real font (empty when no font could be opened).
     std::vector<std::string> WrapLines(const DrawCommand& command);
+    // The pixel size the command is drawn at: its font size, or for a best-fit command the
+    // largest size down to its least one at which the real faces keep every line inside the rect
+    // and split no word.
+    int FittedPixelSize(const DrawCommand& command);
     size_t cachedBlocks() const { return blocks_.size(); }
 
     static constexpr float kLineSpacing = 1.25f;

@@ -53,7 +53,9 @@ std::vector<Token> Tokenise(std::string_view paragraph) {
 
 }  // namespace
 
-std::vector<std::string> TextWrap::Lines(std::string_view text, float maxWidth, const Measure& measure) {
+std::vector<std::string> TextWrap::Lines(std::string_view text, float maxWidth, const Measure& measure,
+                                         bool* brokenWord) {
+    if (brokenWord) *brokenWord = false;
     std::vector<std::string> lines;
     if (text.empty()) return lines;
     const bool wrap = maxWidth > 0;
@@ -92,6 +94,7 @@ std::vector<std::string> TextWrap::Lines(std::string_view text, float maxWidth, 
                 TextUtil::DecodeUtf8(token.text, i);
                 std::string next = line + token.text.substr(cpStart, i - cpStart);
                 if (!line.empty() && !fits(next)) {
+                    if (brokenWord && cpStart > 0) *brokenWord = true;
                     lines.push_back(std::move(line));
                     line = token.text.substr(cpStart, i - cpStart);
                 } else {

@@ -16,8 +16,10 @@ public:
     using Measure = std::function<float(std::string_view)>;
 
     // maxWidth <= 0 means no width limit (only '\n' breaks). Empty text gives no lines; an empty
-    // paragraph between two '\n' gives an empty line. Spaces at a wrap are dropped.
-    static std::vector<std::string> Lines(std::string_view text, float maxWidth, const Measure& measure);
+    // paragraph between two '\n' gives an empty line. Spaces at a wrap are dropped. brokenWord,
+    // when given, tells whether a word (not a wide character) had to be split over lines.
+    static std::vector<std::string> Lines(std::string_view text, float maxWidth, const Measure& measure,
+                                          bool* brokenWord = nullptr);
 };
 
 }  // namespace engine

@@ -67,14 +67,31 @@ void Text::Unsubscribe() {
 
 void Text::OnDestroy() { Unsubscribe(); }
 
-TextLayout Text::Layout() const {
-    float wrapWidth = wrap ? LocalRect(gameObject()).width : 0;
-    if (wrap && wrapWidth <= 0) wrapWidth = 0.0001f;  // a zero-width label still wraps
-    return TextMeasure(text_, fontSize, wrapWidth);
+namespace {
+
+TextLayout LayoutAt(const Text& t, float size) {
+    float wrapWidth = t.wrap ? LocalRect(t.gameObject()).width : 0;
+    if (t.wrap && wrapWidth <= 0) wrapWidth = 0.0001f;  // a zero-width label still wraps
+    return TextMeasure(t.text(), size, wrapWidth);
+}
+
+}  // namespace
+
+TextLayout Text::Layout() const { return LayoutAt(*this, DrawnFontSize()); }
+
+float Text::DrawnFontSize() const {
+    if (!bestFit || text_.empty()) return fontSize;
+    const Rect r = LocalRect(gameObject());
+    if (fit_.text != text_ || fit_.maxSize != fontSize || fit_.minSize != minFontSize || fit_.width != r.width ||
+        fit_.height != r.height || fit_.wrap != wrap) {
+        fit_ = {text_, fontSize, minFontSize, r.width, r.height, wrap,
+                FitFontSize(text_, fontSize, minFontSize, r.width, r.height, wrap)};
+    }
+    return fit_.size;
 }
 
 float Text::PreferredWidth() const { return TextMeasure(text_, fontSize, 0).width; }
 
-float Text::PreferredHeight() const { return Layout().height; }
+float Text::PreferredHeight() const { return LayoutAt(*this, fontSize).height; }
 
 }  // namespace engine

@@ -27,6 +27,10 @@ public:
     VAlign verticalAlignment = VAlign::Top;
     bool richText = false;
     bool wrap = true;  // wrap at the rectangle's width
+    // Best fit: a text that does not fit its rectangle at fontSize (too wide, too high, or a word
+    // split) is drawn at the largest whole size that fits, down to minFontSize (FitFontSize).
+    bool bestFit = false;
+    float minFontSize = 16;
 
     const std::string& text() const { return text_; }
     // Plain text; detaches the term (a font term stays and keeps choosing the font).
@@ -44,11 +48,14 @@ public:
     // Translates the attached term and font term again in the current language.
     void Retranslate();
 
-    // Sizes from the shared text measure: width of the longest line without wrapping; height
-    // with wrapping at the rectangle's current width (when wrap is on).
+    // Sizes from the shared text measure at fontSize: width of the longest line without wrapping;
+    // height with wrapping at the rectangle's current width (when wrap is on).
     float PreferredWidth() const;
     float PreferredHeight() const;
+    // The lines as drawn, at DrawnFontSize.
     TextLayout Layout() const;
+    // The size the label is drawn at: fontSize, or with bestFit the size that fits its rectangle.
+    float DrawnFontSize() const;
 
     void OnDestroy() override;
 
@@ -61,6 +68,14 @@ private:
     std::string fontTerm_;
     int subscription_ = 0;
     Localization* subscribedTo_ = nullptr;
+    // The last fit, kept while the text, sizes and rectangle stay the same (it is asked each frame).
+    struct Fit {
+        std::string text;
+        float maxSize = -1, minSize = -1, width = -1, height = -1;
+        bool wrap = false;
+        float size = 0;
+    };
+    mutable Fit fit_;
 };
 
 }  // namespace engine

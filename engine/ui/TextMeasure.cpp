@@ -1,6 +1,7 @@
 #include "engine/ui/TextMeasure.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/TextUtil.h"
 
@@ -50,9 +51,14 @@ struct LineBuilder {
 
     // A word too long for any line goes out character by character, at least one per line.
     void PlaceBroken(const std::u32string& word) {
+        bool first = true;
         for (char32_t cp : word) {
             float w = CharAdvance(cp, fontSize);
-            if (hasContent && !Fits(w)) EndLine();
+            if (hasContent && !Fits(w)) {
+                if (!first) out.brokenWord = true;
+                EndLine();
+            }
+            first = false;
             Append(std::u32string(1, cp), w);
         }
     }
@@ -145,6 +151,27 @@ TextLayout TextMeasure(std::string_view utf8, float fontSize, float wrapWidth) {
     for (float w : out.lineWidths) out.width = std::max(out.width, w);
     out.height = static_cast<float>(out.lines.size()) * kTextLineHeight * fontSize;
     return out;
+}
+
+bool LayoutFits(const TextLayout& layout, float boxWidth, float boxHeight) {
+    return !layout.brokenWord && layout.width <= boxWidth + kFitSlack && layout.height <= boxHeight + kFitSlack;
+}
+
+float FitFontSize(std::string_view utf8, float maxSize, float minSize, float boxWidth, float boxHeight, bool wrap) {
+    auto fits = [&](float size) {
+        return LayoutFits(TextMeasure(utf8, size, wrap ? std::max(boxWidth, 0.0001f) : 0), boxWidth, boxHeight);
+    };
+    if (maxSize <= 0 || fits(maxSize)) return maxSize;
+    // A smaller size never needs more lines, so the sizes that fit are all those below some bound.
+    int lo = std::max(1, static_cast<int>(std::ceil(minSize)));
+    int hi = static_cast<int>(std::ceil(maxSize)) - 1;
+    if (hi < lo || !fits(static_cast<float>(lo))) return std::min(minSize, maxSize);
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (fits(static_cast<float>(mid))) lo = mid;
+        else hi = mid - 1;
+    }
+    return static_cast<float>(lo);
 }
 
 }  // namespace engine

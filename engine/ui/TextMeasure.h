@@ -15,6 +15,7 @@ struct TextLayout {
     std::vector<float> lineWidths;    // same order as lines
     float width = 0;                  // widest line
     float height = 0;                 // lines x line height
+    bool brokenWord = false;          // a word (not a wide character) had to be split over lines
 };
 
 constexpr float kTextCharWidth = 0.55f;
@@ -43,5 +44,12 @@ std::string EncodeUtf8(const std::u32string& text);
 // Lays the text out. wrapWidth <= 0 means no wrapping (only '\n' breaks). An empty string has no
 // lines and measures 0 x 0.
 TextLayout TextMeasure(std::string_view utf8, float fontSize, float wrapWidth);
+
+// Whether a layout sits in a box: no line wider than it, the lines no higher, no word split.
+bool LayoutFits(const TextLayout& layout, float boxWidth, float boxHeight);
+// The size a best-fit label is drawn at: the largest whole size from maxSize down to minSize at
+// which the text fits its box (wrapping at the box's width when `wrap`), maxSize itself when it
+// fits, and minSize when nothing does. Sizes below one are not tried.
+float FitFontSize(std::string_view utf8, float maxSize, float minSize, float boxWidth, float boxHeight, bool wrap);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/UiDraw.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -94,7 +96,9 @@ DrawList UiDraw::Collect(Engine& engine) {
                 cmd.color = tinted(txt->color);
                 cmd.kind = DrawCommand::Kind::Text;
                 cmd.text = txt->text();
-                cmd.fontSize = txt->fontSize * s * n.frame.scale.y;
+                cmd.fontSize = txt->DrawnFontSize() * s * n.frame.scale.y;
+                cmd.bestFit = txt->bestFit;
+                cmd.minFontSize = txt->bestFit ? std::min(txt->minFontSize, txt->fontSize) * s * n.frame.scale.y : 0;
                 cmd.font = txt->font;
                 cmd.wrap = txt->wrap;
                 cmd.align = AlignOf(txt->alignment);

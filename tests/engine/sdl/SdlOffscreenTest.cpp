@@ -110,6 +110,39 @@ TEST_F(SdlOffscreenTest, TextFollowsAlignment) {
     }
 }
 
+TEST_F(SdlOffscreenTest, ABestFitLabelShrinksUntilTheRealFaceFitsAndSplitsNoWord) {
+    SdlOffscreen off(400, 200);
+    ASSERT_TRUE(off.ok()) << off.error();
+    SdlTextCache& texts = off.renderer()->texts();
+    // Capitals W are far wider in the face than the shared measure's 0.55 x the size, so the
+    // label, fitted by the measure at 40, still overflows a 200 px rect with the real face.
+    DrawCommand plain = Label({0, 0, 200, 60}, "WWWWWW", 40);
+    plain.wrap = false;
+    plain.align = DrawCommand::Align::Left;
+    DrawCommand fitted = plain;
+    fitted.bestFit = true;
+    fitted.minFontSize = 12;
+    EXPECT_EQ(texts.FittedPixelSize(plain), 40);
+    const int px = texts.FittedPixelSize(fitted);
+    EXPECT_LT(px, 40);
+    EXPECT_GE(px, 12);
+    off.Draw(List(400, 200, {fitted}));
+    Pixels p{off.surface()};
+    EXPECT_GT(p.CountDiffering(0, 0, 200, 60, Rgb(kClear)), 50);
+    EXPECT_EQ(p.CountDiffering(201, 0, 400, 200, Rgb(kClear)), 0) << "ink past the rect";
+    off.Draw(List(400, 200, {plain}));
+    Pixels q{off.surface()};
+    EXPECT_GT(q.CountDiffering(201, 0, 400, 200, Rgb(kClear)), 0) << "the plain label should overflow";
+
+    // A wrapping best-fit label keeps its one long word whole: it shrinks rather than split it.
+    DrawCommand word = Label({0, 0, 120, 120}, "Einstellungen", 30);
+    word.bestFit = true;
+    word.minFontSize = 8;
+    EXPECT_EQ(texts.WrapLines(word).size(), 2u) << "at its own size the word is split";
+    word.fontSize = static_cast<float>(texts.FittedPixelSize(word));
+    EXPECT_EQ(texts.WrapLines(word), (std::vector<std::string>{"Einstellungen"}));
+}
+
 TEST_F(SdlOffscreenTest, TextWrapsToRectWidthWithLineSpacing) {
     SdlOffscreen off(300, 300);
     ASSERT_TRUE(off.ok()) << off.error();

@@ -112,5 +112,28 @@ TEST_F(TextTest, PreferredSizesFollowTheRectWidth) {
     EXPECT_FLOAT_EQ(label->PreferredHeight(), 75);
 }
 
+TEST_F(TextTest, ABestFitLabelShrinksToItsRectAndFollowsTheRectAndText) {
+    label->fontSize = 40;  // "Settings": 8 x 0.55 x size wide
+    label->minFontSize = 20;
+    label->wrap = false;
+    label->SetText("Settings");
+    label->gameObject().transform.sizeDelta = {150, 60};
+    EXPECT_FLOAT_EQ(label->DrawnFontSize(), 40) << "only a best-fit label shrinks";
+    label->bestFit = true;
+    EXPECT_FLOAT_EQ(label->DrawnFontSize(), 34);
+    EXPECT_LE(label->Layout().width, 150);
+    // The preferred sizes stay the label's natural ones.
+    EXPECT_FLOAT_EQ(label->PreferredWidth(), 8 * 0.55f * 40);
+    // A wider rect, a shorter text and a higher least size each give a new fit.
+    label->gameObject().transform.sizeDelta.x = 400;
+    EXPECT_FLOAT_EQ(label->DrawnFontSize(), 40);
+    label->gameObject().transform.sizeDelta.x = 150;
+    label->SetText("Save");
+    EXPECT_FLOAT_EQ(label->DrawnFontSize(), 40);
+    label->SetText("Settings and more");
+    label->minFontSize = 30;
+    EXPECT_FLOAT_EQ(label->DrawnFontSize(), 30);
+}
+
 }  // namespace
 }  // namespace engine

@@ -67,6 +67,29 @@ TEST_F(UiDrawTest, OrderAndPixelCoordinatesOfASmallCanvas) {
     ExpectRect(c[3].rect, 295, 467.5f, 50, 25);
 }
 
+TEST_F(UiDrawTest, ABestFitLabelIsDrawnAtItsFittedSizeWithItsLeastSize) {
+    engine.SetScreenSize(540, 960);  // 1 unit = 0.5 px
+    auto* label = Box("Label", canvasObj, {0, 0}, {150, 60})->AddComponent<Text>();
+    label->SetText("Settings");
+    label->fontSize = 40;
+    label->minFontSize = 20;
+    label->wrap = false;
+    label->bestFit = true;
+    auto* plain = Box("Plain", canvasObj, {0, 200}, {150, 60})->AddComponent<Text>();
+    plain->SetText("Settings");
+    plain->fontSize = 40;
+
+    DrawList list = UiDraw::Collect(engine);
+    ASSERT_EQ(list.commands.size(), 2u);
+    const auto& fitted = list.commands[0];
+    EXPECT_FLOAT_EQ(fitted.fontSize, 17);  // 34 units
+    EXPECT_TRUE(fitted.bestFit);
+    EXPECT_FLOAT_EQ(fitted.minFontSize, 10);
+    EXPECT_FALSE(fitted.wrap);
+    EXPECT_FLOAT_EQ(list.commands[1].fontSize, 20);
+    EXPECT_FALSE(list.commands[1].bestFit);
+}
+
 TEST_F(UiDrawTest, GroupAlphaHiddenPartsAndClipping) {
     GameObject* panel = Box("Panel", canvasObj, {0, 0}, {400, 200});
     panel->AddComponent<RectMask>();

@@ -9,6 +9,7 @@
 
 #include "../RecordingAnalytics.h"
 #include "VillageFixture.h"
+#include "buildings/List_BuildingPrefabs.h"
 #include "core/GameDataRows.h"
 #include "core/PopupManager.h"
 #include "core/TimeManager.h"
@@ -320,6 +321,34 @@ TEST_F(PickPurchaseTest, TheDrawAndTheLoadPriceEverySlot) {
     EXPECT_EQ(v->temp_PickGoldPrice[0], drawn[0]);
     EXPECT_EQ(v->temp_PickGoldPrice[3], drawn[3]);
     EXPECT_FLOAT_EQ(v->txt_pickslot[1]->color.r, 1.0f / 3.0f);  // the sold slot reloads greyed
+}
+
+TEST_F(PickPurchaseTest, ThePurchasePopupShowsTheBuildingsNamePictureAndRank) {
+    auto* models = engine::GameObject::Create("models")->AddComponent<List_BuildingPrefabs>();
+    models->building_Images.clear();
+    for (size_t i = 0; i < v->bld_Name.size(); ++i) models->building_Images.push_back("render_" + std::to_string(i));
+    popups->img_rewardBuilding = engine::GameObject::Create("rewardImage")->AddComponent<engine::Image>();
+    popups->rewardBuilding_RibbonRare = engine::GameObject::Create("rewardRare");
+    popups->rewardBuilding_RibbonHoly = engine::GameObject::Create("rewardHoly");
+    PlainOffer();
+    struct Case {
+        int slot, rank;
+    };
+    for (const Case& c : {Case{0, 2}, Case{1, 0}, Case{2, 1}}) {
+        SCOPED_TRACE(c.rank);
+        const auto i = static_cast<size_t>(v->pickNum[static_cast<size_t>(c.slot)]);
+        v->bld_Rank[i] = c.rank;
+        v->CalcPickPrice(c.slot, false);
+        popups->modal_rewardBuilding->SetActive(false);
+        v->tempPickNum = c.slot;
+        v->BuyPickbox();
+        EXPECT_TRUE(popups->modal_rewardBuilding->activeSelf());
+        EXPECT_EQ(popups->txt_rewardBuilding->text(), v->bld_Name[i]);
+        EXPECT_EQ(popups->img_rewardBuilding->sprite, "render_" + std::to_string(i));
+        EXPECT_EQ(popups->rewardBuilding_RibbonRare->activeSelf(), c.rank == 1);
+        EXPECT_EQ(popups->rewardBuilding_RibbonHoly->activeSelf(), c.rank == 2);
+    }
+    engine::GameObject::Destroy(&models->gameObject());
 }
 
 TEST_F(PickPurchaseTest, BuyingWithExactlyThePriceSucceedsForGoldAndMati) {

@@ -124,6 +124,28 @@ TEST_F(PickScreenTest, MenuPressOverAnotherFirstLevelPanelLeavesItAlone) {
     EXPECT_TRUE(gm_->_depth1);
 }
 
+TEST_F(PickScreenTest, OpeningOverThePlacementPanelChangesNothingSoBothPanelsStillClose) {
+    // The inventory is open and the placement panel over it.
+    v->panel_Inventory = engine::GameObject::Create("Panel_Inventory");
+    v->isInvenActive = true;
+    gm_->_depth1 = true;
+    gm_->_depth2 = true;
+    Press([&] { v->ActivePickModal(); });
+    EXPECT_FALSE(v->isModalActive);
+    EXPECT_FALSE(Shown(v->modal_PickBox));
+    EXPECT_TRUE(v->isInvenActive);
+    EXPECT_TRUE(Shown(v->panel_Inventory));
+    EXPECT_TRUE(gm_->_depth1 && gm_->_depth2);
+    // The placement panel's closer, then the inventory's, leave no flag behind; the screen opens.
+    gm_->_depth2 = false;
+    v->DeactiveInvenPanel();
+    EXPECT_FALSE(gm_->_depth1);
+    Press([&] { v->ActivePickModal(); });
+    EXPECT_TRUE(v->isModalActive);
+    Press([&] { v->DeactivePickModal(); });
+    EXPECT_FALSE(gm_->_depth1 || gm_->_depth2);
+}
+
 TEST_F(PickScreenTest, CardOpensOnlyOverTheOpenScreen) {
     struct Case {
         const char* what;

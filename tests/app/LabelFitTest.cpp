@@ -1,0 +1,90 @@
+// Every label of the built scenes in every language: the labels of buttons and titles fit their
+// box on one line (shrunk to fit, never below their least size), and no label anywhere splits a
+// word that is not CJK text over two lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HeadlessGameFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+
+namespace {
+
+class LabelFit : public HeadlessGameFixture {
+protected:
+    LabelFit() : HeadlessGameFixture("vel-label-fit", 3) {}
+
+    // A label of a button: on the button's object or under it.
+    static bool OnButton(const engine::GameObject& obj) {
+        for (const engine::GameObject* o = &obj; o; o = o->parent())
+            if (o->GetComponent<engine::Button>()) return true;
+        return false;
+    }
+    static bool IsTitle(const engine::GameObject& obj) { return obj.name().find("Title") != std::string::npos; }
+
+    // Checks every label of the loaded scenes, shown or not, in every language; `where` names the
+    // moment for the report.
+    void CheckAllLanguages(const std::string& where) {
+        auto* loc = engine::Localization::Current();
+        ASSERT_TRUE(loc);
+        const int before = loc->Language();
+        for (int lang = 1; lang <= engine::Localization::kLanguageCount; ++lang) {
+            ASSERT_TRUE(loc->SetLanguage(lang));
+            const std::string code = engine::Localization::CodeForLanguage(lang);
+            for (engine::Scene* scene : engine::UiTree::Scenes())
+                for (engine::GameObject* root : scene->RootObjects())
+                    for (engine::Text* t : root->GetComponentsInChildren<engine::Text>(true)) Check(*t, where, code);
+        }
+        loc->SetLanguage(before);
+    }
+
+    void Check(const engine::Text& t, const std::string& where, const std::string& lang) {
+        if (t.text().empty()) return;
+        const engine::GameObject& obj = t.gameObject();
+        const engine::Rect box = engine::LocalRect(obj);
+        const engine::TextLayout drawn = t.Layout();
+        auto report = [&](const std::string& why) {
+            problems.push_back(where + " " + lang + " " + obj.Path() + " \"" + t.text() + "\" at " +
+                               std::to_string(t.DrawnFontSize()) + " in " + std::to_string(box.width) + " x " +
+                               std::to_string(box.height) + ": " + why);
+        };
+        if (OnButton(obj) || IsTitle(obj)) {
+            if (!t.bestFit || t.wrap) report("a button or title label that does not fit itself on one line");
+            else if (!engine::LayoutFits(drawn, box.width, box.height)) report("does not fit at its least size");
+        } else if (drawn.brokenWord) {
+            report("a word split over two lines");
+        }
+    }
+
+    std::vector<std::string> problems;
+};
+
+TEST_F(LabelFit, EveryButtonAndTitleFitsItsBoxAndNoWordIsSplitInAnyLanguage) {
+    Play("now 2026-12-26T09:00:00Z\nstart\nwait 2\n");
+    CheckAllLanguages("title");
+    Play("tap Canvas/StartButton\nwait 7.5\n");
+    CheckAllLanguages("world map");
+    for (int village = 1; village <= 3; ++village) {
+        Play("tap Canvas/Ville00" + std::to_string(village) + "\nwait 4\n");
+        // A bought building fills the inventory's list, so its cells are there too.
+        Play("press System_VilleU1::ActivePickModal\nwait 1\npress System_VilleU1::ActivePickInfoModal 0\nwait 0.5\n"
+             "press System_VilleU1::BuyPickbox\nwait 0.5\npress System_VilleU1::DeactivePickModal\nwait 0.5\n"
+             "tap Canvas/Btn_MenuInventory\nwait 0.5\n");
+        CheckAllLanguages("village " + std::to_string(village));
+        Play("tap Canvas/Panel_Inventory/Btn_Close\nwait 0.5\ntap Canvas/BackToMap\nwait 7.5\n");
+    }
+    EXPECT_TRUE(problems.empty()) << problems.size() << " labels:\n" << [&] {
+        std::string all;
+        for (const auto& p : problems) all += p + "\n";
+        return all;
+    }();
+}
+
+}  // namespace
