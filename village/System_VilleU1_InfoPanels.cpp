@@ -15,6 +15,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTweens.h"
 #include "village/BuildingPanelLayout.h"
+#include "village/CatalogueSlots.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
 
@@ -25,46 +26,9 @@ using namespace ville;
 
 namespace {
 
-constexpr float kPulseSeconds = 0.4f;
 constexpr int kSingleFontBelow = 3600;  // build times under an hour read in the single font
 constexpr float kSingleFontSize = 40;
 constexpr float kGlobalFontSize = 36;
-
-constexpr engine::Color Rgb(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
-}
-constexpr engine::Color kPulseGreen = Rgb(56, 181, 73);
-
-bool KnownType(int type) { return type >= 1 && type <= 5; }
-
-// One bonus slot of a catalogue row, in slot order Top_L .. Bot_R.
-struct CatalogueSlot {
-    int type = 0;
-    float value = 0;
-    int unlockLv = 0;
-};
-
-std::array<CatalogueSlot, 8> SlotsOf(const System_VilleU1& v, size_t i) {
-    const std::array<const std::vector<int>*, 8> types{&v.bld_Bonus_Top_L_Type, &v.bld_Bonus_Top_C_Type,
-                                                       &v.bld_Bonus_Top_R_Type, &v.bld_Bonus_Mid_L_Type,
-                                                       &v.bld_Bonus_Mid_R_Type, &v.bld_Bonus_Bot_L_Type,
-                                                       &v.bld_Bonus_Bot_C_Type, &v.bld_Bonus_Bot_R_Type};
-    const std::array<const std::vector<float>*, 8> values{&v.bld_Bonus_Top_L_Value, &v.bld_Bonus_Top_C_Value,
-                                                          &v.bld_Bonus_Top_R_Value, &v.bld_Bonus_Mid_L_Value,
-                                                          &v.bld_Bonus_Mid_R_Value, &v.bld_Bonus_Bot_L_Value,
-                                                          &v.bld_Bonus_Bot_C_Value, &v.bld_Bonus_Bot_R_Value};
-    const std::array<const std::vector<int>*, 8> unlocks{
-        &v.bld_Bonus_Top_L_UnlockLv, &v.bld_Bonus_Top_C_UnlockLv, &v.bld_Bonus_Top_R_UnlockLv,
-        &v.bld_Bonus_Mid_L_UnlockLv, &v.bld_Bonus_Mid_R_UnlockLv, &v.bld_Bonus_Bot_L_UnlockLv,
-        &v.bld_Bonus_Bot_C_UnlockLv, &v.bld_Bonus_Bot_R_UnlockLv};
-    std::array<CatalogueSlot, 8> out{};
-    for (size_t k = 0; k < 8; ++k) {
-        if (i < types[k]->size()) out[k].type = (*types[k])[i];
-        if (i < values[k]->size()) out[k].value = (*values[k])[i];
-        if (i < unlocks[k]->size()) out[k].unlockLv = (*unlocks[k])[i];
-    }
-    return out;
-}
 
 // The widgets of one panel that both panels fill the same way.
 struct PanelWidgets {
@@ -111,7 +75,7 @@ void ShowHeader(const System_VilleU1& v, const PanelWidgets& w, int bldNum, int 
     if (auto* image = w.image.get())
         if (auto* models = List_BuildingPrefabs::instance.get(); models && i < models->building_Images.size())
             image->sprite = models->building_Images[i];
-    if (KnownType(type)) {
+    if (KnownBonusType(type)) {
         const auto t = static_cast<size_t>(type - 1);
         if (auto* icon = w.typeIcon.get()) icon->sprite = v.icon_BldType[t];
         if (auto* name = w.typeName.get())
@@ -144,12 +108,6 @@ void ShowLocked(const System_VilleU1& v, engine::Image* icon, engine::Image* box
     const std::string mark = BuildingPanelLayout::LockMark(v.icon_BonusUnlock, unlockLv);
     if (!mark.empty()) BuildingPanelLayout::ShowSlotLocked(icon, box, mark);
     else if (box) box->color = BuildingPanelLayout::SlotBoxLocked();
-}
-
-void Pulse(engine::Image* image) {
-    if (!image) return;
-    if (auto tween = engine::DOColor(image, kPulseGreen, kPulseSeconds))
-        tween->SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::OutQuad);
 }
 
 BuildingPanelLayout InfoLayout(const System_VilleU1& v) {
@@ -238,12 +196,12 @@ std::optional<CopyRecord> OpenPanelFor(System_VilleU1& v, BuildingPanelLayout& l
 // ---- What the panels show
 
 System_VilleU1::BonusLook System_VilleU1::InfoBonusLook(int type, int unlockLv, int level) {
-    if (!KnownType(type)) return BonusLook::Rest;
+    if (!KnownBonusType(type)) return BonusLook::Rest;
     return level >= unlockLv ? BonusLook::Available : BonusLook::Locked;
 }
 
 System_VilleU1::BonusLook System_VilleU1::PlacementBonusLook(int type, int unlockLv, int level, int neighbourType) {
-    const int t = KnownType(type) ? type : 0;
+    const int t = KnownBonusType(type) ? type : 0;
     const bool reached = level >= unlockLv;
     if (neighbourType != 0) {
         if (t != 0 && neighbourType == t && reached) return BonusLook::Active;
@@ -320,7 +278,7 @@ void System_VilleU1::ActiveBldInfoModal(int itemNum, int itemSubNum) {
     ShowTexts(*this, layout, txt_bldInfoName, txt_bldInfoScore, txt_bldInfoDesc, txt_bldInfoHeight, i, copy->score);
 
     // The catalogue values as they stand: no research, no doubling, no neighbours.
-    const auto slots = SlotsOf(*this, i);
+    const auto slots = CatalogueSlotsOf(*this, i);
     for (int k = 0; k < 8; ++k) {
         const auto& s = slots[static_cast<size_t>(k)];
         switch (InfoBonusLook(s.type, s.unlockLv, level)) {
@@ -421,7 +379,7 @@ void System_VilleU1::ActiveBldBuildModal(int itemNum, int itemSubNum) {
         if (auto* tile = tiles->tile_VilleU1[static_cast<size_t>(select_TileNum - 1)].get())
             if (auto* control = tile->GetComponent<Tile_Control>()) around = control->tile_Around;
     const float research = BonusResearchFactor(type);
-    const auto slots = SlotsOf(*this, i);
+    const auto slots = CatalogueSlotsOf(*this, i);
     for (int k = 0; k < 8; ++k) {
         const auto& s = slots[static_cast<size_t>(k)];
         auto* icon = At(bldBuild_BonusTypeIcon, k);
@@ -438,8 +396,8 @@ void System_VilleU1::ActiveBldBuildModal(int itemNum, int itemSubNum) {
                 BuildingPanelLayout::ShowSlotLit(icon, box, text, textBox,
                                                  icon_BldType[static_cast<size_t>(s.type - 1)], shown);
                 if (look == BonusLook::Active) {
-                    Pulse(box);
-                    Pulse(textBox);
+                    PulseActiveSlot(box);
+                    PulseActiveSlot(textBox);
                 }
                 break;
             case BonusLook::Locked: ShowLocked(*this, icon, box, s.unlockLv); break;

@@ -15,6 +15,7 @@
 #include "engine/ui/UiTweens.h"
 #include "online/System_Homestay.h"
 #include "village/BuildingPanelLayout.h"
+#include "village/CatalogueSlots.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
 #include "village/VilleCommon.h"
@@ -23,52 +24,14 @@ using namespace ville;
 
 namespace {
 
-constexpr float kPulseSeconds = 0.4f;
 constexpr float kDetailRise = 40;
 constexpr float kDetailSeconds = 0.2f;
 
 constexpr engine::Color Rgb(int r, int g, int b) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
 }
-constexpr engine::Color kPulseGreen = Rgb(56, 181, 73);
 constexpr engine::Color kCapEmpty = Rgb(194, 194, 194);
 constexpr engine::Color kCapStaying = Rgb(55, 181, 73);
-
-bool KnownType(int type) { return type >= 1 && type <= 5; }
-
-struct Slot {
-    int type = 0;
-    float value = 0;
-    int unlockLv = 0;
-};
-
-std::array<Slot, 8> SlotsOf(const System_VilleU1& v, size_t i) {
-    const std::array<const std::vector<int>*, 8> types{&v.bld_Bonus_Top_L_Type, &v.bld_Bonus_Top_C_Type,
-                                                       &v.bld_Bonus_Top_R_Type, &v.bld_Bonus_Mid_L_Type,
-                                                       &v.bld_Bonus_Mid_R_Type, &v.bld_Bonus_Bot_L_Type,
-                                                       &v.bld_Bonus_Bot_C_Type, &v.bld_Bonus_Bot_R_Type};
-    const std::array<const std::vector<float>*, 8> values{&v.bld_Bonus_Top_L_Value, &v.bld_Bonus_Top_C_Value,
-                                                          &v.bld_Bonus_Top_R_Value, &v.bld_Bonus_Mid_L_Value,
-                                                          &v.bld_Bonus_Mid_R_Value, &v.bld_Bonus_Bot_L_Value,
-                                                          &v.bld_Bonus_Bot_C_Value, &v.bld_Bonus_Bot_R_Value};
-    const std::array<const std::vector<int>*, 8> unlocks{
-        &v.bld_Bonus_Top_L_UnlockLv, &v.bld_Bonus_Top_C_UnlockLv, &v.bld_Bonus_Top_R_UnlockLv,
-        &v.bld_Bonus_Mid_L_UnlockLv, &v.bld_Bonus_Mid_R_UnlockLv, &v.bld_Bonus_Bot_L_UnlockLv,
-        &v.bld_Bonus_Bot_C_UnlockLv, &v.bld_Bonus_Bot_R_UnlockLv};
-    std::array<Slot, 8> out{};
-    for (size_t k = 0; k < 8; ++k) {
-        if (i < types[k]->size()) out[k].type = (*types[k])[i];
-        if (i < values[k]->size()) out[k].value = (*values[k])[i];
-        if (i < unlocks[k]->size()) out[k].unlockLv = (*unlocks[k])[i];
-    }
-    return out;
-}
-
-void Pulse(engine::Image* image) {
-    if (!image) return;
-    if (auto tween = engine::DOColor(image, kPulseGreen, kPulseSeconds))
-        tween->SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::OutQuad);
-}
 
 // "{0:0.#}" then "%", with the language's marks.
 std::string OneDecimalPercent(float percent) {
@@ -113,7 +76,7 @@ std::string System_VilleU1::TextPercent(float data) {
 }
 
 System_VilleU1::BonusLook System_VilleU1::ManageBonusLook(int type, int unlockLv, int level, int neighbourType) {
-    const int t = KnownType(type) ? type : 0;
+    const int t = KnownBonusType(type) ? type : 0;
     const bool reached = level >= unlockLv;
     if (t != 0 && neighbourType == t && reached) return BonusLook::Active;
     if (!reached) return BonusLook::Locked;
@@ -195,7 +158,7 @@ void System_VilleU1::ActiveBldManageModal(int this_bldNum, int this_bldSubNum, i
         if (auto* models = List_BuildingPrefabs::instance.get(); models && i < models->building_Images.size())
             image->sprite = models->building_Images[i];
     std::string typeName;
-    if (KnownType(type)) {
+    if (KnownBonusType(type)) {
         const auto t = static_cast<size_t>(type - 1);
         if (auto* icon = bldManage_TypeIcon.get()) icon->sprite = icon_BldType[t];
         if (auto* source = txt_typeName[t].get()) {
@@ -239,7 +202,7 @@ void System_VilleU1::ActiveBldManageModal(int this_bldNum, int this_bldSubNum, i
     std::array<int, 8> around{};
     if (const auto* control = TileControlOf(this_tileNum)) around = control->tile_Around;
     float surround = 0;
-    const auto slots = SlotsOf(*this, i);
+    const auto slots = CatalogueSlotsOf(*this, i);
     for (int k = 0; k < 8; ++k) {
         const auto& s = slots[static_cast<size_t>(k)];
         auto* icon = At(bldManage_BonusTypeIcon, k);
@@ -265,8 +228,8 @@ void System_VilleU1::ActiveBldManageModal(int this_bldNum, int this_bldSubNum, i
                     textBox->SetEnabled(true);
                 }
                 if (look == BonusLook::Active) {
-                    Pulse(box);
-                    Pulse(textBox);
+                    PulseActiveSlot(box);
+                    PulseActiveSlot(textBox);
                     surround += p;
                 }
                 break;
