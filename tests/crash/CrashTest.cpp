@@ -228,6 +228,18 @@ struct StoppedRun {
     std::string restartOut, restartErr;
 };
 
+// Which steps to stop at: every one, before and after each operation; or, in the slower sanitizer
+// build, one stop per folder a kill can leave (the start, and after each operation that changes a
+// file), since a stop just before a step leaves what the stop after the previous one left.
+bool StopsAt(const crash::Step& s) {
+#ifdef VEL_CRASH_CHANGES_ONLY
+    return s.number == 0 || (s.done && s.operation != "read" && s.operation != "sync");
+#else
+    (void)s;
+    return true;
+#endif
+}
+
 fs::path FolderOf(long long n) { return kRuns / ("stop-" + std::to_string(n)); }
 
 std::vector<std::string> PlayArgs(const fs::path& folder) {
@@ -313,19 +325,23 @@ TEST(CrashTest, EveryFileStepOfAPlayLeavesAGameThatStartsAndLosesNothingPaid) {
     const auto deals = ReadDeals(kScript);
     ASSERT_FALSE(deals.empty());
 
+    std::vector<size_t> stops;
+    for (size_t n = 0; n < steps.size(); ++n)
+        if (StopsAt(steps[n])) stops.push_back(n);
     std::vector<StoppedRun> runs(steps.size());
     std::atomic<size_t> next{0};
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < workers; ++w)
         pool.emplace_back([&] {
-            for (size_t n; (n = next++) < runs.size();) runs[n] = StopAndRestart(static_cast<long long>(n));
+            for (size_t i; (i = next++) < stops.size();)
+                runs[stops[i]] = StopAndRestart(static_cast<long long>(stops[i]));
         });
     for (auto& t : pool) t.join();
 
     Faults faults;
     std::vector<std::optional<Seen>> seen(runs.size());
-    for (size_t n = 0; n < runs.size(); ++n) {
+    for (size_t n : stops) {
         const StoppedRun& run = runs[n];
         const auto stop = static_cast<long long>(n);
         const std::string where = steps[n].Describe();
@@ -348,18 +364,23 @@ TEST(CrashTest, EveryFileStepOfAPlayLeavesAGameThatStartsAndLosesNothingPaid) {
         if (!seen[n]) faults.Add("the restarted game did not show its stores: " + why, stop, where);
     }
 
+    // The last stop at or before step n: what it saw is what a stop at n would see.
+    auto lastStop = [&](size_t n) {
+        while (n > 0 && !StopsAt(steps[n])) --n;
+        return n;
+    };
     for (const Deal& deal : deals) {
         // Stopped before the trade's first step, it has not begun; after its last, it is done.
         std::vector<size_t> during;
         for (size_t n = 0; n < steps.size(); ++n)
             if (steps[n].line >= deal.line && steps[n].line <= deal.lastLine) during.push_back(n);
         const std::string name = "'" + deal.text + "'";
-        if (during.empty()) {
+        if (during.empty() || during.front() == 0) {
             ADD_FAILURE() << name << " (play.script line " << deal.line << ") saved nothing";
             continue;
         }
-        const auto& before = seen[during.front()];
-        const auto& after = seen[during.back()];
+        const auto& before = seen[lastStop(during.front() - 1)];
+        const auto& after = seen[lastStop(during.back())];
         if (!before || !after) continue;  // already told
         bool charges = false;
         for (Field f : deal.pays) charges = charges || before->at(f) != after->at(f);
@@ -368,7 +389,7 @@ TEST(CrashTest, EveryFileStepOfAPlayLeavesAGameThatStartsAndLosesNothingPaid) {
                           << ") changed nothing it pays: the play no longer reaches its trade";
 
         for (size_t n : during) {
-            if (!seen[n]) continue;
+            if (!StopsAt(steps[n]) || !seen[n]) continue;
             const Seen& now = *seen[n];
             const auto stop = static_cast<long long>(n);
             const std::string where = steps[n].Describe();
@@ -391,7 +412,8 @@ TEST(CrashTest, EveryFileStepOfAPlayLeavesAGameThatStartsAndLosesNothingPaid) {
         fs::copy(FolderOf(n), kKept / FolderOf(n).filename(), fs::copy_options::recursive, ec);
     }
     fs::remove_all(kRuns);
-    std::cout << steps.size() << " stops checked; folders of failed ones in " << kKept << "\n";
+    std::cout << stops.size() << " stops of " << steps.size() << " steps checked; folders of failed ones in "
+              << kKept << "\n";
 }
 
 }  // namespace
