@@ -46,7 +46,8 @@ constexpr const char* kSeed = "1";
 // The restart comes just after the play's last stamp.
 constexpr const char* kRestartAt = "2026-12-26T09:05:00Z";
 
-fs::path RunsFolder() {
+// Made when the test runs, not when the program only lists its tests.
+fs::path MakeRunsFolder() {
     std::error_code ec;
     const fs::path shm = "/dev/shm";
     fs::path base = fs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0 ? shm : kKept.parent_path();
@@ -54,7 +55,7 @@ fs::path RunsFolder() {
     if (!::mkdtemp(pattern.data())) return kKept / "runs";
     return pattern;
 }
-const fs::path kRuns = RunsFolder();
+fs::path kRuns;
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -309,7 +310,7 @@ const std::map<std::string, std::string> kKnownFaults{
 };
 
 TEST(CrashTest, EveryFileStepOfAPlayLeavesAGameThatStartsAndLosesNothingPaid) {
-    ASSERT_FALSE(kRuns.empty());
+    kRuns = MakeRunsFolder();
     fs::remove_all(kKept);
     fs::create_directories(kKept);
     fs::create_directories(kRuns);
