@@ -321,9 +321,10 @@ void System_VilleU1::RepickViaMati() {
     if (auto* holder = obj_modalPickInfo.get())
         if (auto* bubble = holder->GetComponent<Button_PickInfo>()) bubble->ClosePickInfo();
     ResetPickTimer();
+    // The new offer and the charge go to disk in the one game-data write RefreshPickbox makes, so
+    // a kill can never keep the Mati spent with the old offer.
     gm->totalMati -= repickMatiCost;
     UI_refresh();
-    gm->SaveData();
     RefreshPickbox();
     if (gm->stepTutorial >= kTutorialDone)
         if (auto* events = Firebase_Events::Find()) events->Event_UseMatiPickRefresh(repickMatiCost);

@@ -1,5 +1,6 @@
 #include "engine/save/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -12,6 +13,24 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+using Operation = AtomicFile::Operation;
+
+std::atomic<AtomicFile::OperationHook> g_hook{nullptr};
+
+// Runs one disk step between its two announcements to the crash-test hook, when one is set.
+template <class Step>
+auto Around(Operation operation, const fs::path& path, Step&& step, const std::string* bytes = nullptr) {
+    const auto hook = g_hook.load(std::memory_order_relaxed);
+    if (hook) hook(AtomicFile::Event{operation, path, false, bytes});
+    auto result = step();
+    if (hook) {
+        const int err = errno;  // the caller reads the step's errno
+        hook(AtomicFile::Event{operation, path, true, bytes});
+        errno = err;
+    }
+    return result;
+}
 
 std::string Reason(const char* what, const fs::path& path, int err) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(err);
@@ -75,6 +94,46 @@ bool Exists(const fs::path& p) {
     return ::lstat(p.c_str(), &st) == 0;
 }
 
+std::optional<std::string> ReadWhole(const fs::path& file, std::string& error) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = Reason("cannot open", file, errno);
+        return std::nullopt;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "not a regular file: " + file.string();
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > AtomicFile::kMaxReadSize) {
+        ::close(fd);
+        error = "file too large: " + file.string();
+        return std::nullopt;
+    }
+    std::string out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = Reason("cannot read", file, errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+        if (out.size() > AtomicFile::kMaxReadSize) {
+            ::close(fd);
+            error = "file too large: " + file.string();
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
 }  // namespace
 
 fs::path AtomicFile::TempPath(const fs::path& file) { return fs::path(file.string() + ".tmp"); }
@@ -93,43 +152,7 @@ std::optional<AtomicFile::Stamp> AtomicFile::StampOf(const fs::path& file) {
 }
 
 std::optional<std::string> AtomicFile::ReadAll(const fs::path& file, std::string& error) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = Reason("cannot open", file, errno);
-        return std::nullopt;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        error = "not a regular file: " + file.string();
-        return std::nullopt;
-    }
-    if (static_cast<std::uint64_t>(st.st_size) > kMaxReadSize) {
-        ::close(fd);
-        error = "file too large: " + file.string();
-        return std::nullopt;
-    }
-    std::string out;
-    out.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[64 * 1024];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = Reason("cannot read", file, errno);
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
-        if (out.size() > kMaxReadSize) {
-            ::close(fd);
-            error = "file too large: " + file.string();
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    return out;
+    return Around(Operation::Read, file, [&] { return ReadWhole(file, error); });
 }
 
 bool AtomicFile::Write(const fs::path& file, const std::string& bytes, const WriteOptions& options,
@@ -142,23 +165,25 @@ bool AtomicFile::Write(const fs::path& file, const std::string& bytes, const Wri
         return false;
     }
     const fs::path tmp = TempPath(file);
-    if (!WriteAndSync(tmp, bytes, options.fault, error)) return false;
+    if (!Around(Operation::Write, file, [&] { return WriteAndSync(tmp, bytes, options.fault, error); }, &bytes))
+        return false;
 
     if (options.keepBackup) {
         const fs::path bak = BackupPath(file);
         // A backup older than the file it backs up must never come back, so it goes even when
         // there is no file to keep this time.
-        if (::unlink(bak.c_str()) != 0 && errno != ENOENT) {
+        if (Around(Operation::Unlink, bak, [&] { return ::unlink(bak.c_str()); }) != 0 && errno != ENOENT) {
             error = Reason("cannot replace backup", bak, errno);
             return false;
         }
-        if (Exists(file) && ::link(file.c_str(), bak.c_str()) != 0) {
+        if (Exists(file) && Around(Operation::Link, bak, [&] { return ::link(file.c_str(), bak.c_str()); }) != 0) {
             // No hard links here: copy instead, flushed like any other write.
             auto old = ReadAll(file, error);
-            if (!old || !WriteAndSync(bak, *old, nullptr, error)) return false;
+            if (!old || !Around(Operation::Write, bak, [&] { return WriteAndSync(bak, *old, nullptr, error); }, &*old))
+                return false;
         }
     }
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+    if (Around(Operation::Rename, file, [&] { return ::rename(tmp.c_str(), file.c_str()); }) != 0) {
         error = Reason("cannot rename over", file, errno);
         return false;
     }
@@ -172,8 +197,8 @@ bool AtomicFile::Write(const fs::path& file, const std::string& bytes, const Wri
 std::optional<fs::path> AtomicFile::MoveAside(const fs::path& file, std::string& error) {
     for (int n = 1; n < 100000; ++n) {
         fs::path target(file.string() + ".corrupt-" + std::to_string(n));
-        if (::link(file.c_str(), target.c_str()) == 0) {
-            if (::unlink(file.c_str()) != 0) {
+        if (Around(Operation::Link, target, [&] { return ::link(file.c_str(), target.c_str()); }) == 0) {
+            if (Around(Operation::Unlink, file, [&] { return ::unlink(file.c_str()); }) != 0) {
                 error = Reason("cannot remove after copying aside", file, errno);
                 return std::nullopt;
             }
@@ -182,7 +207,7 @@ std::optional<fs::path> AtomicFile::MoveAside(const fs::path& file, std::string&
         } else {
             // File systems without hard links: check, then rename (the folder is ours alone).
             if (Exists(target)) continue;
-            if (::rename(file.c_str(), target.c_str()) != 0) {
+            if (Around(Operation::Rename, target, [&] { return ::rename(file.c_str(), target.c_str()); }) != 0) {
                 error = Reason("cannot move aside", file, errno);
                 return std::nullopt;
             }
@@ -199,7 +224,7 @@ bool AtomicFile::Remove(const fs::path& file, std::string& error) {
     // The backup goes first: a delete cut short must never leave a backup without its file, since
     // a lost file is restored from its backup.
     for (const fs::path& p : {BackupPath(file), TempPath(file), file}) {
-        if (::unlink(p.c_str()) != 0 && errno != ENOENT) {
+        if (Around(Operation::Unlink, p, [&] { return ::unlink(p.c_str()); }) != 0 && errno != ENOENT) {
             error = Reason("cannot delete", p, errno);
             ok = false;
         }
@@ -209,11 +234,15 @@ bool AtomicFile::Remove(const fs::path& file, std::string& error) {
 }
 
 bool AtomicFile::SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return Around(Operation::SyncFolder, folder, [&] {
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        bool ok = ::fsync(fd) == 0;
+        ::close(fd);
+        return ok;
+    });
 }
+
+void AtomicFile::SetOperationHookForTests(OperationHook hook) { g_hook.store(hook, std::memory_order_relaxed); }
 
 }  // namespace engine

@@ -26,6 +26,19 @@ public:
     // as a crash would (the partial .tmp is left behind, the file itself untouched).
     using FaultHook = std::function<bool(std::size_t bytesWritten)>;
 
+    // One step that reads or changes the disk, as a crash test sees it: announced just before it
+    // runs (done false) and just after (done true). Write covers the whole temporary file (its
+    // path is the file it will replace; bytes its new content); Rename puts it in place; Link and
+    // Unlink make and drop backups and damaged copies.
+    enum class Operation { Read, Write, Link, Unlink, Rename, SyncFolder };
+    struct Event {
+        Operation operation;
+        const std::filesystem::path& path;
+        bool done;
+        const std::string* bytes;
+    };
+    using OperationHook = void (*)(const Event&);
+
     struct WriteOptions {
         // Keep the replaced content as "<file>.bak" (a hard link when the file system has them).
         bool keepBackup = false;
@@ -49,6 +62,10 @@ public:
     // Removes the file with its .bak and any leftover .tmp. False only when one stays behind.
     static bool Remove(const std::filesystem::path& file, std::string& error);
     static bool SyncFolder(const std::filesystem::path& folder);
+
+    // Process-wide, for crash tests that stop the program at a chosen step; nothing else sets it.
+    // Unset (the default) it costs one load per operation.
+    static void SetOperationHookForTests(OperationHook hook);
 };
 
 }  // namespace engine

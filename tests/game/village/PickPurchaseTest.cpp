@@ -591,14 +591,17 @@ TEST_F(PickPurchaseTest, RerollsNeedTheOpenPickScreenAndRespectTheTapGuard) {
     v->RefreshPickbox();
     for (const Case& c : {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}}) {
         SCOPED_TRACE(::testing::Message() << c.depth1 << c.depth2 << c.guard);
-        for (auto reroll : {&System_VilleU1::RepickViaGold, &System_VilleU1::RepickViaMati}) {
+        // Plain function pointers: GCC's undefined-behaviour checks misread `this` in a call
+        // through a member-function pointer (v->*f) and stop the sanitizer run.
+        for (auto reroll : {+[](System_VilleU1& s) { s.RepickViaGold(); },
+                            +[](System_VilleU1& s) { s.RepickViaMati(); }}) {
             ClearGuard();
             gm_->_tempMultiSwitch = c.guard;
             gm_->_depth1 = c.depth1;
             gm_->_depth2 = c.depth2;
             const auto offer = v->pickNum;
             const int mati = gm_->totalMati;
-            (v->*reroll)();
+            reroll(*v);
             EXPECT_EQ(v->pickNum, offer);
             EXPECT_EQ(gm_->totalMati, mati);
             EXPECT_EQ(v->pickGoldCount, 0);
