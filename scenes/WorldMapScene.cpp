@@ -133,8 +133,9 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
     tutorial->AddComponent<Tutorial_Worldmap>();
     world.obj_TutorialManager = tutorial;
 
-    // The top bar: island level, score and visitors, then gold, lava and Mati.
-    auto* bar = MakeRect(canvas, "TopBar", {0.5f, 1}, {0, -235}, {1080, 90});
+    // The top bar, in two rows left of the side buttons: island level, score and visitors, then
+    // gold, lava and Mati.
+    auto* bar = MakeRect(canvas, "TopBar", {0, 1}, {450, -275}, {900, 180});
     bar->AddComponent<engine::Image>()->color = Color(0.08f, 0.18f, 0.28f, 0.85f);
     struct Entry {
         const char* name;
@@ -148,11 +149,12 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
                               {"Txt_TotalLava", "Icon_Lava", &world.txt_totalLava},
                               {"Txt_TotalMati", "Mati_s", &world.txt_totalMati}};
     for (size_t i = 0; i < std::size(entries); ++i) {
-        auto* chip = MakeRect(bar, std::string(entries[i].name).substr(4), {0, 0.5f},
-                              {95.0f + static_cast<float>(i) * 178.0f, 0}, {170, 70});
+        auto* chip = MakeRect(bar, std::string(entries[i].name).substr(4), {0, 1},
+                              {155.0f + static_cast<float>(i % 3) * 295.0f, -45.0f - static_cast<float>(i / 3) * 90.0f},
+                              {285, 80});
         chip->AddComponent<engine::Image>()->color = Color(0.16f, 0.30f, 0.42f);
-        MakeImage(chip, "Icon", {0, 0.5f}, {28, 0}, {44, 44}, Color::White(), "atlas_global/" + std::string(entries[i].icon));
-        auto* value = MakeLabel(chip, entries[i].name, {0.5f, 0.5f}, {22, 0}, {118, 56}, 32, Color::White());
+        MakeImage(chip, "Icon", {0, 0.5f}, {36, 0}, {52, 52}, Color::White(), "atlas_global/" + std::string(entries[i].icon));
+        auto* value = MakeLabel(chip, entries[i].name, {0.5f, 0.5f}, {30, 0}, {215, 60}, 34, Color::White());
         value->SetFontTerm("System/GlobalFont");
         *entries[i].text = value;
     }

@@ -26,6 +26,7 @@ protected:
         engine_->RegisterScene("Scene_Multi", 6, [](engine::Scene&) {});
         engine::PostProcess::Reset();
         engine::QualitySettings::targetFrameRate = -1;
+        engine_->Step(0.02f);  // the game state's own start, which loads the saved state
     }
     void TearDown() override {
         CSV_Reader::SetResourcesRoot(std::string(VEL_SOURCE_DIR) + "/data");
@@ -268,7 +269,6 @@ TEST_F(WorldHubTest, TheVillageIconsFollowTheIslandLevel) {
 TEST_F(WorldHubTest, TheTopBarShowsTheTotalsInTheLanguagesStyle) {
     gm_->totalLevel = 12;
     gm_->totalScore = 1234567;
-    gm_->totalVisitor = 4321;
     gm_->totalGold = 1234.5;
     gm_->totalLava = 9999999;
     gm_->totalMati = 10000000;
@@ -278,7 +278,9 @@ TEST_F(WorldHubTest, TheTopBarShowsTheTotalsInTheLanguagesStyle) {
     EXPECT_EQ(w->txt_totalGold->text(), "1.23 A");
     EXPECT_EQ(w->txt_totalLava->text(), "9,999,999");
     EXPECT_EQ(w->txt_totalMati->text(), "10 B");
+    // The start recounts the visitors from the villages; a later change shows at the next refresh.
     gm_->currentLangNum = 8;
+    gm_->totalVisitor = 4321;
     w->UI_refresh();
     EXPECT_EQ(w->txt_totalScore->text(), "1.234.567");
     EXPECT_EQ(w->txt_totalVisitor->text(), "4.321");
