@@ -133,9 +133,10 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
     tutorial->AddComponent<Tutorial_Worldmap>();
     world.obj_TutorialManager = tutorial;
 
-    // The top bar, in two rows left of the side buttons: island level, score and visitors, then
+    // The top bar, one row under the header left of the side buttons (low enough that the top
+    // village's entrance fits above its cluster on squat screens): island level, score, visitors,
     // gold, lava and Mati.
-    auto* bar = MakeRect(canvas, "TopBar", {0, 1}, {450, -275}, {900, 180});
+    auto* bar = MakeRect(canvas, "TopBar", {0, 1}, {452, -217}, {905, 74});
     bar->AddComponent<engine::Image>()->color = Color(0.08f, 0.18f, 0.28f, 0.85f);
     struct Entry {
         const char* name;
@@ -148,13 +149,18 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
                               {"Txt_TotalGold", "Gold_s", &world.txt_totalGold},
                               {"Txt_TotalLava", "Icon_Lava", &world.txt_totalLava},
                               {"Txt_TotalMati", "Mati_s", &world.txt_totalMati}};
+    // Widths by what each shows at most: a short level, nine characters of score, lava and Mati
+    // ("9,999,999"), seven of visitors, eight of gold ("999.99 B").
+    const float widths[6] = {84, 170, 130, 150, 185, 185};
+    float left = 0;
     for (size_t i = 0; i < std::size(entries); ++i) {
-        auto* chip = MakeRect(bar, std::string(entries[i].name).substr(4), {0, 1},
-                              {155.0f + static_cast<float>(i % 3) * 295.0f, -45.0f - static_cast<float>(i / 3) * 90.0f},
-                              {285, 80});
+        const float width = widths[i];
+        auto* chip = MakeRect(bar, std::string(entries[i].name).substr(4), {0, 0.5f}, {left + width / 2, 0},
+                              {width - 6, 64});
+        left += width;
         chip->AddComponent<engine::Image>()->color = Color(0.16f, 0.30f, 0.42f);
-        MakeImage(chip, "Icon", {0, 0.5f}, {36, 0}, {52, 52}, Color::White(), "atlas_global/" + std::string(entries[i].icon));
-        auto* value = MakeLabel(chip, entries[i].name, {0.5f, 0.5f}, {30, 0}, {215, 60}, 34, Color::White());
+        MakeImage(chip, "Icon", {0, 0.5f}, {20, 0}, {34, 34}, Color::White(), "atlas_global/" + std::string(entries[i].icon));
+        auto* value = MakeLabel(chip, entries[i].name, {0.5f, 0.5f}, {18, 0}, {width - 44, 50}, 22, Color::White());
         value->SetFontTerm("System/GlobalFont");
         *entries[i].text = value;
     }
@@ -169,8 +175,14 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
                                                  &world.alarmIcon_menuShop, &world.alarmIcon_menuPV};
     for (size_t i = 0; i < 4; ++i)
         *marks[i] = MakeMenuBadge(menu, items[i].first, items[i].second, {-390.0f + 260.0f * static_cast<float>(i), 0});
-    world.alarmIcon_menuMailbox = GameObject::Find("Canvas/Header/Menu_Mailbox/AlarmIcon");
-    world.alarmIcon_menuNotice = GameObject::Find("Canvas/Header/Menu_Notice/AlarmIcon");
+    // The mail and news marks are the backend manager's, on the header.
+    if (auto* backend = GameObject::Find("PlayVorelManager")) {
+        world.obj_PlayVorelManager = backend;
+        if (auto* manager = backend->GetComponent<PlayVorelManager>()) {
+            world.alarmIcon_menuMailbox = manager->alarmIcon_menuMailbox;
+            world.alarmIcon_menuNotice = manager->alarmIcon_menuNotice;
+        }
+    }
 
     auto* modals = MakeCanvas("Canvas_WorldModals", 30);
     auto* depth1 = MakeBackdrop(modals, "Screen_Depth1", Color(0, 0, 0, 0.5f));
