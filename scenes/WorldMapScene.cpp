@@ -18,6 +18,7 @@
 #include "online/PlayVorelManager.h"
 #include "online/System_Friend.h"
 #include "platform/PlayVORELNotification.h"
+#include "core/PopupManager.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
@@ -309,7 +310,7 @@ void BuildWorldMapScene(engine::Scene&) {
 
     layout->PlaceButtons();
 
-    BuildPopupLayer(PopupLayerKind::WorldMap);
+    if (auto* popups = BuildPopupLayer(PopupLayerKind::WorldMap)) hub->obj_popupManager = &popups->gameObject();
     BuildSettingsScreen(SettingsSceneKind::WorldMap, canvas);
 }
 
