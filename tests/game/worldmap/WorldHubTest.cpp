@@ -2,6 +2,7 @@
 // new-package notice, the frame rate and depth of field, and the map's numbers and gold per second.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/fx/PostProcess.h"
 #include "engine/fx/QualitySettings.h"
 #include "engine/ui/Text.h"
+#include "shop/RandomBoxPools.h"
 #include "village/CopyRecord.h"
 #include "worldmap/System_World.h"
 #include "worldmap/Tutorial_Worldmap.h"
@@ -446,4 +448,22 @@ TEST_F(WorldHubTest, RewardCountsByTypeRankAndLevel) {
     EXPECT_EQ(w->CalcRewardCount(residence, 1), 0);
     EXPECT_EQ(w->CalcRewardCount(-1, 1), 0);
     EXPECT_EQ(w->CalcRewardCount(281, 1), 0);
+}
+
+TEST_F(WorldHubTest, RandomBoxPoolsOnTheMapComeFromTheMapsCatalogueAndInventory) {
+    auto* w = MakeWorld(false);
+    RandomBoxPools pools;
+    pools.Setup_PickAbleBldList();
+    EXPECT_FALSE(pools.list_NormalBlds.empty());
+    EXPECT_FALSE(pools.list_RareBlds.empty());
+    EXPECT_FALSE(pools.list_HolyBlds.empty());
+    const auto hasRare = [&](int index) {
+        return std::find(pools.list_RareBlds.begin(), pools.list_RareBlds.end(), index) != pools.list_RareBlds.end();
+    };
+    // Building 199, a pack's rare, joins the map's draws only once the shared inventory holds it.
+    ASSERT_EQ(w->bld_Rank[198], 1);
+    EXPECT_FALSE(hasRare(198));
+    w->DATAS_Inventory[199] = {};
+    pools.Setup_PickAbleBldList();
+    EXPECT_TRUE(hasRare(198));
 }
