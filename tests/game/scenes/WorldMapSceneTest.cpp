@@ -175,6 +175,9 @@ TEST_F(WorldMapSceneTest, TheHubIsWiredToTheTopBarMenuScreensAndNotice) {
     EXPECT_TRUE(world->alarmIcon_menuShop->activeSelf());
     EXPECT_FALSE(world->alarmIcon_menuCollection->activeSelf());
     EXPECT_EQ(world->point_spot.size(), 9u);
+    // The island score went to the leaderboard at the start.
+    ASSERT_TRUE(games_->scores().count("ID_LeaderBoard"));
+    EXPECT_EQ(games_->scores().at("ID_LeaderBoard"), gm_->totalScore);
     EXPECT_TRUE(world->obj_popupManager && world->obj_PlayVorelManager && world->obj_TutorialManager);
     for (auto* hidden : {&world->screen_depth1, &world->screen_depth2, &world->spotCamera, &world->modal_IsleLevelUp,
                          &world->screen_IsleLvUP, &world->modal_newPackage, &world->screen_newPackgeblue}) {
