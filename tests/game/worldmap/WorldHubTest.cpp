@@ -10,7 +10,9 @@
 
 #include "../village/VillageFixture.h"
 #include "core/CSV_Reader.h"
+#include "engine/core/Camera.h"
 #include "engine/core/ObjectPool.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/fx/PostProcess.h"
 #include "engine/fx/QualitySettings.h"
 #include "engine/ui/Text.h"
@@ -466,4 +468,20 @@ TEST_F(WorldHubTest, RandomBoxPoolsOnTheMapComeFromTheMapsCatalogueAndInventory)
     w->DATAS_Inventory[199] = {};
     pools.Setup_PickAbleBldList();
     EXPECT_TRUE(hasRare(198));
+}
+
+TEST_F(WorldHubTest, TheCameraEntryNarrowsTheViewTo25DegreesOverTwoSeconds) {
+    engine_->AddFrameSystem("tweens", [](float dt, float udt) { engine::TweenManager::Instance().Update(dt, udt); });
+    auto* w = MakeWorld(false);
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->fieldOfView = 60;
+    w->worldCamera = camera;
+    w->spotCamera->SetActive(true);
+    w->Camera_SceneIn();
+    EXPECT_FALSE(w->spotCamera->activeSelf());
+    Frames(10);  // 0.5 s: an out-quint ease has done most of the way
+    EXPECT_LT(camera->fieldOfView, 35);
+    EXPECT_GT(camera->fieldOfView, 25);
+    Frames(32);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 25);
 }
