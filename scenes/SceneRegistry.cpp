@@ -29,6 +29,8 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("Ville001", 3, Fitted([](engine::Scene& s) { BuildVillageScene(s, 1); }));
     engine.RegisterScene("Ville002", 4, Fitted([](engine::Scene& s) { BuildVillageScene(s, 2); }));
     engine.RegisterScene("Ville003", 5, Fitted([](engine::Scene& s) { BuildVillageScene(s, 3); }));
+    // Loaded once per run beside the map; it holds what serves the map and the villages alike.
+    engine.RegisterScene("Scene_Multi", 6, [](engine::Scene&) {});
 }
 
 }  // namespace scenes

@@ -242,9 +242,10 @@ Vec2 WorldMapIsland::ButtonSpot(const engine::Camera& camera, Vec2 canvasSize, f
     const float halfWidth = kButtonSize.x / 2;
     spot.x = std::clamp(spot.x, halfWidth + kMargin, std::max(halfWidth + kMargin, canvasSize.x - halfWidth - kMargin));
     // Under the header, and under the side buttons where it would reach their column.
-    float top = canvasSize.y - kHeaderHeight - kMargin;
+    float top = canvasSize.y - std::max(kHeaderHeight, kTopBarBottom) - kMargin;
     if (spot.x + halfWidth > kSideColumnLeft) top = canvasSize.y - kSideColumnBottom - kMargin;
-    spot.y = std::clamp(spot.y, kMargin, std::max(kMargin, top - kButtonSize.y));
+    const float bottom = kMenuTop + kMargin;
+    spot.y = std::clamp(spot.y, bottom, std::max(bottom, top - kButtonSize.y));
     return spot;
 }
 

@@ -36,13 +36,16 @@ public:
 
     // The entrance buttons, in canvas units: their size, the gap between a button's bottom edge
     // and the point of its cluster it stands over, and what they keep clear of: the header along
-    // the top and the column of side buttons under it on the right.
+    // the top with the top bar under it, the column of side buttons on the right and the menu
+    // along the bottom.
     static constexpr engine::Vec2 kButtonSize{260, 104};
     static constexpr float kButtonGap = 30;
     static constexpr float kMargin = 12;
     static constexpr float kHeaderHeight = 180;
     static constexpr float kSideColumnLeft = 905;
     static constexpr float kSideColumnBottom = 450;  // from the top
+    static constexpr float kTopBarBottom = 254;      // from the top
+    static constexpr float kMenuTop = 145;           // from the bottom
 
     // Ground, hills, trees and the three clusters ("Harbour", "Beach", "CastleHill") under a new
     // "Island".

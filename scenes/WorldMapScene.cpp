@@ -9,6 +9,8 @@
 #include "core/GameManager.h"
 #include "core/SceneMover.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/fx/PostProcess.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,7 @@
 #include "online/PlayVorelManager.h"
 #include "online/System_Friend.h"
 #include "platform/PlayVORELNotification.h"
+#include "core/PopupManager.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
@@ -23,6 +26,7 @@
 #include "shop/ShopManager.h"
 #include "worldmap/System_World.h"
 #include "worldmap/TimeManager_World.h"
+#include "worldmap/Tutorial_Worldmap.h"
 
 namespace scenes {
 
@@ -113,6 +117,127 @@ void BuildBackendScreens(GameObject* header) {
     manager->alarmIcon_menuNotice = MakeMenuBadge(header, "Menu_Notice", "UI/Menu_Notice", {420, 0});
 }
 
+// The hub's own widgets: the top bar, the menu with its "new" marks, the spot camera and points,
+// the dimming screens, the reward-effect pool, the island level-up modal and the new-package notice.
+void BuildWorldHub(GameObject* canvas, System_World& world) {
+    // Where the spots stand on the island, in point_spot order, and the museum's place.
+    world.point_spot = {{-14, 2, 6}, {12, 3, 10}, {-6, 1, -10}, {16, 1, -4}, {20, 3, 14},
+                        {-18, 1, -2}, {-2, 4, 16}, {4, 4, 18}, {8, 4, 16}};
+    world.point_museum = {0, 3, 12};
+    auto* spotCamera = GameObject::Create("SpotCamera");
+    spotCamera->SetActive(false);
+    world.spotCamera = spotCamera;
+    engine::PostProcess::AddProfile({"WorldMap", false, 10, ""});
+    engine::PostProcess::UseProfile("WorldMap");
+    world.Obj_PPV2 = GameObject::Create("PPV2");
+    auto* tutorial = GameObject::Create("Tutorial_Worldmap");
+    tutorial->AddComponent<Tutorial_Worldmap>();
+    world.obj_TutorialManager = tutorial;
+
+    // The top bar, one row under the header left of the side buttons (low enough that the top
+    // village's entrance fits above its cluster on squat screens): island level, score, visitors,
+    // gold, lava and Mati.
+    auto* bar = MakeRect(canvas, "TopBar", {0, 1}, {452, -217}, {905, 74});
+    bar->AddComponent<engine::Image>()->color = Color(0.08f, 0.18f, 0.28f, 0.85f);
+    struct Entry {
+        const char* name;
+        const char* icon;
+        engine::Ref<engine::Text>* text;
+    };
+    const Entry entries[6] = {{"Txt_TotalLevel", "icon_Star", &world.txt_totalLevel},
+                              {"Txt_TotalScore", "Icon_Score", &world.txt_totalScore},
+                              {"Txt_TotalVisitor", "Icon_Visitor", &world.txt_totalVisitor},
+                              {"Txt_TotalGold", "Gold_s", &world.txt_totalGold},
+                              {"Txt_TotalLava", "Icon_Lava", &world.txt_totalLava},
+                              {"Txt_TotalMati", "Mati_s", &world.txt_totalMati}};
+    // Widths by what each shows at most: a short level, nine characters of score, lava and Mati
+    // ("9,999,999"), seven of visitors, eight of gold ("999.99 B").
+    const float widths[6] = {84, 170, 130, 150, 185, 185};
+    float left = 0;
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        const float width = widths[i];
+        auto* chip = MakeRect(bar, std::string(entries[i].name).substr(4), {0, 0.5f}, {left + width / 2, 0},
+                              {width - 6, 64});
+        left += width;
+        chip->AddComponent<engine::Image>()->color = Color(0.16f, 0.30f, 0.42f);
+        MakeImage(chip, "Icon", {0, 0.5f}, {20, 0}, {34, 34}, Color::White(), "atlas_global/" + std::string(entries[i].icon));
+        auto* value = MakeLabel(chip, entries[i].name, {0.5f, 0.5f}, {18, 0}, {width - 44, 50}, 22, Color::White());
+        value->SetFontTerm("System/GlobalFont");
+        *entries[i].text = value;
+    }
+
+    // The menu along the bottom, each button with its hidden "new" mark.
+    auto* menu = MakeRect(canvas, "Menu", {0.5f, 0}, {0, 80}, {1080, 130});
+    const std::pair<const char*, const char*> items[4] = {{"Menu_Collection", "UI/Menu_Collection"},
+                                                          {"Menu_FriendList", "UI/Menu_FriendList"},
+                                                          {"Menu_Shop", "UI/Menu_Shop"},
+                                                          {"Menu_PV", "UI/Menu_PV"}};
+    engine::Ref<engine::GameObject>* marks[4] = {&world.alarmIcon_menuCollection, &world.alarmIcon_menuFriendList,
+                                                 &world.alarmIcon_menuShop, &world.alarmIcon_menuPV};
+    for (size_t i = 0; i < 4; ++i)
+        *marks[i] = MakeMenuBadge(menu, items[i].first, items[i].second, {-390.0f + 260.0f * static_cast<float>(i), 0});
+    // The mail and news marks are the backend manager's, on the header.
+    if (auto* backend = GameObject::Find("PlayVorelManager")) {
+        world.obj_PlayVorelManager = backend;
+        if (auto* manager = backend->GetComponent<PlayVorelManager>()) {
+            world.alarmIcon_menuMailbox = manager->alarmIcon_menuMailbox;
+            world.alarmIcon_menuNotice = manager->alarmIcon_menuNotice;
+        }
+    }
+
+    auto* modals = MakeCanvas("Canvas_WorldModals", 30);
+    auto* depth1 = MakeBackdrop(modals, "Screen_Depth1", Color(0, 0, 0, 0.5f));
+    auto* depth2 = MakeBackdrop(modals, "Screen_Depth2", Color(0, 0, 0, 0.5f));
+    world.screen_depth1 = depth1;
+    world.screen_depth2 = depth2;
+
+    // The reward effect the spots spawn, pooled on its own object.
+    auto* fx = GameObject::Create("FX_Reward");
+    fx->AddComponent<engine::ObjectPool>()->RegisterPrefab("FX_Reward", [](GameObject& root) {
+        root.SetName("FX_Reward");
+    });
+    world.obj_FXreward = fx;
+
+    // The island level-up modal and the new-content notice; their contents come with the island level.
+    auto* lvScreen = MakeBackdrop(modals, "Screen_IsleLvUP", Color(0, 0, 0, 0.6f));
+    world.screen_IsleLvUP = lvScreen;
+    world.modal_IsleLevelUp = MakeModalFrame(modals, "Modal_IsleLevelUp", {0.5f, 0.5f}, {0, 0}, {900, 800},
+                                             Color(0.97f, 0.95f, 0.90f));
+    world.icon_NewVille2 = MakeRect(world.modal_IsleLevelUp.get(), "Icon_NewVille2", {0.5f, 0}, {-150, 150}, {120, 120});
+    world.icon_NewVille3 = MakeRect(world.modal_IsleLevelUp.get(), "Icon_NewVille3", {0.5f, 0}, {150, 150}, {120, 120});
+    world.icon_NewVille2->SetActive(false);
+    world.icon_NewVille3->SetActive(false);
+    world.modal_newContent = MakeModalFrame(modals, "Modal_NewContent", {0.5f, 0.5f}, {0, 0}, {900, 800},
+                                            Color(0.97f, 0.95f, 0.90f));
+
+    // The new-package notice: the shop's six themed packs and one close button.
+    auto* blue = MakeBackdrop(modals, "Screen_NewPackgeBlue", Color(0.05f, 0.12f, 0.24f, 0.8f));
+    world.screen_newPackgeblue = blue;
+    auto* notice = MakeModalFrame(modals, "Modal_NewPackage", {0.5f, 0.5f}, {0, 0}, {960, 1180},
+                                  Color(0.97f, 0.95f, 0.90f));
+    world.modal_newPackage = notice;
+    MakeTermLabel(notice, "Title", {0.5f, 1}, {0, -80}, {880, 90}, 52, Color(0.16f, 0.22f, 0.30f),
+                  "UI/Title_NewPackage");
+    MakeTermLabel(notice, "Desc", {0.5f, 1}, {0, -170}, {880, 70}, 34, Color(0.33f, 0.33f, 0.33f),
+                  "UI/Desc_NewPackage");
+    for (int k = 0; k < 6; ++k) {
+        const float x = -290.0f + 290.0f * static_cast<float>(k % 3), y = 120.0f - 300.0f * static_cast<float>(k / 3);
+        auto* pack = MakeRect(notice, "Pack_" + std::to_string(k + 1), {0.5f, 0.5f}, {x, y}, {260, 270});
+        pack->AddComponent<engine::Image>()->color = Color(0.20f, 0.40f, 0.62f);
+        MakeTermLabel(pack, "Name", {0.5f, 0}, {0, 40}, {250, 60}, 28, Color::White(),
+                      ("Shop/Title_BuildingPack" + std::to_string(k + 1)).c_str());
+    }
+    engine::Text* closeLabel = nullptr;
+    auto* close = MakeButton(notice, "Btn_Close", {0.5f, 0}, {0, 100}, {400, 120}, Color(0.24f, 0.62f, 0.34f),
+                             &closeLabel);
+    closeLabel->SetTerm("Config/Btn_Close");
+    closeLabel->fontSize = 44;
+    engine::Ref<System_World> ref(&world);
+    close->onClick.Bind("System_World::DeactiveModalNewPackage", [ref] {
+        if (auto* w = ref.get()) w->DeactiveModalNewPackage();
+    });
+}
+
 }  // namespace
 
 void BuildWorldMapScene(engine::Scene&) {
@@ -129,7 +254,7 @@ void BuildWorldMapScene(engine::Scene&) {
 
     // The map's hub and friend manager come first, so the backend manager finds the map loaded.
     auto* world = GameObject::Create("System_World");
-    world->AddComponent<System_World>();
+    auto* hub = world->AddComponent<System_World>();
     // The shop, on the hub's object for now, with the map-side adder of building copies.
     world->AddComponent<BldAddManager>();
     world->AddComponent<ShopManager>()->obj_bldAddManager = world;
@@ -139,6 +264,7 @@ void BuildWorldMapScene(engine::Scene&) {
     GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
     platform::PlayVOREL::Notification::Instance().Refresh();
     BuildBackendScreens(header);
+    BuildWorldHub(canvas, *hub);
 
     struct Spot {
         int scene;
@@ -184,7 +310,7 @@ void BuildWorldMapScene(engine::Scene&) {
 
     layout->PlaceButtons();
 
-    BuildPopupLayer(PopupLayerKind::WorldMap);
+    if (auto* popups = BuildPopupLayer(PopupLayerKind::WorldMap)) hub->obj_popupManager = &popups->gameObject();
     BuildSettingsScreen(SettingsSceneKind::WorldMap, canvas);
 }
 

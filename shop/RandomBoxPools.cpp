@@ -28,8 +28,8 @@ void RandomBoxPools::Setup_PickAbleBldList() {
     list_HolyBlds.clear();
     auto* gm = GameManager::instance.get();
     if (!gm) return;
-    if (System_World::instance) {
-        engine::Log::Warn("random-box pools: the world map has no catalogue loaded; the pools stay empty");
+    if (auto* world = System_World::instance.get()) {
+        Build({world->bld_VilleGroup, world->bld_Unlock_Lv, world->bld_Rank}, *gm, &world->DATAS_Inventory);
         return;
     }
     auto* village = System_VilleU1::instance.get();

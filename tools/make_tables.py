@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the village tables in data/CSV/ and the building names in tools/terms/buildings.py.
+"""Writes the village and world-map tables in data/CSV/ and the building names in tools/terms/buildings.py.
 
     python3 tools/make_tables.py           # rewrite the tables and the name terms
     python3 tools/make_tables.py --check   # exit 1 when a file is not what this script writes
@@ -10,6 +10,10 @@ Tables:
     Ville_Level_v2.0.csv            score thresholds of the three villages, rows 0 to 40
     Table_LimitedBuilding_v1.9.csv  date windows of the limited-time building
     Table_VilleFoodRate_v1.0.csv    food a village should hold at each reached level
+    Table_Worldmap_v6.7.csv         the map spots' rewards, capacities and upgrade costs per level
+    Total_Level_v1.9.csv            island score needed for each island level
+    Table_Rune_v1.3.csv             runes each museum step costs
+    Table_Flight_v1.0.csv           per-mille chances of the five flight grades per airport level
 
 Re-balance by editing the tuning block below; every number in the tables is derived from it, and
 check() refuses to write tables that break a rule. The rules, and why the game needs each:
@@ -60,6 +64,14 @@ check() refuses to write tables that break a rule. The rules, and why the game n
      above the cap of village 3), row 0 is 0 and never consulted, each column strictly rising.
  F1  VilleFoodRate: 40 rows (row k belongs to reached level k + 1), non-negative integers.
  N1  Every building has an English name and description term, the names all different.
+ W1  Worldmap: 500 rows at least (the map reads rows 0-99, 0-299 and 0-499 by position), every row
+     fills every column, also past the rows a spot reads: the reader skips a row whose first cell
+     is empty, and every later row would shift. Lava_rewardLava and Recycle_maxGarbage are
+     integer cells; the others are numbers, positive and below 2^31 (whole numbers written plain).
+ W2  Total_Level: one row per island level, Total_Score integer cells, row 0 is 0 (a new island
+     is level 1), strictly rising so a score passes each level once.
+ W3  Rune: Rune_earth, Rune_fire, Rune_wind integers >= 0, at least 800 rows.
+ W4  Flight: 300 rows, grade1..grade5 integers >= 0 adding up to 1000 in every row (a per-mille draw).
 """
 import csv
 import datetime
@@ -91,6 +103,21 @@ LIMITED_FIRST_DAY = datetime.date(2026, 1, 5)
 LIMITED_WINDOW_DAYS = 14
 LIMITED_CYCLES = 3
 LIMITED_RATE = 100
+WORLD_ROWS = 500
+WORLD_COLUMNS = ["Lava_rewardLava", "Lava_upgradeCost", "Recycle_upgradeCost", "Recycle_maxGarbage",
+                 "Farm_rewardGold", "Farm_upgradeCost", "Airport_upgradeCost", "Harbor_upgradeCost"]
+WORLD_CURVES = {  # value at level k (row k - 1) = a * k^p, rounded
+    "Lava_upgradeCost": (50.0, 1.6), "Recycle_upgradeCost": (400.0, 1.9), "Farm_rewardGold": (30.0, 1.5),
+    "Farm_upgradeCost": (600.0, 1.8), "Airport_upgradeCost": (2500.0, 2.0), "Harbor_upgradeCost": (1500.0, 2.0)}
+LAVA_REWARD = (5, 1)                         # a + b * (k - 1) lava per harvest
+RECYCLE_GARBAGE = (300, 50)                  # capacity a + b * (k - 1)
+ISLAND_LEVELS = 60
+ISLAND_CURVE = (250.0, 1.55)                 # Total_Score[k] = a * k^p, row 0 = 0
+RUNE_ROWS = 800
+RUNE_CURVES = {"Rune_earth": (1, 0.5), "Rune_fire": (1, 0.45), "Rune_wind": (1, 0.4)}   # 1 + floor(k * b ^ ...)
+FLIGHT_ROWS = 300
+FLIGHT_START = [700, 200, 70, 25, 5]         # per mille at airport level 1; the top grades grow with the level
+FLIGHT_END = [300, 300, 220, 130, 50]
 
 # ---------------------------------------------------------------- fixed buildings
 BLOCKS = [(1, 1, 35), (2, 36, 60), (3, 96, 45), (4, 141, 30), (5, 171, 28)]
@@ -282,6 +309,60 @@ def limited_rows():
     return rows
 
 
+def world_rows():
+    rows = []
+    for k in range(1, WORLD_ROWS + 1):
+        r = {c: round(a * k ** p) for c, (a, p) in WORLD_CURVES.items()}
+        r["Lava_rewardLava"] = LAVA_REWARD[0] + LAVA_REWARD[1] * (k - 1)
+        r["Recycle_maxGarbage"] = RECYCLE_GARBAGE[0] + RECYCLE_GARBAGE[1] * (k - 1)
+        rows.append(r)
+    return rows
+
+
+def island_rows():
+    a, p = ISLAND_CURVE
+    return [{"Total_Score": 0 if k == 0 else round(a * k ** p)} for k in range(ISLAND_LEVELS)]
+
+
+def rune_rows():
+    return [{c: 1 + int(k ** b) for c, (_, b) in RUNE_CURVES.items()} for k in range(RUNE_ROWS)]
+
+
+def flight_rows():
+    rows = []
+    for k in range(FLIGHT_ROWS):
+        t = k / (FLIGHT_ROWS - 1)
+        grades = [round(s + (e - s) * t) for s, e in zip(FLIGHT_START, FLIGHT_END)]
+        grades[0] += 1000 - sum(grades)      # the commonest grade takes the rounding
+        rows.append({f"grade{g + 1}": v for g, v in enumerate(grades)})
+    return rows
+
+
+def check_world(world, island, runes, flights):
+    def fail(rule, why):
+        raise SystemExit(f"rule {rule}: {why}")
+
+    if len(world) < 500:
+        fail("W1", f"{len(world)} rows")
+    for i, r in enumerate(world):
+        for c in WORLD_COLUMNS:
+            v = r.get(c)
+            if not isinstance(v, int) or isinstance(v, bool) or not 0 < v < 2 ** 31:
+                fail("W1", f"row {i} column {c} is {v!r}")
+    if len(island) < 2 or island[0]["Total_Score"] != 0:
+        fail("W2", "row 0 must be 0")
+    scores = [r["Total_Score"] for r in island]
+    if any(not isinstance(v, int) for v in scores) or any(a >= b for a, b in zip(scores, scores[1:])):
+        fail("W2", "Total_Score not strictly rising integers")
+    if len(runes) < 800 or any(not isinstance(v, int) or v < 0 for r in runes for v in r.values()):
+        fail("W3", "rune rows")
+    if len(flights) != 300:
+        fail("W4", f"{len(flights)} rows")
+    for i, r in enumerate(flights):
+        if any(not isinstance(v, int) or v < 0 for v in r.values()) or sum(r.values()) != 1000:
+            fail("W4", f"row {i} does not add up to 1000")
+
+
 # ---------------------------------------------------------------- names
 WORDS = {
     1: (["Cottage", "House", "Villa", "Cabin", "Bungalow", "Townhouse", "Farmhouse", "Loft", "Chalet", "Homestead"],
@@ -452,11 +533,17 @@ def outputs():
     limited = limited_rows()
     named = names(rows)
     check(rows, levels, foods, limited, named)
+    world, island, runes, flights = world_rows(), island_rows(), rune_rows(), flight_rows()
+    check_world(world, island, runes, flights)
     return {
         CSV_DIR / "Table_Buildings_v5.6.csv": render_csv(rows, COLUMNS),
         CSV_DIR / "Ville_Level_v2.0.csv": render_csv(levels, ["Score_V1", "Score_V2", "Score_V3"]),
         CSV_DIR / "Table_LimitedBuilding_v1.9.csv": render_csv(limited, ["Num", "Rate", "Start_Date", "End_Date"]),
         CSV_DIR / "Table_VilleFoodRate_v1.0.csv": render_csv(foods, ["Ville_1", "Ville_2", "Ville_3"]),
+        CSV_DIR / "Table_Worldmap_v6.7.csv": render_csv(world, WORLD_COLUMNS),
+        CSV_DIR / "Total_Level_v1.9.csv": render_csv(island, ["Total_Score"]),
+        CSV_DIR / "Table_Rune_v1.3.csv": render_csv(runes, list(RUNE_CURVES)),
+        CSV_DIR / "Table_Flight_v1.0.csv": render_csv(flights, [f"grade{g}" for g in range(1, 6)]),
         TERMS_FILE: render_terms(named),
     }
 

@@ -448,6 +448,10 @@ public:
     // rounded half to even on its own, summed, times 1 + 2% per gold skill level + the VIP buff
     // (that factor in single precision), rounded half to even. 0 for an empty inventory.
     double GoldPerSec() const;
+    // The same over any inventory and catalogue columns (the world map's too); a record that
+    // does not parse or names no catalogue entry adds nothing and is logged.
+    static double GoldPerSecOf(const InventoryMap& inventory, const std::vector<int>& types,
+                               const std::vector<float>& intervals);
     // The number without decimals, shortened with a letter from 1,000 up.
     static std::string TextBigCommaCut(double data);
 

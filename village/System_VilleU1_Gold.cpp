@@ -24,9 +24,12 @@ bool IsGoldType(int type) { return type >= 2 && type <= 4; }
 
 }  // namespace
 
-double System_VilleU1::GoldPerSec() const {
+double System_VilleU1::GoldPerSec() const { return GoldPerSecOf(DATAS_Inventory, bld_Type, bld_Earn_Gold_Cooltime); }
+
+double System_VilleU1::GoldPerSecOf(const InventoryMap& inventory, const std::vector<int>& types,
+                                    const std::vector<float>& intervals) {
     double sum = 0;
-    for (const auto& [key, list] : DATAS_Inventory) {
+    for (const auto& [key, list] : inventory) {
         for (const auto& text : list) {
             std::string why;
             auto copy = CopyRecord::Parse(text, &why);
@@ -36,12 +39,13 @@ double System_VilleU1::GoldPerSec() const {
             }
             // The record's own number decides, not the key it is filed under.
             const int index = copy->bldNum - 1;
-            if (index < 0 || index >= static_cast<int>(bld_Type.size()) ||
-                index >= static_cast<int>(bld_Earn_Gold_Cooltime.size()))
+            if (index < 0 || index >= static_cast<int>(types.size()) || index >= static_cast<int>(intervals.size())) {
+                engine::Log::Error("gold per second: building {} is not in the catalogue; not counted", copy->bldNum);
                 continue;
+            }
             const auto i = static_cast<size_t>(index);
-            if (!IsGoldType(bld_Type[i]) || !EarnsGold(copy->status)) continue;
-            const double interval = static_cast<double>(bld_Earn_Gold_Cooltime[i]);
+            if (!IsGoldType(types[i]) || !EarnsGold(copy->status)) continue;
+            const double interval = static_cast<double>(intervals[i]);
             if (!(interval > 0)) {
                 engine::Log::Error("gold per second: building {} has no gold interval; not counted", copy->bldNum);
                 continue;

@@ -1,39 +1,145 @@
 #pragma once
+#include <array>
+#include <string>
 #include <vector>
 
 #include "core/StoreTypes.h"
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
-// The world-map hub. Here only what the save stores reach: its live copies of the shared
-// inventory and building counts, read from their stores when the map's scene object is created.
-// A set `instance` means the world map is the loaded scene.
+namespace engine {
+class Camera;
+class Text;
+}  // namespace engine
+
+// The world-map hub: the map's tables and its copy of the building catalogue, the shared
+// inventory and building counts, the top bar, the scene start and the conventions every spot
+// modal follows. A set `instance` means the world map is the loaded scene.
 class System_World : public engine::Component {
 public:
     static engine::Ref<System_World> instance;
 
     InventoryMap DATAS_Inventory;
     BuildingCountMap DATAS_BuildingCount;
-    // The catalogue lists the map-side adds read, one entry per building number - 1, read by the
-    // village's table reader when the map's scene object is created.
-    std::vector<int> bld_Num, bld_Type, bld_Rank, bld_Score, bld_Earn_Gold;
-    // The alarm badge of the map's collection button (may be unset).
-    engine::Ref<engine::GameObject> alarmIcon_menuCollection;
-    // Reads the catalogue lists; a broken table leaves them empty and throws, as in a village.
-    void LoadCatalogue();
+
+    // ---- Tables, in the order LoadCSV reads them.
+    std::vector<int> world_Lava_rewardLava;           // rows 0-99
+    std::vector<double> world_Lava_upgradeCost;       // rows 0-99
+    std::vector<double> world_Recycle_upgradeCost;    // rows 0-99
+    std::vector<int> world_Recycle_maxGarbage;        // rows 0-99
+    std::vector<double> world_Farm_rewardGold;        // rows 0-299
+    std::vector<double> world_Farm_upgradeCost;       // rows 0-299
+    std::vector<double> world_Airport_upgradeCost;    // rows 0-299
+    std::vector<double> world_NewHarbor_upgradeCost;  // rows 0-499
+    std::vector<int> table_totalLevel;                // score needed for island level row + 1
+    std::vector<int> table_runeEarth, table_runeFire, table_runeWind;
+    std::vector<int> table_grade1, table_grade2, table_grade3, table_grade4, table_grade5;
+    // The limited-time schedule: the table's, or with served schedule data GameManager's own
+    // lists (the same objects, so a later served update shows here too).
+    std::vector<int>* limitedPick_Num = &ownLimitedNum_;
+    std::vector<int>* limitedPick_Ratio = &ownLimitedRatio_;
+    std::vector<std::string>* limitedPick_StartDate = &ownLimitedStart_;
+    std::vector<std::string>* limitedPick_EndDate = &ownLimitedEnd_;
+
+    // ---- The building catalogue, one entry per building number - 1, as a village reads it.
+    std::vector<int> bld_Num, bld_Type, bld_Unlock_Lv, bld_Rank, bld_VilleGroup, bld_Rate, bld_Price_Mati, bld_Score,
+        bld_Earn_Gold, bld_Bld_Height;
+    std::vector<float> bld_Price_Rate, bld_Cost_Rate, bld_Earn_Gold_Cooltime;
+    // Slots Top_L, Top_C, Top_R, Mid_L, Mid_R, Bot_L, Bot_C, Bot_R.
+    std::array<std::vector<int>, 8> bld_Bonus_Type, bld_Bonus_UnlockLv;
+    std::array<std::vector<float>, 8> bld_Bonus_Value;
+    std::vector<std::string> bld_Name, bld_Descrition;
+
+    // ---- Shared display arrays (filled at the scene start; index = building type - 1).
+    std::array<std::string, 5> txt_typeName{};
+    std::array<std::string, 5> icon_BldType{};  // sprite names of the global atlas
+
+    // ---- Scene references, set by the builder; any may be unset.
+    engine::Ref<engine::Camera> worldCamera;
+    engine::Ref<engine::GameObject> spotCamera;
+    engine::Ref<engine::GameObject> Obj_PPV2;
+    // Spot positions: 0 farm, 1 lava quarry, 2 recycling, 3 harbour, 4 lighthouse, 5 airport,
+    // 6-8 ruins 1-3.
+    std::vector<engine::Vec3> point_spot;
+    engine::Vec3 point_museum{};
+    std::array<engine::Ref<engine::GameObject>, 10> btn_spotUI{};
+    engine::Ref<engine::Text> txt_totalLevel, txt_totalScore, txt_totalVisitor, txt_totalGold, txt_totalLava,
+        txt_totalMati;
+    engine::Ref<engine::GameObject> screen_depth1, screen_depth2;
+    // The reward effects the spots spawn from the pool on obj_FXreward; emptied on closing.
+    engine::Ref<engine::GameObject> obj_FXreward;
+    std::vector<engine::Ref<engine::GameObject>> container_FXreward;
+    engine::Ref<engine::GameObject> obj_popupManager, obj_PlayVorelManager, obj_TutorialManager;
+    engine::Ref<engine::GameObject> alarmIcon_menuCollection, alarmIcon_menuFriendList, alarmIcon_menuShop,
+        alarmIcon_menuNotice, alarmIcon_menuMailbox, alarmIcon_menuPV;
+    engine::Ref<engine::GameObject> modal_newPackage, screen_newPackgeblue;
+    engine::Ref<engine::GameObject> modal_IsleLevelUp, screen_IsleLvUP, icon_NewVille2, icon_NewVille3, modal_newContent;
+    engine::Ref<engine::GameObject> FX_WindGroup;
+    engine::Ref<engine::GameObject> modal_spotFarm, modal_spotLava, modal_spotRecycle, modal_spotNewHarbor,
+        modal_spotLighthouse, modal_spotRuin;
+    bool isSpotFarmActive = false, isSpotLavaActive = false, isSpotRecycleActive = false,
+         isSpotNewHarborActive = false, isSpotLighthouseActive = false, isSpotRuinActive = false;
+    bool isStandardOpen = false;
 
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
-    // The island's gold per second, as the village computes it, over the inventory read again
-    // from its store: each working (3..5) hotel, restaurant and shop copy's gold per collection
-    // over its interval, rounded half to even, summed, times 1 + 2% per gold skill level + the
-    // VIP buff (in single precision), rounded half to even. 0 when nothing earns.
+    // Reads the map's tables and the catalogue. Throws CSV_Reader::TableError naming the table,
+    // row and column for a missing table, a short world-map table or a cell of the wrong kind;
+    // every list is then left empty.
+    void LoadCSV();
+    // Without a graphics preference 30 frames a second; 1 gives 60, 2 and 3 give 30; any other
+    // value leaves the rate.
+    void SetSceneGraphic();
+
+    void UI_refresh();
+    void Camera_SceneIn();
+    void Tutorial_Start();
+    // Spot camera shown (hidden) and, but at graphics setting 3, depth of field on (off).
+    void PPV2_DofOn();
+    void PPV2_DofOff();
+    // At most three showings per installation, never while the island level-up modal shows.
+    void ActivateModalNewPackage();
+    void DeactiveModalNewPackage();
+
+    // ---- The spot modals' convention, for each spot to call with its own modal and flag.
+    // Opener: a toggle on `isActive`. Clear: takes the first level, shows the modal and
+    // screen_depth1, switches depth of field on and, with a point >= 0, puts the spot camera
+    // there; returns true so the spot fills its content. Set: depth of field off, modal and
+    // screen hidden, flag cleared, the first level kept; returns false.
+    bool ToggleSpotModal(engine::GameObject* modal, bool& isActive, int point);
+    // Closer: tap guard, refused (false) while a second-level modal is open when the spot holds
+    // one; else the first level freed, depth of field off, the reward effects returned to their
+    // pool, modal and screen hidden, flag cleared.
+    bool CloseSpotModal(engine::GameObject* modal, bool& isActive, bool holdsSecondLevel);
+    // A modal opened from inside a spot modal: refused unless the first level is taken and the
+    // second free.
+    bool OpenSecondLevel(engine::GameObject* modal);
+    void CloseSecondLevel(engine::GameObject* modal);
+
+    // ---- Number and time texts: the village's own formatters.
+    static std::string TextComma(int data);
+    static std::string TextNumeric(const std::string& data);
+    static std::string TextBigComma(double data);
+    static std::string TextBigCommaLarge(double data);
+    static std::string TextBigCommaMini(double data);
+    static std::string TextBigCommaCut(double data);
+    static std::string TimerCalc(int time);
+
+    // The island's gold per second, by the village's rule over the inventory read again from its
+    // store.
     double GoldPerSec();
+    // Workers, beds or food of building index `bldIndex` at `bldLv`; 0 outside the table.
+    int CalcRewardCount(int bldIndex, int bldLv) const;
+
+    // Times the new-package notice has been shown (the preference).
+    static constexpr const char* kNewPackageKey = "NewPackge_v1.1.0";
 
 private:
-    // The catalogue columns gold per second needs, read once from the building table.
-    void LoadGoldColumns();
-    std::vector<int> goldTypes_;
-    std::vector<float> goldIntervals_;
+    void ClearTables();
+    std::vector<int> ownLimitedNum_, ownLimitedRatio_;
+    std::vector<std::string> ownLimitedStart_, ownLimitedEnd_;
 };

@@ -15,6 +15,10 @@
 #include "engine/fx/Renderer.h"
 #include "engine/ui/RectLayout.h"
 #include "scenes/WorldMapIsland.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "worldmap/System_World.h"
 
 using engine::GameObject;
 using engine::Rect;
@@ -65,6 +69,11 @@ protected:
             EXPECT_LT(r.y - p.y, 2 * WorldMapIsland::kButtonGap * scale) << screen << " village " << v;
             EXPECT_TRUE(r.x >= 0 && r.x + r.width <= w && r.y >= 0 && r.y + r.height <= h) << screen << " village " << v;
             EXPECT_LE(r.y + r.height, headerRect.y) << screen << " village " << v << " under the header";
+            for (const char* bar : {"Canvas/TopBar", "Canvas/Menu"}) {
+                auto* other = GameObject::Find(bar);
+                ASSERT_TRUE(other) << bar;
+                EXPECT_FALSE(Overlap(r, engine::ScreenRect(*other))) << screen << " village " << v << " over " << bar;
+            }
             for (const char* side : {"Canvas/Btn_Config", "Canvas/Btn_Weather"}) {
                 auto* other = GameObject::Find(side);
                 if (!other && std::string(side) == "Canvas/Btn_Weather") continue;  // hidden while empty
@@ -146,4 +155,43 @@ TEST_F(WorldMapSceneTest, ClustersShowTheirOwnVillagesBuildingsAndTakeNoTaps) {
             EXPECT_FALSE(engine::Physics::Raycast(camera->ScreenPointToRay({s.x, s.y}), 1000, hit)) << child->name();
         }
     }
+}
+
+TEST_F(WorldMapSceneTest, TheHubIsWiredToTheTopBarMenuScreensAndNotice) {
+    auto* world = System_World::instance.get();
+    ASSERT_TRUE(world);
+    // The top bar shows the totals, each label inside its chip.
+    for (const char* name : {"TotalLevel", "TotalScore", "TotalVisitor", "TotalGold", "TotalLava", "TotalMati"}) {
+        auto* label = GameObject::Find(std::string("Canvas/TopBar/") + name + "/Txt_" + name);
+        ASSERT_TRUE(label) << name;
+        EXPECT_FALSE(label->GetComponent<engine::Text>()->text().empty()) << name;
+    }
+    EXPECT_EQ(world->txt_totalLevel->text(), System_World::TextComma(gm_->totalLevel));
+    EXPECT_EQ(world->txt_totalGold->text(), System_World::TextBigComma(gm_->totalGold));
+    // Every menu button's "new" mark, the shop's raised on the first entry of the run.
+    for (auto* mark : {&world->alarmIcon_menuCollection, &world->alarmIcon_menuFriendList, &world->alarmIcon_menuShop,
+                       &world->alarmIcon_menuNotice, &world->alarmIcon_menuMailbox, &world->alarmIcon_menuPV})
+        EXPECT_TRUE(*mark);
+    EXPECT_TRUE(world->alarmIcon_menuShop->activeSelf());
+    EXPECT_FALSE(world->alarmIcon_menuCollection->activeSelf());
+    EXPECT_EQ(world->point_spot.size(), 9u);
+    // The island score went to the leaderboard at the start.
+    ASSERT_TRUE(games_->scores().count("ID_LeaderBoard"));
+    EXPECT_EQ(games_->scores().at("ID_LeaderBoard"), gm_->totalScore);
+    EXPECT_TRUE(world->obj_popupManager && world->obj_PlayVorelManager && world->obj_TutorialManager);
+    for (auto* hidden : {&world->screen_depth1, &world->screen_depth2, &world->spotCamera, &world->modal_IsleLevelUp,
+                         &world->screen_IsleLvUP, &world->modal_newPackage, &world->screen_newPackgeblue}) {
+        ASSERT_TRUE(*hidden);
+        EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->name();
+    }
+    ASSERT_TRUE(world->obj_FXreward);
+    EXPECT_TRUE(world->obj_FXreward->GetComponent<engine::ObjectPool>()->HasPrefab("FX_Reward"));
+    // The notice's close button is bound to its closer.
+    world->ActivateModalNewPackage();
+    ASSERT_TRUE(world->modal_newPackage->activeSelf());
+    auto* close = GameObject::Find("Canvas_WorldModals/Modal_NewPackage/Btn_Close");
+    ASSERT_TRUE(close);
+    close->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(world->modal_newPackage->activeSelf());
+    EXPECT_FALSE(world->screen_newPackgeblue->activeSelf());
 }
