@@ -106,22 +106,7 @@ void BldAddManager::AddPickToInven(int num) {
         engine::Log::Error("BldAddManager::AddPickToInven({}): the world map is not loaded; nothing added", num);
         return;
     }
-    Target target;
-    target.inventory = &world->DATAS_Inventory;
-    target.counts = &world->DATAS_BuildingCount;
-    target.bld_Num = &world->bld_Num;
-    target.bld_Type = &world->bld_Type;
-    target.bld_Rank = &world->bld_Rank;
-    target.bld_Score = &world->bld_Score;
-    target.bld_Earn_Gold = &world->bld_Earn_Gold;
-    target.defaults.status = inven_Status;
-    target.defaults.baseTime = inven_BaseTime;
-    target.defaults.level = inven_Level;
-    target.defaults.upgradeCount = inven_Upgrade_Count;
-    target.defaults.managerType = inven_Manager_Type;
-    target.defaults.managerId = inven_Manager_ID;
-    target.defaults.returnGold = inven_Return_Gold;
-    for (size_t s = 0; s < 8; ++s) target.defaults.bonusFlags[s] = inven_Bonus[s] != 0;
+    Target target = TargetOf(*world, *this);
     engine::Ref<System_World> worldRef(world);
     target.onFirstCopy = [worldRef] {
         if (auto* w = worldRef.get())

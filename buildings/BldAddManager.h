@@ -34,6 +34,27 @@ public:
         std::function<void(int bldNum)> onDuplicate;  // the village re-marks its upgradable buildings
         const char* who = "AddPickToInven";
     };
+    // A hub's lists and an adder's starting values of a new copy (its inven_* fields).
+    template <class Hub, class Adder>
+    static Target TargetOf(Hub& hub, const Adder& adder) {
+        Target target;
+        target.inventory = &hub.DATAS_Inventory;
+        target.counts = &hub.DATAS_BuildingCount;
+        target.bld_Num = &hub.bld_Num;
+        target.bld_Type = &hub.bld_Type;
+        target.bld_Rank = &hub.bld_Rank;
+        target.bld_Score = &hub.bld_Score;
+        target.bld_Earn_Gold = &hub.bld_Earn_Gold;
+        target.defaults.status = adder.inven_Status;
+        target.defaults.baseTime = adder.inven_BaseTime;
+        target.defaults.level = adder.inven_Level;
+        target.defaults.upgradeCount = adder.inven_Upgrade_Count;
+        target.defaults.managerType = adder.inven_Manager_Type;
+        target.defaults.managerId = adder.inven_Manager_ID;
+        target.defaults.returnGold = adder.inven_Return_Gold;
+        for (size_t s = 0; s < 8; ++s) target.defaults.bonusFlags[s] = adder.inven_Bonus[s] != 0;
+        return target;
+    }
     // The one add routine: the copy's serial is one above both the stored count and the highest
     // serial in the building's list; the building counts, then the game data, then the inventory
     // are saved, each counter before the record that uses it. Returns the record added, or none

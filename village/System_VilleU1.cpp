@@ -172,20 +172,7 @@ void System_VilleU1::ReadBuildingTable(const CatalogueLists& into) {
 void System_VilleU1::LoadCSV() {
     ClearLists();
     try {
-        CatalogueLists lists;
-        lists.bld_Num = &bld_Num;
-        lists.bld_Type = &bld_Type;
-        lists.bld_Unlock_Lv = &bld_Unlock_Lv;
-        lists.bld_Rank = &bld_Rank;
-        lists.bld_VilleGroup = &bld_VilleGroup;
-        lists.bld_Rate = &bld_Rate;
-        lists.bld_Price_Rate = &bld_Price_Rate;
-        lists.bld_Price_Mati = &bld_Price_Mati;
-        lists.bld_Cost_Rate = &bld_Cost_Rate;
-        lists.bld_Score = &bld_Score;
-        lists.bld_Earn_Gold = &bld_Earn_Gold;
-        lists.bld_Earn_Gold_Cooltime = &bld_Earn_Gold_Cooltime;
-        lists.bld_Bld_Height = &bld_Bld_Height;
+        auto lists = CatalogueLists::Of(*this);
         lists.bonusType = {&bld_Bonus_Top_L_Type, &bld_Bonus_Top_C_Type, &bld_Bonus_Top_R_Type, &bld_Bonus_Mid_L_Type,
                            &bld_Bonus_Mid_R_Type, &bld_Bonus_Bot_L_Type, &bld_Bonus_Bot_C_Type, &bld_Bonus_Bot_R_Type};
         lists.bonusValue = {&bld_Bonus_Top_L_Value, &bld_Bonus_Top_C_Value, &bld_Bonus_Top_R_Value,
@@ -289,22 +276,7 @@ int System_VilleU1::CalcTotalStar(int bldNum) const {
 // ---- Copies
 
 void System_VilleU1::AddPickToInven(int num) {
-    BldAddManager::Target target;
-    target.inventory = &DATAS_Inventory;
-    target.counts = &DATAS_BuildingCount;
-    target.bld_Num = &bld_Num;
-    target.bld_Type = &bld_Type;
-    target.bld_Rank = &bld_Rank;
-    target.bld_Score = &bld_Score;
-    target.bld_Earn_Gold = &bld_Earn_Gold;
-    target.defaults.status = inven_Status;
-    target.defaults.baseTime = inven_BaseTime;
-    target.defaults.level = inven_Level;
-    target.defaults.upgradeCount = inven_Upgrade_Count;
-    target.defaults.managerType = inven_Manager_Type;
-    target.defaults.managerId = inven_Manager_ID;
-    target.defaults.returnGold = inven_Return_Gold;
-    for (size_t s = 0; s < 8; ++s) target.defaults.bonusFlags[s] = inven_Bonus[s] != 0;
+    BldAddManager::Target target = BldAddManager::TargetOf(*this, *this);
     // The pick-box purchase sets the return gold just before it adds; no other source pays one.
     inven_Return_Gold = 0;
     engine::Ref<System_VilleU1> self(this);

@@ -126,6 +126,25 @@ public:
         std::array<std::vector<int>*, 8> bonusType{}, bonusUnlockLv{};
         std::array<std::vector<float>*, 8> bonusValue{};
         std::vector<std::string>*bld_Name = nullptr, *bld_Descrition = nullptr;
+        // The lists both hubs name alike; the bonus slots and texts are each hub's own.
+        template <class Hub>
+        static CatalogueLists Of(Hub& hub) {
+            CatalogueLists lists;
+            lists.bld_Num = &hub.bld_Num;
+            lists.bld_Type = &hub.bld_Type;
+            lists.bld_Unlock_Lv = &hub.bld_Unlock_Lv;
+            lists.bld_Rank = &hub.bld_Rank;
+            lists.bld_VilleGroup = &hub.bld_VilleGroup;
+            lists.bld_Rate = &hub.bld_Rate;
+            lists.bld_Price_Rate = &hub.bld_Price_Rate;
+            lists.bld_Price_Mati = &hub.bld_Price_Mati;
+            lists.bld_Cost_Rate = &hub.bld_Cost_Rate;
+            lists.bld_Score = &hub.bld_Score;
+            lists.bld_Earn_Gold = &hub.bld_Earn_Gold;
+            lists.bld_Earn_Gold_Cooltime = &hub.bld_Earn_Gold_Cooltime;
+            lists.bld_Bld_Height = &hub.bld_Bld_Height;
+            return lists;
+        }
     };
     // Reads "CSV/Table_Buildings_v5.6" row by row into `into` (appending). Throws
     // CSV_Reader::TableError as LoadCSV does; the caller clears what it half-filled.

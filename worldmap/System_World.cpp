@@ -151,20 +151,7 @@ void System_World::LoadCSV() {
         for (size_t i = 0; i < kWorldRows; ++i)
             world_NewHarbor_upgradeCost.push_back(NumberCell(world[i], "Harbor_upgradeCost"));
 
-        System_VilleU1::CatalogueLists lists;
-        lists.bld_Num = &bld_Num;
-        lists.bld_Type = &bld_Type;
-        lists.bld_Unlock_Lv = &bld_Unlock_Lv;
-        lists.bld_Rank = &bld_Rank;
-        lists.bld_VilleGroup = &bld_VilleGroup;
-        lists.bld_Rate = &bld_Rate;
-        lists.bld_Price_Rate = &bld_Price_Rate;
-        lists.bld_Price_Mati = &bld_Price_Mati;
-        lists.bld_Cost_Rate = &bld_Cost_Rate;
-        lists.bld_Score = &bld_Score;
-        lists.bld_Earn_Gold = &bld_Earn_Gold;
-        lists.bld_Earn_Gold_Cooltime = &bld_Earn_Gold_Cooltime;
-        lists.bld_Bld_Height = &bld_Bld_Height;
+        auto lists = System_VilleU1::CatalogueLists::Of(*this);
         for (size_t s = 0; s < 8; ++s) {
             lists.bonusType[s] = &bld_Bonus_Type[s];
             lists.bonusValue[s] = &bld_Bonus_Value[s];
