@@ -21,6 +21,7 @@
 #include "scenes/InventoryPanel.h"
 #include "scenes/LevelUpPanel.h"
 #include "scenes/ManagePanel.h"
+#include "scenes/MissionListScreen.h"
 #include "scenes/PlacementPanel.h"
 #include "scenes/PickBoxScreen.h"
 #include "scenes/PopupLayer.h"
@@ -143,6 +144,8 @@ void BuildVillageScene(engine::Scene&, int village) {
     // placement panel's builder made after it.
     if (auto* sale = ville->modal_ConfirmDelete.get()) sale->SetAsLastSibling();
     if (auto* popups = BuildPopupLayer(PopupLayerKind::Village)) ville->obj_popupManager = &popups->gameObject();
+    if (auto* todo = ToDoListManager::instance.get())
+        BuildMissionListScreen(canvas, {100, -330}, *todo, ville->obj_popupManager.get());
 
     BuildVillageMarkers(canvas, ville->OverUI_Container.get(), *ville);
     // Last on the canvas, so the pick box draws over the village and its buttons.

@@ -7,6 +7,7 @@
 #include "core/Button_DataConflict.h"
 #include "core/Button_ForceUpdate.h"
 #include "core/GameManager.h"
+#include "core/PopupManager.h"
 #include "core/SceneMover.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "online/PlayVorelManager.h"
 #include "online/System_Friend.h"
 #include "platform/PlayVORELNotification.h"
+#include "scenes/MissionListScreen.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
@@ -184,7 +186,9 @@ void BuildWorldMapScene(engine::Scene&) {
 
     layout->PlaceButtons();
 
-    BuildPopupLayer(PopupLayerKind::WorldMap);
+    auto* popups = BuildPopupLayer(PopupLayerKind::WorldMap);
+    if (auto* todo = ToDoListManager::instance.get())
+        BuildMissionListScreen(header, {290, -90}, *todo, popups ? &popups->gameObject() : nullptr);
     BuildSettingsScreen(SettingsSceneKind::WorldMap, canvas);
 }
 
