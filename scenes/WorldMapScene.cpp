@@ -138,7 +138,7 @@ void BuildWorldMapScene(engine::Scene&) {
     world->AddComponent<System_Friend>();
     // The world clock and the mission list it ticks; the list's screen comes with the list itself.
     GameObject::Create("TimeManager_World")->AddComponent<TimeManager_World>();
-    GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
+    auto* todo = GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
     platform::PlayVOREL::Notification::Instance().Refresh();
     BuildBackendScreens(header);
 
@@ -187,8 +187,7 @@ void BuildWorldMapScene(engine::Scene&) {
     layout->PlaceButtons();
 
     auto* popups = BuildPopupLayer(PopupLayerKind::WorldMap);
-    if (auto* todo = ToDoListManager::instance.get())
-        BuildMissionListScreen(header, {290, -90}, *todo, popups ? &popups->gameObject() : nullptr);
+    BuildMissionListScreen(header, {285, -90}, *todo, popups ? &popups->gameObject() : nullptr);
     BuildSettingsScreen(SettingsSceneKind::WorldMap, canvas);
 }
 
