@@ -22,7 +22,7 @@ T("ToDo/Title_AddToDo", "New mission", "새 미션", "Nueva misión", "Nova miss
 T("ToDo/Desc_AddToDo", "Watch a video to get a new mission now.", "영상을 보고 새 미션을 바로 받으세요.",
   "Mira un vídeo para recibir ya una misión nueva.", "Veja um vídeo para ganhar uma nova missão já.",
   "Regardez une vidéo pour obtenir une mission tout de suite.", "Посмотрите видео и получите задание сразу.",
-  "動画を見て新しいミッションをすぐ受け取ろう。", "Sieh ein Video und erhalte sofort eine neue Mission.",
+  "動画を見て\n新しいミッションをすぐ受け取ろう。", "Sieh ein Video und erhalte sofort eine neue Mission.",
   "观看视频，立即获得新任务。", "觀看影片，立即獲得新任務。", "Hemen yeni görev için bir video izle.")
 T("ToDo/Btn_WatchAd", "Watch video", "영상 보기", "Ver vídeo", "Ver vídeo", "Voir la vidéo", "Смотреть", "動画を見る",
   "Video ansehen", "观看视频", "觀看影片", "Video izle")
@@ -187,9 +187,9 @@ T("ToDo/index_1016", "The recycling facility is filling up.", "재활용 시설�
 T("ToDo/index_1017", "The recycling facility is full.", "재활용 시설이 가득 찼어요.", "El reciclaje está lleno.",
   "A reciclagem está cheia.", "Le recyclage est plein.", "Переработка заполнена.", "リサイクル施設が満杯です。",
   "Das Recycling ist voll.", "回收站满了。", "回收站滿了。", "Geri dönüşüm dolu.")
-T("ToDo/index_1018", "Lots of garbage came in: recycle it.", "쓰레기가 많이 들어왔어요. 재활용하세요.",
+T("ToDo/index_1018", "Lots of garbage came in: recycle it.", "쓰레기가 많이 들어왔어요.\n재활용하세요.",
   "Llegó mucha basura: recíclala.", "Chegou muito lixo: recicle.", "Beaucoup de déchets : recyclez.",
-  "Много мусора: переработайте.", "ゴミがたくさん来ました。リサイクルしよう。", "Viel Müll kam an: recyceln!",
+  "Много мусора: переработайте.", "ゴミがたくさん来ました。\nリサイクルしよう。", "Viel Müll kam an: recyceln!",
   "来了很多垃圾，快回收吧。", "來了很多垃圾，快回收吧。", "Çok çöp geldi: dönüştür.")
 T("ToDo/index_1031", "The donkey road is open!", "당나귀 길이 열렸어요!", "¡Se abrió el camino del burro!",
   "A trilha do burro abriu!", "Le chemin de l'âne est ouvert !", "Ослиная тропа открыта!", "ロバの道が開きました！",
