@@ -9,17 +9,19 @@
 #include "core/GameManager.h"
 #include "platform/Platform.h"
 #include "services/AdsManager.h"
+#include "services/AttributionTokens.h"
+#include "services/Firebase_Events.h"
 
 AdsManager* AdmobManager::Ads() const {
     if (auto* beside = gameObject().GetComponent<AdsManager>()) return beside;
     return AdsManager::instance.get();
 }
 
-void AdmobManager::ShowAdmobRewardAd() {
-    if (!platform::Platform::HasCurrent()) return;
+bool AdmobManager::ShowAdmobRewardAd() {
+    if (!platform::Platform::HasCurrent()) return false;
     auto* network = platform::Platform::Current().backfillAds.get();
     auto* ads = Ads();
-    if (!network || !network->IsReady() || !ads) return;
+    if (!network || !network->IsReady() || !ads) return false;
     engine::Ref<AdmobManager> self(this);
     const std::uint64_t request = ads->RequestNumber();
     network->ShowRewarded(ads->_AdsSource, [self, request](platform::RewardedAds::Result result) {
@@ -28,6 +30,7 @@ void AdmobManager::ShowAdmobRewardAd() {
         if (result != platform::RewardedAds::Result::Watched) {
             engine::Log::Info("backfill rewarded video ended without a reward: {}",
                               platform::RewardedAds::ResultName(result));
+            if (auto* ads = backfill->Ads()) ads->BackfillEndedWithoutReward(request);
             return;
         }
         auto* ads = backfill->Ads();
@@ -37,6 +40,7 @@ void AdmobManager::ShowAdmobRewardAd() {
         }
         backfill->HandleUserEarnedReward("Reward", 1);
     });
+    return true;
 }
 
 void AdmobManager::HandleUserEarnedReward(const std::string& rewardType, double rewardAmount) {
@@ -68,4 +72,9 @@ void AdmobManager::ShowAdmobInterstitialAd() {
     network->ShowInterstitial([](platform::RewardedAds::Result result) {
         engine::Log::Info("interstitial: {}", platform::RewardedAds::ResultName(result));
     });
+    AttributionTokens::kInterstitial.Track();
+    if (auto* events = Firebase_Events::Find()) {
+        events->Event_AdsCall();
+        events->Event_AdsImpression();
+    }
 }

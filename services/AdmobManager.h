@@ -11,7 +11,8 @@ class AdsManager;
 class AdmobManager : public engine::Component {
 public:
     // Shows the backfill rewarded video if one is ready; otherwise nothing (no fall back).
-    void ShowAdmobRewardAd();
+    // Returns whether one was shown.
+    bool ShowAdmobRewardAd();
     // The backfill network's reward: pays AdsManager's pending source at most once.
     void HandleUserEarnedReward(const std::string& rewardType, double rewardAmount);
     // Shows the loaded interstitial under the cool-down rule: the first chance after the component
