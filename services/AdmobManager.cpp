@@ -7,10 +7,60 @@
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
 #include "core/GameManager.h"
+#include "core/SoundManager.h"
 #include "platform/Platform.h"
 #include "services/AdsManager.h"
 #include "services/AttributionTokens.h"
 #include "services/Firebase_Events.h"
+
+namespace {
+
+platform::RewardedAds* Backfill() {
+    return platform::Platform::HasCurrent() ? platform::Platform::Current().backfillAds.get() : nullptr;
+}
+
+}  // namespace
+
+void AdmobManager::Start() {
+    auto* network = Backfill();
+    if (!network) return;
+    engine::Ref<AdmobManager> self(this);
+    network->SetLifecycleListener([self](platform::RewardedAds::AdKind kind, platform::RewardedAds::AdEvent event) {
+        if (auto* backfill = self.get()) backfill->HandleAdEvent(kind, event);
+    });
+    network->Load(platform::RewardedAds::AdKind::Interstitial);
+    network->Load(platform::RewardedAds::AdKind::Rewarded);
+}
+
+void AdmobManager::OnDestroy() {
+    if (auto* network = Backfill()) network->SetLifecycleListener(nullptr);
+}
+
+void AdmobManager::HandleAdEvent(platform::RewardedAds::AdKind kind, platform::RewardedAds::AdEvent event) {
+    using Kind = platform::RewardedAds::AdKind;
+    using Event = platform::RewardedAds::AdEvent;
+    auto* network = Backfill();
+    auto* sound = SoundManager::instance.get();
+    const bool music = SoundManager::MusicOn();
+    switch (event) {
+        case Event::Opening:
+            if (kind == Kind::Rewarded && network) network->Load(Kind::Rewarded);
+            if (music && sound) sound->PauseBGM();
+            break;
+        case Event::Closed:
+            if (kind == Kind::Interstitial && network) network->Load(Kind::Interstitial);
+            if (music && sound) sound->PlayBGM();
+            break;
+        case Event::FailedToLoad:
+        case Event::FailedToShow:
+            engine::Log::Warn("backfill {} ad: {}", kind == Kind::Rewarded ? "rewarded" : "interstitial",
+                              event == Event::FailedToLoad ? "failed to load" : "failed to show");
+            break;
+        case Event::Loaded:
+        case Event::Earned:
+            break;
+    }
+}
 
 AdsManager* AdmobManager::Ads() const {
     if (auto* beside = gameObject().GetComponent<AdsManager>()) return beside;

@@ -269,6 +269,7 @@ TEST_F(AdsManagerTest, AMissionAdThatCannotPayLetsTheTimerRunAgain) {
         {"primary skipped", true, true, true, 100, Result::Skipped, std::nullopt},
         {"backfill failed to show", true, true, true, 0, std::nullopt, Result::Failed},
         {"backfill closed early", true, true, true, 0, std::nullopt, Result::Skipped},
+        {"backfill shows nothing", true, true, true, 0, std::nullopt, std::nullopt},
         {"primary missing, backfill closed early", true, false, true, 100, std::nullopt, Result::Skipped},
     };
     int online = 0;
@@ -281,6 +282,8 @@ TEST_F(AdsManagerTest, AMissionAdThatCannotPayLetsTheTimerRunAgain) {
         gm_->ratio_backfillAds = 100 - c.primaryWeight;
         if (c.primaryResult) primary_->QueueResult(*c.primaryResult);
         if (c.backfillResult) backfill_->QueueResult(*c.backfillResult);
+        // The one case with neither result scripted on a ready backfill: its show fails.
+        backfill_->SetShowFails(c.backfillReady && c.primaryWeight == 0 && !c.backfillResult);
         gm_->_tempMultiSwitch = false;
         gm_->_depth1 = true;
         todo->WatchAdToAddToDo();
@@ -305,4 +308,29 @@ TEST_F(AdsManagerTest, AMissionAdThatCannotPayLetsTheTimerRunAgain) {
     EXPECT_FALSE(todo->timer_Stop);
     EXPECT_EQ(todo->dickList_ToDoData.size(), 1u);
     EXPECT_EQ(gm_->watchAdCount, 1);
+}
+
+// The backfill network loads one rewarded ad and one interstitial ahead; each opened rewarded ad
+// asks for the next one, each closed interstitial too; a failed show pays nothing.
+TEST_F(AdsManagerTest, TheBackfillLoadsAheadAndAFailedShowPaysNothing) {
+    using Kind = platform::RewardedAds::AdKind;
+    Frames(1);  // the components' start
+    EXPECT_EQ(backfill_->loadRequests(Kind::Rewarded), 1);
+    EXPECT_EQ(backfill_->loadRequests(Kind::Interstitial), 1);
+    EXPECT_EQ(primary_->loadRequests(Kind::Rewarded), 0);
+    gm_->ratio_PrimaryAds = 0;
+    gm_->ratio_backfillAds = 100;
+    ads->ShowVideoAdsRewardable(AdsManager::kSourcePickRefresh);
+    Settle();
+    EXPECT_EQ(Rewards(), 1);
+    EXPECT_EQ(backfill_->loadRequests(Kind::Rewarded), 2);
+    backfill_->SetShowFails(true);
+    ads->ShowVideoAdsRewardable(AdsManager::kSourcePickRefresh);
+    Settle();
+    EXPECT_EQ(Rewards(), 1);
+    EXPECT_EQ(gm_->watchAdCount, 1);
+    EXPECT_EQ(backfill_->loadRequests(Kind::Rewarded), 2);  // nothing opened
+    backfill_->ShowInterstitial([](platform::RewardedAds::Result) {});
+    Settle();
+    EXPECT_EQ(backfill_->loadRequests(Kind::Interstitial), 2);
 }
