@@ -81,6 +81,8 @@ void ToDoListManager::DeactivateModalToDoList() {
 }
 
 void ToDoListManager::CloseModalToDoList() {
+    // Closing a list that is not open must not free the first level another panel holds.
+    if (!IsListOpen()) return;
     if (auto* modal = modal_addToDo.get(); modal && modal->activeSelf()) CloseModalAddTodo();
     Show(modal_TodoList, false);
     Show(screen_black, false);

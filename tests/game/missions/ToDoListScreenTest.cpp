@@ -268,6 +268,19 @@ TEST_F(ToDoListScreenTest, AClaimPaysRemovesTheMissionAndAnEmptyListSaysSo) {
     EXPECT_TRUE(todo->obj_none->activeSelf());
     todo->CloseAllRewardModal();
     EXPECT_FALSE(todo->modal_rewardGold->activeSelf() || todo->modal_rewardLava->activeSelf());
+
+    // A gold mission's claim stops gold counting for it before its own reward is paid.
+    Add(*todo, 14, "0,100,100");
+    gm_->_goldEarnToDo = true;
+    todo->RowOf(14)->Btn_RewardOn();
+    EXPECT_FALSE(gm_->_goldEarnToDo);
+    EXPECT_FALSE(todo->dickList_ToDoData.contains(14));
+
+    // Closing the list from code while another panel holds the first level leaves that panel's.
+    todo->CloseModalToDoList();
+    gm_->_depth1 = true;
+    todo->CloseModalToDoList();
+    EXPECT_TRUE(gm_->_depth1);
 }
 
 TEST_F(ToDoListScreenTest, TheLockedRewardAlertsAndTheShortcutOpensThePickBox) {
