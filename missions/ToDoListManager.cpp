@@ -8,6 +8,7 @@
 #include "engine/base/TextUtil.h"
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
+#include "missions/Item_ToDoList.h"
 #include "missions/Ratio_PickArray.h"
 #include "services/AdsManager.h"
 #include "services/Firebase_Events.h"
@@ -40,6 +41,17 @@ const std::vector<int>& ToDoListManager::DrawWeights() const {
 }
 
 void ToDoListManager::Start() {
+    // The screen at a scene start: closed, the badge as the player left it, the content's size.
+    for (auto* obj : {&modal_TodoList, &obj_none, &screen_black})
+        if (auto* o = obj->get()) o->SetActive(false);
+    if (auto* badge = icon_new.get()) {
+        auto* prefs = engine::Preferences::Current();
+        badge->SetActive(prefs && prefs->GetInt(kBadgeKey, 0) == 1);
+    }
+    if (auto* content = rect_scrollView.get()) {
+        width_x = content->transform.sizeDelta.x;
+        height_y = content->transform.sizeDelta.y;
+    }
     // Another player's village shows no missions of ours.
     if (auto* gm = GameManager::instance.get(); gm && gm->visitMode) return;
     AddListMax();
@@ -172,6 +184,7 @@ void ToDoListManager::Update_ToDoProgress(int _index) {
     if (complete) CheckNewIconStatus();
     found->second = fields[0] + "," + fields[1] + "," + next;
     if (auto* data = DataManager::instance.get()) data->ES3_DATAS_ToDoList("save");
+    if (auto* row = RowOf(_index)) row->SetData();
 }
 
 void ToDoListManager::CheckNewIconStatus() {
@@ -210,7 +223,8 @@ void ToDoListManager::RemoveMission(int kind) {
     auto group = engine::NumberText::ParseInt32(engine::TextUtil::Split(found->second, ',').front());
     dickList_ToDoData.erase(found);
     if (auto* data = DataManager::instance.get()) data->ES3_DATAS_ToDoList("save");
-    if (auto* list = group ? GroupList(*group) : nullptr) list->erase(std::remove(list->begin(), list->end(), kind), list->end());
+    HideRemovedMission(kind);
+    if (group) RemoveList(kind, *group);
 }
 
 void ToDoListManager::Add_ToDoList() {
@@ -219,7 +233,11 @@ void ToDoListManager::Add_ToDoList() {
     dickList_ToDoData.insert_or_assign(kind, todo_dataString);
     if (auto* data = DataManager::instance.get()) data->ES3_DATAS_ToDoList("save");
     totalListCount = static_cast<int>(dickList_ToDoData.size());
-    if (auto* list = group ? GroupList(*group) : nullptr) list->insert(list->begin(), kind);
+    if (auto* list = group ? GroupList(*group) : nullptr) {
+        list->erase(std::remove(list->begin(), list->end(), kind), list->end());
+        list->insert(list->begin(), kind);
+        ShowAddedMission(kind, *group);
+    }
 
     auto* gm = GameManager::instance.get();
     if (static_cast<int>(dickList_ToDoData.size()) > maxListCount && gm && !gm->todoList_KeyAddOrder.empty()) {
@@ -524,6 +542,9 @@ void ToDoListManager::LoadTodoList() {
         if (auto* list = group ? GroupList(*group) : nullptr) list->push_back(kind);
         else engine::Log::Warn("mission {} record '{}' names no group 0..3; not shown", kind, record);
     }
+    for (int group : SectionOrder(CurrentVille())) SetGroup(group);
+    Relayout();
+    ShowEmptyText();
 }
 
 void ToDoListManager::SetStartTodo() {

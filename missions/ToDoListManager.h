@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/StoreTypes.h"
 #include "engine/core/Component.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/ui/Image.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
@@ -13,6 +16,8 @@
 // the reports of every drawn kind, the badge state and the add-a-mission-by-ad operations. The
 // list screen and the add-mission modal's own objects come with the screen; until then the scene
 // objects below may stay unset.
+class Item_ToDoList;
+
 class ToDoListManager : public engine::Component {
 public:
     static engine::Ref<ToDoListManager> instance;
@@ -42,6 +47,61 @@ public:
     // the list modal, the add-mission modal with its dimming screen, and the period's countdown.
     engine::Ref<engine::GameObject> icon_new, modal_TodoList, modal_addToDo, screen_Depth2;
     engine::Ref<engine::Text> txt_ToDoTimer;
+
+    // ---- The list screen (each may be unset: the operations then keep only the store).
+    engine::Ref<engine::GameObject> screen_black, obj_none, UI_Container, rect_scrollView, UI_Tag, UI_ToDoList;
+    // The scene's templates of a section tag and of a row, and the pool the rows come from.
+    engine::Prefab tagTemplate, rowTemplate;
+    engine::Ref<engine::ObjectPool> rowPool;
+    float width_x = 0, height_y = 0;
+    std::vector<engine::Ref<engine::GameObject>> Container_Tag, Container_List;
+    static constexpr float kTagHeight = 95, kRowHeight = 241;
+    // The reward popups, the scene's popup manager (alert 45) and the shortcut targets.
+    engine::Ref<engine::GameObject> modal_rewardGold, modal_rewardLava, modal_rewardMati, modal_rewardCore;
+    engine::Ref<engine::Text> txt_rewardGold, txt_rewardLava, txt_rewardMati, txt_rewardCore;
+    engine::Ref<engine::Image> image_iconCore;
+    engine::Ref<engine::GameObject> obj_popupManager;
+
+    void ActivateModalToDoList();
+    void DeactivateModalToDoList();
+    void CloseModalToDoList();
+    bool IsListOpen() const;
+    void SetGroup_0() { SetGroup(0); }
+    void SetGroup_1() { SetGroup(1); }
+    void SetGroup_2() { SetGroup(2); }
+    void SetGroup_3() { SetGroup(3); }
+    void SetGroup(int group);
+    // type "Tag" or "List", command "Add" or "Delete".
+    void SetScrollViewSize(const std::string& type, const std::string& command);
+    // Destroys the tags of empty groups.
+    void RemoveTag();
+    // The kind leaves its group list; tags of empty groups go; the empty text shows exactly when
+    // the store is empty.
+    void RemoveList(int kind, int group);
+    void CloseAllRewardModal();
+    // The row of a kind, if it is shown.
+    Item_ToDoList* RowOf(int kind) const;
+
+    // Rewards and shortcuts of the rows' buttons.
+    enum class Reward { Gold, Lava, RuneEarth, RuneFire, RuneWind };
+    void ClaimReward(Item_ToDoList& row);
+    void LockedReward();
+    void ShortCut(int kind);
+    // The claimed mission leaves the store (saved), the screen and the add order (saved).
+    void ClearMission(int kind);
+    // Draws happen up to this value (exclusive): 910 below total level 10, else 1000.
+    static int RewardDrawSpan(int totalLevel);
+    static Reward RewardOfDraw(int totalLevel, int draw);
+    // half-to-even(max(gold per second, 1) x r x (double)0.1f).
+    static double RewardGold(double goldPerSec, int r);
+    // 1 Monday .. 7 Sunday; `draw` 1..3 is used on Sunday.
+    static int RuinOfDay(int weekday, int draw);
+    // Where a shortcut leads from the loaded scene (`ville` 0 the map, 1..3 a village).
+    enum class Shortcut { CloseOnly, Shop, Farm, Lava, Recycle, Lighthouse, Airport, Ruin, Harbor, Friends,
+                          PickBox, Donkey, Parasol, Castle, PhotoMode };
+    static Shortcut ShortcutFor(int kind, int ville);
+    // The section order of the loaded scene.
+    static std::array<int, 4> SectionOrder(int ville);
 
     static constexpr const char* kTimerKey = "ToDoTimer";
     static constexpr const char* kBadgeKey = "alarm_ToDoList";
@@ -125,4 +185,12 @@ private:
     // Takes the kind out of the store and its group list; the store is saved.
     void RemoveMission(int kind);
     void SaveAddOrder();
+    // The screen's side of the store's changes.
+    void ShowAddedMission(int kind, int group);
+    void HideRemovedMission(int kind);
+    void MakeTag(int group);
+    Item_ToDoList* MakeRow(int kind);
+    // Places tags and rows top to bottom in their order and sizes the content.
+    void Relayout();
+    void ShowEmptyText();
 };

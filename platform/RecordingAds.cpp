@@ -22,6 +22,7 @@ bool RecordingAds::IsInterstitialLoaded() const {
 
 void RecordingAds::ShowRewarded(const std::string& sourceTag, ResultCallback cb) {
     Result result = Result::NotReady;
+    bool failsToShow = false;
     {
         std::lock_guard lock(mutex_);
         if (ready_) {
@@ -32,9 +33,62 @@ void RecordingAds::ShowRewarded(const std::string& sourceTag, ResultCallback cb)
             } else {
                 result = Result::Watched;
             }
+            failsToShow = showFails_;
+            if (failsToShow) result = Result::Failed;
+        }
+    }
+    if (result != Result::NotReady) {
+        if (failsToShow) {
+            Tell(AdKind::Rewarded, AdEvent::FailedToShow);
+        } else {
+            Tell(AdKind::Rewarded, AdEvent::Opening);
+            if (result == Result::Watched) Tell(AdKind::Rewarded, AdEvent::Earned);
+            Tell(AdKind::Rewarded, AdEvent::Closed);
         }
     }
     Answer(std::move(cb), result);
+}
+
+void RecordingAds::SetLifecycleListener(LifecycleListener listener) {
+    std::lock_guard lock(mutex_);
+    lifecycle_ = std::move(listener);
+}
+
+void RecordingAds::Tell(AdKind kind, AdEvent event) {
+    LifecycleListener listener;
+    {
+        std::lock_guard lock(mutex_);
+        listener = lifecycle_;
+    }
+    if (!listener) return;
+    dispatcher_.Post([listener, kind, event] { listener(kind, event); });
+}
+
+void RecordingAds::Load(AdKind kind) {
+    const auto k = static_cast<size_t>(kind);
+    bool fails = false;
+    {
+        std::lock_guard lock(mutex_);
+        ++loadRequests_[k];
+        fails = loadFails_[k];
+        if (!fails) (kind == AdKind::Rewarded ? ready_ : interstitialLoaded_) = true;
+    }
+    Tell(kind, fails ? AdEvent::FailedToLoad : AdEvent::Loaded);
+}
+
+void RecordingAds::SetLoadFails(AdKind kind, bool fails) {
+    std::lock_guard lock(mutex_);
+    loadFails_[static_cast<size_t>(kind)] = fails;
+}
+
+void RecordingAds::SetShowFails(bool fails) {
+    std::lock_guard lock(mutex_);
+    showFails_ = fails;
+}
+
+int RecordingAds::loadRequests(AdKind kind) const {
+    std::lock_guard lock(mutex_);
+    return loadRequests_[static_cast<size_t>(kind)];
 }
 
 void RecordingAds::ShowInterstitial(ResultCallback cb) {
@@ -45,6 +99,10 @@ void RecordingAds::ShowInterstitial(ResultCallback cb) {
             ++interstitialsShown_;
             result = Result::Watched;
         }
+    }
+    if (result == Result::Watched) {
+        Tell(AdKind::Interstitial, AdEvent::Opening);
+        Tell(AdKind::Interstitial, AdEvent::Closed);
     }
     Answer(std::move(cb), result);
 }

@@ -38,6 +38,15 @@ public:
     std::vector<std::string> shownSources() const;
     int interstitialsShown() const;
 
+    // The lifecycle: loads answer Loaded (the ad is then ready) or FailedToLoad while loads fail;
+    // a shown rewarded ad tells Opening, then Earned when watched, then Closed, or FailedToShow
+    // (and the result Failed) while shows fail; an interstitial tells Opening and Closed.
+    void SetLifecycleListener(LifecycleListener listener) override;
+    void Load(AdKind kind) override;
+    void SetLoadFails(AdKind kind, bool fails);
+    void SetShowFails(bool fails);
+    int loadRequests(AdKind kind) const;
+
 private:
     void Answer(ResultCallback cb, Result result);
 
@@ -52,6 +61,11 @@ private:
     std::vector<std::string> shown_;
     int interstitialsShown_ = 0;
     std::vector<std::thread> threads_;
+    LifecycleListener lifecycle_;
+    bool loadFails_[2] = {false, false};
+    bool showFails_ = false;
+    int loadRequests_[2] = {0, 0};
+    void Tell(AdKind kind, AdEvent event);
 };
 
 }  // namespace platform

@@ -20,6 +20,14 @@ public:
     // Watched when the interstitial was shown and closed; NotReady when none was loaded.
     virtual void ShowInterstitial(ResultCallback cb) = 0;
 
+    // A network that loads its ads ahead tells each step of an ad's life to one listener (on the
+    // main thread); loading is asked for by kind. Networks that do neither keep these defaults.
+    enum class AdKind { Rewarded, Interstitial };
+    enum class AdEvent { Loaded, FailedToLoad, Opening, FailedToShow, Earned, Closed };
+    using LifecycleListener = std::function<void(AdKind, AdEvent)>;
+    virtual void SetLifecycleListener(LifecycleListener) {}
+    virtual void Load(AdKind) {}
+
     static const char* ResultName(Result r);
 };
 

@@ -21,6 +21,7 @@
 #include "scenes/InventoryPanel.h"
 #include "scenes/LevelUpPanel.h"
 #include "scenes/ManagePanel.h"
+#include "scenes/MissionListScreen.h"
 #include "scenes/PlacementPanel.h"
 #include "scenes/PickBoxScreen.h"
 #include "scenes/PopupLayer.h"
@@ -64,7 +65,7 @@ void KeepMenuUnderPanels(GameObject* canvas) {
 }
 
 // The managers of the village that the village manager hands over to, each on its own object.
-void MakeVillageManagers(System_VilleU1& ville, int village, const VillageMap* map) {
+ToDoListManager* MakeVillageManagers(System_VilleU1& ville, int village, const VillageMap* map) {
     auto* unlock = GameObject::Create("UnlockManager");
     if (village == 1) unlock->AddComponent<UnlockManager_VilleU1>();
     else if (village == 2) unlock->AddComponent<UnlockManager_VilleU2>();
@@ -87,7 +88,7 @@ void MakeVillageManagers(System_VilleU1& ville, int village, const VillageMap* m
 
     GameObject::Create("TimeManager")->AddComponent<TimeManager>();
     // The mission list; its screen comes with the list itself.
-    GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
+    return GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
 }
 
 }  // namespace
@@ -119,7 +120,7 @@ void BuildVillageScene(engine::Scene&, int village) {
     auto* backend = GameObject::Create("PlayVorelManager");
     backend->AddComponent<PlayVorelManager>();
     ville->obj_PlayVorelManager = backend;
-    MakeVillageManagers(*ville, village, map);
+    auto* todo = MakeVillageManagers(*ville, village, map);
 
     // The world: the camera in its default pose, the island and what stands on it.
     if (map && tiles) {
@@ -158,6 +159,7 @@ void BuildVillageScene(engine::Scene&, int village) {
     // placement panel's builder made after it.
     if (auto* sale = ville->modal_ConfirmDelete.get()) sale->SetAsLastSibling();
     if (auto* popups = BuildPopupLayer(PopupLayerKind::Village)) ville->obj_popupManager = &popups->gameObject();
+    BuildMissionListScreen(canvas, {100, -330}, *todo, ville->obj_popupManager.get());
 
     BuildVillageMarkers(canvas, ville->OverUI_Container.get(), *ville);
     // Last on the canvas, so the pick box draws over the village and its buttons.

@@ -7,6 +7,7 @@
 #include "core/Button_DataConflict.h"
 #include "core/Button_ForceUpdate.h"
 #include "core/GameManager.h"
+#include "core/PopupManager.h"
 #include "core/SceneMover.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
@@ -18,7 +19,7 @@
 #include "online/PlayVorelManager.h"
 #include "online/System_Friend.h"
 #include "platform/PlayVORELNotification.h"
-#include "core/PopupManager.h"
+#include "scenes/MissionListScreen.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
@@ -261,7 +262,7 @@ void BuildWorldMapScene(engine::Scene&) {
     world->AddComponent<System_Friend>();
     // The world clock and the mission list it ticks; the list's screen comes with the list itself.
     GameObject::Create("TimeManager_World")->AddComponent<TimeManager_World>();
-    GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
+    auto* todo = GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
     platform::PlayVOREL::Notification::Instance().Refresh();
     BuildBackendScreens(header);
     BuildWorldHub(canvas, *hub);
@@ -310,7 +311,9 @@ void BuildWorldMapScene(engine::Scene&) {
 
     layout->PlaceButtons();
 
-    if (auto* popups = BuildPopupLayer(PopupLayerKind::WorldMap)) hub->obj_popupManager = &popups->gameObject();
+    auto* popups = BuildPopupLayer(PopupLayerKind::WorldMap);
+    if (popups) hub->obj_popupManager = &popups->gameObject();
+    BuildMissionListScreen(header, {285, -90}, *todo, popups ? &popups->gameObject() : nullptr);
     BuildSettingsScreen(SettingsSceneKind::WorldMap, canvas);
 }
 

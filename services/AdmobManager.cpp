@@ -7,19 +7,71 @@
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
 #include "core/GameManager.h"
+#include "core/SoundManager.h"
 #include "platform/Platform.h"
 #include "services/AdsManager.h"
+#include "services/AttributionTokens.h"
+#include "services/Firebase_Events.h"
+
+namespace {
+
+platform::RewardedAds* Backfill() {
+    return platform::Platform::HasCurrent() ? platform::Platform::Current().backfillAds.get() : nullptr;
+}
+
+}  // namespace
+
+void AdmobManager::Start() {
+    auto* network = Backfill();
+    if (!network) return;
+    engine::Ref<AdmobManager> self(this);
+    network->SetLifecycleListener([self](platform::RewardedAds::AdKind kind, platform::RewardedAds::AdEvent event) {
+        if (auto* backfill = self.get()) backfill->HandleAdEvent(kind, event);
+    });
+    network->Load(platform::RewardedAds::AdKind::Interstitial);
+    network->Load(platform::RewardedAds::AdKind::Rewarded);
+}
+
+void AdmobManager::OnDestroy() {
+    if (auto* network = Backfill()) network->SetLifecycleListener(nullptr);
+}
+
+void AdmobManager::HandleAdEvent(platform::RewardedAds::AdKind kind, platform::RewardedAds::AdEvent event) {
+    using Kind = platform::RewardedAds::AdKind;
+    using Event = platform::RewardedAds::AdEvent;
+    auto* network = Backfill();
+    auto* sound = SoundManager::instance.get();
+    const bool music = SoundManager::MusicOn();
+    switch (event) {
+        case Event::Opening:
+            if (kind == Kind::Rewarded && network) network->Load(Kind::Rewarded);
+            if (music && sound) sound->PauseBGM();
+            break;
+        case Event::Closed:
+            if (kind == Kind::Interstitial && network) network->Load(Kind::Interstitial);
+            if (music && sound) sound->PlayBGM();
+            break;
+        case Event::FailedToLoad:
+        case Event::FailedToShow:
+            engine::Log::Warn("backfill {} ad: {}", kind == Kind::Rewarded ? "rewarded" : "interstitial",
+                              event == Event::FailedToLoad ? "failed to load" : "failed to show");
+            break;
+        case Event::Loaded:
+        case Event::Earned:
+            break;
+    }
+}
 
 AdsManager* AdmobManager::Ads() const {
     if (auto* beside = gameObject().GetComponent<AdsManager>()) return beside;
     return AdsManager::instance.get();
 }
 
-void AdmobManager::ShowAdmobRewardAd() {
-    if (!platform::Platform::HasCurrent()) return;
+bool AdmobManager::ShowAdmobRewardAd() {
+    if (!platform::Platform::HasCurrent()) return false;
     auto* network = platform::Platform::Current().backfillAds.get();
     auto* ads = Ads();
-    if (!network || !network->IsReady() || !ads) return;
+    if (!network || !network->IsReady() || !ads) return false;
     engine::Ref<AdmobManager> self(this);
     const std::uint64_t request = ads->RequestNumber();
     network->ShowRewarded(ads->_AdsSource, [self, request](platform::RewardedAds::Result result) {
@@ -28,6 +80,7 @@ void AdmobManager::ShowAdmobRewardAd() {
         if (result != platform::RewardedAds::Result::Watched) {
             engine::Log::Info("backfill rewarded video ended without a reward: {}",
                               platform::RewardedAds::ResultName(result));
+            if (auto* ads = backfill->Ads()) ads->BackfillEndedWithoutReward(request);
             return;
         }
         auto* ads = backfill->Ads();
@@ -37,6 +90,7 @@ void AdmobManager::ShowAdmobRewardAd() {
         }
         backfill->HandleUserEarnedReward("Reward", 1);
     });
+    return true;
 }
 
 void AdmobManager::HandleUserEarnedReward(const std::string& rewardType, double rewardAmount) {
@@ -68,4 +122,9 @@ void AdmobManager::ShowAdmobInterstitialAd() {
     network->ShowInterstitial([](platform::RewardedAds::Result result) {
         engine::Log::Info("interstitial: {}", platform::RewardedAds::ResultName(result));
     });
+    AttributionTokens::kInterstitial.Track();
+    if (auto* events = Firebase_Events::Find()) {
+        events->Event_AdsCall();
+        events->Event_AdsImpression();
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "platform/RewardedAds.h"
 
 class AdsManager;
 
@@ -11,12 +12,20 @@ class AdsManager;
 class AdmobManager : public engine::Component {
 public:
     // Shows the backfill rewarded video if one is ready; otherwise nothing (no fall back).
-    void ShowAdmobRewardAd();
+    // Returns whether one was shown.
+    bool ShowAdmobRewardAd();
     // The backfill network's reward: pays AdsManager's pending source at most once.
     void HandleUserEarnedReward(const std::string& rewardType, double rewardAmount);
     // Shows the loaded interstitial under the cool-down rule: the first chance after the component
     // starts only restarts the cool-down, later ones show once the cool-down has passed.
     void ShowAdmobInterstitialAd();
+
+    // Loads one rewarded ad and one interstitial ahead and follows their lives.
+    void Start() override;
+    void OnDestroy() override;
+    // A rewarded ad opening asks for the next one; the music pauses while either kind is open;
+    // a closed interstitial asks for the next one. Failures are only logged.
+    void HandleAdEvent(platform::RewardedAds::AdKind kind, platform::RewardedAds::AdEvent event);
 
     static constexpr const char* kWatchTimeKey = "Admob_WatchTime";
     bool _firstPlay = false;

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "services/AdmobManager.h"
 #include "services/AttributionTokens.h"
+#include "services/Firebase_Events.h"
 #include "village/System_VilleU1.h"
 #include "worldmap/System_World.h"
 
@@ -68,18 +69,25 @@ void AdsManager::OnDestroy() {
 void AdsManager::ShowVideoAdsRewardable(const std::string& source) {
     _AdsSource = source;
     ++request_;
+    auto* events = Firebase_Events::Find();
     if (Online()) {
         ChoiceAdRatio();
+        bool shown = false;
         if (choosenAdNum == 2) {
-            if (auto* backfill = gameObject().GetComponent<AdmobManager>()) backfill->ShowAdmobRewardAd();
+            if (auto* backfill = gameObject().GetComponent<AdmobManager>()) shown = backfill->ShowAdmobRewardAd();
             else engine::Log::Error("rewarded video: no backfill network beside the ads manager");
         } else if (choosenAdNum == 1) {
-            ShowPrimaryAdsRewarded(source);
+            shown = ShowPrimaryAdsRewarded(source);
         }
+        // Nothing to show: no answer will come, so the mission timer must not wait for one.
+        if (!shown) TellMissionsOfFailure(source);
+        if (events) events->Event_AdsImpression();
     } else {
         OpenAlert(8, 14);
         if (auto* sound = SoundManager::instance.get()) sound->PlaySound(14);
+        TellMissionsOfFailure(source);
     }
+    if (events) events->Event_AdsCall();
 }
 
 void AdsManager::ChoiceAdRatio() {
@@ -92,12 +100,12 @@ void AdsManager::ChoiceAdRatio() {
     else if (r < total) choosenAdNum = 2;
 }
 
-void AdsManager::ShowPrimaryAdsRewarded(const std::string& source) {
+bool AdsManager::ShowPrimaryAdsRewarded(const std::string& source) {
     auto* p = CurrentPlatform();
     auto* network = p ? p->ads.get() : nullptr;
     if (!network || !network->IsReady()) {
-        if (auto* backfill = gameObject().GetComponent<AdmobManager>()) backfill->ShowAdmobRewardAd();
-        return;
+        auto* backfill = gameObject().GetComponent<AdmobManager>();
+        return backfill && backfill->ShowAdmobRewardAd();
     }
     engine::Ref<AdsManager> self(this);
     const std::uint64_t request = request_;
@@ -111,6 +119,7 @@ void AdsManager::ShowPrimaryAdsRewarded(const std::string& source) {
         }
         ads->PrimaryAdsHandleShowResult(ResultCode(result));
     });
+    return true;
 }
 
 void AdsManager::PrimaryAdsHandleShowResult(int result) {
@@ -165,6 +174,11 @@ bool AdsManager::PayPendingReward() {
     }
     Track(kTokenAdCompleteSetting, kDefaultAdCompleteToken);
     return true;
+}
+
+void AdsManager::BackfillEndedWithoutReward(std::uint64_t request) {
+    if (!IsCurrentRequest(request)) return;
+    TellMissionsOfFailure(_AdsSource);
 }
 
 void AdsManager::TellMissionsOfFailure(const std::string& source) {

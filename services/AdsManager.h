@@ -43,7 +43,8 @@ public:
     // Sets choosenAdNum from ratio_PrimaryAds / ratio_backfillAds; both 0 keeps the old choice.
     void ChoiceAdRatio();
     // The primary network's video when it has one ready, else the backfill network's.
-    void ShowPrimaryAdsRewarded(const std::string& source);
+    // Returns whether a video was shown (an answer will come).
+    bool ShowPrimaryAdsRewarded(const std::string& source);
     // Result of a primary video: 0 failed, 1 skipped, 2 finished (anything else only forgets the
     // source). Ignored when no video is pending.
     void PrimaryAdsHandleShowResult(int result);
@@ -53,13 +54,16 @@ public:
     // The reward of the pending video, shared by both networks: pays the source once, counts the
     // video and saves. Returns false (and pays nothing) when no video is pending.
     bool PayPendingReward();
+    // The backfill video of request `request` failed to show or closed without its reward.
+    void BackfillEndedWithoutReward(std::uint64_t request);
 
     // Number of the latest request; a network answer carries the number it was asked under.
     std::uint64_t RequestNumber() const { return request_; }
     bool IsCurrentRequest(std::uint64_t request) const { return request == request_ && !_AdsSource.empty(); }
 
 private:
-    // A failed or skipped video of the mission list's ad lets its timer run again.
+    // A mission-list ad that cannot pay (offline, nothing ready, failed, skipped, closed early)
+    // lets the mission timer run again.
     static void TellMissionsOfFailure(const std::string& source);
     std::uint64_t request_ = 0;
 };

@@ -442,6 +442,91 @@ def homestay(staying):
     return cv
 
 
+def mission_icon(colour, mark):
+    """A mission's picture: a disc in its colour with a plain white mark of what it asks."""
+    cv = canvas()
+    disc(cv, mb.rgb(colour))
+    w = WHITE
+    if mark == "up":
+        cv.poly([(64, 22), (100, 62), (78, 62), (78, 104), (50, 104), (50, 62), (28, 62)], w)
+    elif mark == "flag":
+        cv.rect(38, 24, 46, 106, w)
+        cv.poly([(46, 26), (98, 40), (46, 60)], w)
+    elif mark == "carrot":
+        cv.poly([(44, 40), (84, 40), (64, 110)], mb.rgb("#f08a30"))
+        cv.poly([(56, 20), (64, 40), (72, 20)], GREEN)
+    elif mark == "glass":
+        cv.poly([(34, 30), (94, 30), (64, 70)], w)
+        cv.rect(60, 68, 68, 98, w)
+        cv.rect(44, 96, 84, 104, w)
+    elif mark == "sun":
+        cv.ellipse(64, 58, 26, 26, GOLD)
+        cv.rect(20, 84, 108, 92, w)
+        cv.rect(32, 98, 96, 104, w)
+    elif mark == "castle":
+        cv.rect(30, 50, 98, 104, w)
+        for k in range(4):
+            cv.rect(30 + k * 20, 36, 38 + k * 20, 50, w)
+    elif mark == "cut":
+        cv.ellipse(44, 88, 14, 14, w)
+        cv.ellipse(84, 88, 14, 14, w)
+        cv.line(50, 78, 90, 28, w, 8)
+        cv.line(78, 78, 38, 28, w, 8)
+    elif mark == "recycle":
+        for k in range(3):
+            a = math.radians(-90 + k * 120)
+            cv.ellipse(64 + 30 * math.cos(a), 64 + 30 * math.sin(a), 14, 14, w)
+    elif mark == "ship":
+        cv.poly([(20, 74), (108, 74), (92, 100), (36, 100)], w)
+        cv.rect(44, 50, 84, 74, w)
+        cv.rect(58, 30, 68, 50, w)
+    elif mark == "compass":
+        cv.poly([(64, 20), (76, 64), (64, 108), (52, 64)], w)
+        cv.ellipse(64, 64, 8, 8, RED)
+    elif mark == "anchor":
+        cv.rect(60, 24, 68, 98, w)
+        cv.rect(44, 38, 84, 46, w)
+        cv.poly([(28, 78), (64, 106), (100, 78), (92, 74), (64, 96), (36, 74)], w)
+    elif mark == "card":
+        rounded(cv, 38, 24, 90, 104, 8, w)
+        cv.rect(46, 34, 82, 70, mb.rgb(colour))
+    elif mark == "bag":
+        cv.rect(34, 50, 94, 104, w)
+        cv.rect(50, 30, 56, 50, w)
+        cv.rect(72, 30, 78, 50, w)
+        cv.rect(50, 28, 78, 34, w)
+    elif mark == "camera":
+        cv.rect(26, 46, 102, 98, w)
+        cv.rect(46, 36, 70, 46, w)
+        cv.ellipse(64, 72, 18, 18, mb.rgb(colour))
+    elif mark == "friend":
+        cv.ellipse(48, 52, 14, 14, w)
+        cv.ellipse(80, 52, 14, 14, w)
+        cv.ellipse(48, 90, 22, 16, w)
+        cv.ellipse(80, 90, 22, 16, w)
+    elif mark == "play":
+        cv.poly([(48, 32), (96, 64), (48, 96)], w)
+    elif mark == "rune":
+        cv.poly([(64, 20), (96, 64), (64, 108), (32, 64)], w)
+        cv.poly([(64, 40), (80, 64), (64, 88), (48, 64)], mb.rgb(colour))
+    return cv
+
+
+# The missions' pictures the global atlas lacked: name -> (colour, mark).
+MISSION_ICONS = {
+    "Icon_Upgrade": ("#3fae5a", "up"), "Icon_Festival": ("#d9463b", "flag"),
+    "Icon_Local(Carrot)": ("#6fbf4a", "carrot"), "Icon_Local(Cocktail)": ("#e0609a", "glass"),
+    "Icon_Local(Sunset)": ("#e88a3a", "sun"), "Icon_CocktailBar": ("#e0609a", "glass"),
+    "Icon_CastleRuin": ("#8a7a6a", "castle"), "Icon_Cutter": ("#6c8fb0", "cut"),
+    "Icon_Recycle(Large)": ("#3fae7a", "recycle"), "Icon_Cruise_A(Medium)": ("#3f7fd0", "ship"),
+    "Icon_Explore": ("#a8763c", "compass"), "Icon_Harbor": ("#2f6fa0", "anchor"),
+    "Icon_Card_m": ("#9a5ad8", "card"), "Icon_Menu_Shop": ("#e0a030", "bag"),
+    "Icon_VilleBottom(CameraMode)": ("#4f5a6a", "camera"), "Icon_Menu_Friend": ("#4fc0e8", "friend"),
+    "Icon_Ads": ("#d9463b", "play"), "Icon_RuneNature": ("#3fae5a", "rune"), "Icon_RuneFire": ("#e8562a", "rune"),
+    "Icon_RuneWind": ("#4fc0e8", "rune"),
+}
+
+
 def borders():
     """Atlas -> {name: [left, bottom, right, top]} for the sprites drawn as nine slices. The close
     button is a disc, not a frame: it has none."""
@@ -498,6 +583,15 @@ def sprites():
     glob["Icon_CableCar"] = cable_car
     glob["Icon_HomeStayAdd"] = lambda: homestay(False)
     glob["Icon_HomeStayIn"] = lambda: homestay(True)
+    for name, (colour, mark) in MISSION_ICONS.items():
+        glob[name] = lambda c=colour, m=mark: mission_icon(c, m)
+    glob["Image_GoldPack1"] = lambda: coin(GOLD, "bar")
+    glob["Lava_m"] = lambda: drop(LAVA)
+    glob["Icon_RatioView_m"] = eye
+    glob["Icon_RatioFood_m"] = lambda: type_icon(3)
+    glob["Icon_RatioClean_m"] = sparkle
+    glob["Icon_Airport"] = airport
+    glob["Icon_LightHouse"] = lighthouse
 
     etc = {}
     for lv in range(2, 6):

@@ -94,3 +94,37 @@ TEST(RecordingAds, RepeatedAnswersModelANetworkThatCallsBackTwice) {
     d.Drain();
     EXPECT_EQ(results, (std::vector<Result>{Result::Watched}));
 }
+
+// The backfill ad's life: loads answer loaded or failed-to-load; a shown ad tells opening, earned
+// (only when watched) and closed, or failed-to-show with a failed result while shows fail.
+TEST(RecordingAds, LifecycleOfLoadsAndShows) {
+    using Kind = platform::RewardedAds::AdKind;
+    using Event = platform::RewardedAds::AdEvent;
+    engine::Dispatcher d;
+    RecordingAds ads(d);
+    std::vector<std::string> log;
+    ads.SetLifecycleListener([&](Kind k, Event e) {
+        const char* names[] = {"loaded", "failedToLoad", "opening", "failedToShow", "earned", "closed"};
+        log.push_back(std::string(k == Kind::Rewarded ? "R:" : "I:") + names[static_cast<int>(e)]);
+    });
+    ads.SetReady(false);
+    ads.SetInterstitialLoaded(false);
+    ads.SetLoadFails(Kind::Interstitial, true);
+    ads.Load(Kind::Rewarded);
+    ads.Load(Kind::Interstitial);
+    EXPECT_TRUE(ads.IsReady());
+    EXPECT_FALSE(ads.IsInterstitialLoaded());
+    std::vector<Result> results;
+    auto cb = [&](Result r) { results.push_back(r); };
+    ads.QueueResult(Result::Skipped);
+    ads.ShowRewarded("a", cb);
+    ads.ShowRewarded("b", cb);
+    ads.SetShowFails(true);
+    ads.ShowRewarded("c", cb);
+    d.Drain();
+    EXPECT_EQ(log, (std::vector<std::string>{"R:loaded", "I:failedToLoad", "R:opening", "R:closed", "R:opening",
+                                             "R:earned", "R:closed", "R:failedToShow"}));
+    EXPECT_EQ(results, (std::vector<Result>{Result::Skipped, Result::Watched, Result::Failed}));
+    EXPECT_EQ(ads.loadRequests(Kind::Rewarded), 1);
+    EXPECT_EQ(ads.loadRequests(Kind::Interstitial), 1);
+}

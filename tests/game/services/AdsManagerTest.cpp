@@ -10,6 +10,7 @@
 #include "engine/services/ClockService.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
+#include "missions/ToDoListManager.h"
 #include "platform/Attribution.h"
 #include "platform/RecordingAds.h"
 #include "services/AdmobManager.h"
@@ -85,6 +86,10 @@ protected:
     int Rewards() const {
         return static_cast<int>(std::count_if(analytics_->events.begin(), analytics_->events.end(),
                                               [](const auto& e) { return e.first == "Ads_pickRefresh_comp"; }));
+    }
+    int Events(const std::string& name) const {
+        return static_cast<int>(std::count_if(analytics_->events.begin(), analytics_->events.end(),
+                                              [&](const auto& e) { return e.first == name; }));
     }
     int Tokens(const char* token) const {
         return static_cast<int>(std::count(attribution_->tokens.begin(), attribution_->tokens.end(), token));
@@ -236,6 +241,96 @@ TEST_F(AdsManagerTest, InterstitialsWaitForTheCoolDownAndSkipTheFirstChanceOfAFr
         backfill_->SetInterstitialLoaded(s.loaded);
         s.component->ShowAdmobInterstitialAd();
         EXPECT_EQ(backfill_->interstitialsShown(), s.shown) << s.advance;
+        // Each one shown is told to attribution and analytics; a decision that shows none is not.
+        EXPECT_EQ(Tokens("adin01"), s.shown) << s.advance;
+        EXPECT_EQ(Events("Ads_Call"), s.shown) << s.advance;
+        EXPECT_EQ(Events(platform::Analytics::kEventAdImpression), s.shown) << s.advance;
     }
     engine::ClockService::SetCurrent(nullptr);
+}
+
+// The mission list's ad: every way a request can end without paying lets the mission timer run
+// again, and each request reports "Ads_Call", online ones the ad impression too.
+TEST_F(AdsManagerTest, AMissionAdThatCannotPayLetsTheTimerRunAgain) {
+    prefs_->SetString(ToDoListManager::kTimerKey, "2026-12-26T09:00:00Z");
+    auto* todo = engine::GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
+    Frames(1);
+    struct Case {
+        const char* name;
+        bool online, primaryReady, backfillReady;
+        int primaryWeight;
+        std::optional<Result> primaryResult, backfillResult;
+    };
+    const Case cases[] = {
+        {"offline", false, true, true, 100, std::nullopt, std::nullopt},
+        {"nothing ready", true, false, false, 100, std::nullopt, std::nullopt},
+        {"backfill chosen, not loaded", true, true, false, 0, std::nullopt, std::nullopt},
+        {"primary failed", true, true, true, 100, Result::Failed, std::nullopt},
+        {"primary skipped", true, true, true, 100, Result::Skipped, std::nullopt},
+        {"backfill failed to show", true, true, true, 0, std::nullopt, Result::Failed},
+        {"backfill closed early", true, true, true, 0, std::nullopt, Result::Skipped},
+        {"backfill shows nothing", true, true, true, 0, std::nullopt, std::nullopt},
+        {"primary missing, backfill closed early", true, false, true, 100, std::nullopt, Result::Skipped},
+    };
+    int online = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        online_->online = c.online;
+        primary_->SetReady(c.primaryReady);
+        backfill_->SetReady(c.backfillReady);
+        gm_->ratio_PrimaryAds = c.primaryWeight;
+        gm_->ratio_backfillAds = 100 - c.primaryWeight;
+        if (c.primaryResult) primary_->QueueResult(*c.primaryResult);
+        if (c.backfillResult) backfill_->QueueResult(*c.backfillResult);
+        // The one case with neither result scripted on a ready backfill: its show fails.
+        backfill_->SetShowFails(c.backfillReady && c.primaryWeight == 0 && !c.backfillResult);
+        gm_->_tempMultiSwitch = false;
+        gm_->_depth1 = true;
+        todo->WatchAdToAddToDo();
+        Settle();
+        EXPECT_FALSE(todo->timer_Stop);
+        EXPECT_TRUE(todo->dickList_ToDoData.empty());
+        EXPECT_EQ(gm_->watchAdCount, 0);
+        online += c.online ? 1 : 0;
+        EXPECT_EQ(Events(platform::Analytics::kEventAdImpression), online);
+    }
+    EXPECT_EQ(Events("Ads_Call"), static_cast<int>(std::size(cases)));
+
+    // A watched one draws a mission, counts the video and runs the timer.
+    online_->online = true;
+    primary_->SetReady(true);
+    gm_->ratio_PrimaryAds = 100;
+    gm_->ratio_backfillAds = 0;
+    primary_->QueueResult(Result::Watched);
+    gm_->_tempMultiSwitch = false;
+    todo->WatchAdToAddToDo();
+    Settle();
+    EXPECT_FALSE(todo->timer_Stop);
+    EXPECT_EQ(todo->dickList_ToDoData.size(), 1u);
+    EXPECT_EQ(gm_->watchAdCount, 1);
+}
+
+// The backfill network loads one rewarded ad and one interstitial ahead; each opened rewarded ad
+// asks for the next one, each closed interstitial too; a failed show pays nothing.
+TEST_F(AdsManagerTest, TheBackfillLoadsAheadAndAFailedShowPaysNothing) {
+    using Kind = platform::RewardedAds::AdKind;
+    Frames(1);  // the components' start
+    EXPECT_EQ(backfill_->loadRequests(Kind::Rewarded), 1);
+    EXPECT_EQ(backfill_->loadRequests(Kind::Interstitial), 1);
+    EXPECT_EQ(primary_->loadRequests(Kind::Rewarded), 0);
+    gm_->ratio_PrimaryAds = 0;
+    gm_->ratio_backfillAds = 100;
+    ads->ShowVideoAdsRewardable(AdsManager::kSourcePickRefresh);
+    Settle();
+    EXPECT_EQ(Rewards(), 1);
+    EXPECT_EQ(backfill_->loadRequests(Kind::Rewarded), 2);
+    backfill_->SetShowFails(true);
+    ads->ShowVideoAdsRewardable(AdsManager::kSourcePickRefresh);
+    Settle();
+    EXPECT_EQ(Rewards(), 1);
+    EXPECT_EQ(gm_->watchAdCount, 1);
+    EXPECT_EQ(backfill_->loadRequests(Kind::Rewarded), 2);  // nothing opened
+    backfill_->ShowInterstitial([](platform::RewardedAds::Result) {});
+    Settle();
+    EXPECT_EQ(backfill_->loadRequests(Kind::Interstitial), 2);
 }
