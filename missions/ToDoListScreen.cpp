@@ -57,6 +57,7 @@ void ToDoListManager::ActivateModalToDoList() {
     auto* gm = GameManager::instance.get();
     if (!gm || gm->_tempMultiSwitch) return;
     gm->SetMultiOpen();
+    if (auto* village = System_VilleU1::instance.get()) village->DeactiveInvenPanel();
     if (gm->_depth1) return;
     gm->_depth1 = true;
     Show(screen_black, true);
@@ -64,6 +65,9 @@ void ToDoListManager::ActivateModalToDoList() {
     Show(icon_new, false);
     if (auto* prefs = engine::Preferences::Current()) prefs->SetInt(kBadgeKey, 0);
     if (auto* village = System_VilleU1::instance.get()) Show(village->OverUI_Container, false);
+    // The first opening gives a new player the first missions.
+    SetStartTodo();
+    ShowEmptyText();
     // The rows come into view: village titles follow a new name, the gauges animate.
     for (auto& tag : Container_Tag)
         if (auto* t = TagOf(tag)) t->SetTitle();

@@ -14,6 +14,7 @@
 #include "engine/save/SaveLibrary.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
+#include "scenes/UiBuild.h"
 #include "missions/Item_ToDoList.h"
 #include "missions/Tag_TodoGroup.h"
 #include "missions/ToDoListManager.h"
@@ -348,9 +349,13 @@ TEST_F(ToDoListScreenTest, EveryTextOfTheScreenFitsItsBoxInEveryLanguage) {
         Add(*todo, kind, ToDoListManager::AlarmRecord(kind, 1));
     auto* root = engine::GameObject::Find("Canvas_ToDoList");
     ASSERT_TRUE(root);
+    // Buttons and titles shrink to fit, as the scene registry sets them after each build.
+    scenes::FitButtonAndTitleLabels(*root);
     std::vector<engine::Text*> texts = root->GetComponentsInChildren<engine::Text>(true);
-    if (auto* open = engine::GameObject::Find("Canvas/Btn_ToDoList"))
+    if (auto* open = engine::GameObject::Find("Canvas/Btn_ToDoList")) {
+        scenes::FitButtonAndTitleLabels(*open);
         for (auto* t : open->GetComponentsInChildren<engine::Text>(true)) texts.push_back(t);
+    }
     for (int language = 1; language <= engine::Localization::kLanguageCount; ++language) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(localization_.SetLanguage(language));
@@ -359,6 +364,11 @@ TEST_F(ToDoListScreenTest, EveryTextOfTheScreenFitsItsBoxInEveryLanguage) {
             if (text->text().empty()) continue;
             const auto size = text->gameObject().transform.sizeDelta;
             EXPECT_EQ(localization_.MissingTerms().count(text->term()), 0u) << text->term();
+            if (text->bestFit) {
+                EXPECT_TRUE(engine::LayoutFits(text->Layout(), size.x + 0.5f, size.y + 0.5f))
+                    << text->gameObject().name() << ": " << text->text() << " at " << text->DrawnFontSize();
+                continue;
+            }
             EXPECT_LE(text->PreferredHeight(), size.y + 0.5f) << text->gameObject().name() << ": " << text->text();
             if (!text->wrap || text->text().find(' ') == std::string::npos) {
                 EXPECT_LE(text->PreferredWidth(), size.x + 0.5f) << text->gameObject().name() << ": " << text->text();
