@@ -107,9 +107,10 @@ void BuildVillageScene(engine::Scene&, int village) {
     MakeVillageManagers(*ville, village, map);
 
     // The world: the camera in its default pose, the island and what stands on it.
+    VillageWorld world;
     if (map && tiles) {
         MakeVillageCamera(*map);
-        const VillageWorld world = MakeVillageWorld(*map);
+        world = MakeVillageWorld(*map);
         if (auto* unlock = ville->unlockManager.get()) WireVillageSections(village, *unlock, *tiles, world);
     }
 
@@ -147,6 +148,12 @@ void BuildVillageScene(engine::Scene&, int village) {
     BuildVillageMarkers(canvas, ville->OverUI_Container.get(), *ville);
     // Last on the canvas, so the pick box draws over the village and its buttons.
     BuildPickBoxScreen(canvas, *ville);
+    // The special buildings' modals over the buttons and the pick box (the alerts their refusals
+    // raise have a canvas of their own, above).
+    if (auto* modals = canvas->FindChild("SpecialBldModals")) {
+        modals->SetAsLastSibling();
+        WireSpecialTapPoints(village, world, ville->obj_specialBldManager.get(), modals->FindChild("Modal_UnlockInfo"));
+    }
     // The over-tile overlays belong to the world: under the head-up display and every button.
     if (auto* bubbles = ville->OverStatusUI_Container.get()) bubbles->SetAsFirstSibling();
     if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();
