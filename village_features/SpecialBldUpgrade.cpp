@@ -114,7 +114,7 @@ void SavedAndShown() {
 }  // namespace
 
 double LocalUpgrade::GoldCost(const GameManager& gm) const {
-    return UpgradeGold(VillageGoldPerSec(), gm.*level, goldFactor);
+    return UpgradeGold(goldPerSec ? goldPerSec() : 0, gm.*level, goldFactor);
 }
 
 void LocalUpgrade::Open(SpecialModal& ui, engine::GameObject* screenBlack, const std::vector<int>& costs) const {

@@ -67,6 +67,8 @@ struct LocalUpgrade {
     int todoKind = 20;
     bool step9PaintsButton = true;  // the donkey road's; the other two rely on the header refresh
     float extraHeight = 1200;
+    // Where the gold cost reads the gold per second: the loaded village's.
+    double (*goldPerSec)() = &VillageGoldPerSec;
 
     void Open(SpecialModal& ui, engine::GameObject* screenBlack, const std::vector<int>& costs) const;
     void Texts(SpecialModal& ui, const std::vector<int>& costs) const;

@@ -33,11 +33,11 @@ void FitText(const engine::Ref<engine::Text>& text) {
 }  // namespace
 
 void V1_SpecialBldManager::Awake() {
-    donkeyUpgrade_.level = &GameManager::level_donkeyRoad_VilleU1;
-    donkeyUpgrade_.currency = &GameManager::localCurrency_VilleU1;
-    donkeyUpgrade_.goldFactor = kDonkeyGoldFactor;
-    donkeyUpgrade_.todoKind = 20;
-    donkeyUpgrade_.step9PaintsButton = true;
+    donkeyUpgrade.level = &GameManager::level_donkeyRoad_VilleU1;
+    donkeyUpgrade.currency = &GameManager::localCurrency_VilleU1;
+    donkeyUpgrade.goldFactor = kDonkeyGoldFactor;
+    donkeyUpgrade.todoKind = 20;
+    donkeyUpgrade.step9PaintsButton = true;
     LoadCSV();
 }
 
@@ -53,10 +53,10 @@ void V1_SpecialBldManager::LoadCSV() {
 
 // ---- Donkey road
 
-void V1_SpecialBldManager::ActiveDonkeyModal() { donkeyUpgrade_.Open(donkey, screenBlack.get(), table_donkeyCarrot); }
-void V1_SpecialBldManager::CheckDonkeyUgrade() { donkeyUpgrade_.Texts(donkey, table_donkeyCarrot); }
-void V1_SpecialBldManager::CheckDonkeyUpgradeGold() { donkeyUpgrade_.Button(donkey, table_donkeyCarrot); }
-void V1_SpecialBldManager::UpgradeDonkey() { donkeyUpgrade_.Upgrade(donkey, table_donkeyCarrot); }
+void V1_SpecialBldManager::ActiveDonkeyModal() { donkeyUpgrade.Open(donkey, screenBlack.get(), table_donkeyCarrot); }
+void V1_SpecialBldManager::CheckDonkeyUgrade() { donkeyUpgrade.Texts(donkey, table_donkeyCarrot); }
+void V1_SpecialBldManager::CheckDonkeyUpgradeGold() { donkeyUpgrade.Button(donkey, table_donkeyCarrot); }
+void V1_SpecialBldManager::UpgradeDonkey() { donkeyUpgrade.Upgrade(donkey, table_donkeyCarrot); }
 void V1_SpecialBldManager::DeactiveDonkeyModal() { special_bld::CloseModal(donkey, screenBlack.get()); }
 
 // ---- Cable car

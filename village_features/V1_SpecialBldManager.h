@@ -60,8 +60,6 @@ public:
     // Cabins on show at a cable-car level: 6 below 5, then 7, 8, 9 and 10 from 5, 10, 18, 30.
     static int CabinCount(int level);
 
-    const special_bld::LocalUpgrade& DonkeyUpgrade() const { return donkeyUpgrade_; }
-
-private:
-    special_bld::LocalUpgrade donkeyUpgrade_;
+    // The donkey road's configuration of the shared upgrade.
+    special_bld::LocalUpgrade donkeyUpgrade;
 };

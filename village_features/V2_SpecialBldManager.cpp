@@ -4,11 +4,11 @@
 #include "village/VilleCommon.h"
 
 void V2_SpecialBldManager::Awake() {
-    upgrade_.level = &GameManager::level_parasol_VilleU2;
-    upgrade_.currency = &GameManager::localCurrency_VilleU2;
-    upgrade_.goldFactor = kParasolGoldFactor;
-    upgrade_.todoKind = 21;
-    upgrade_.step9PaintsButton = false;
+    upgrade.level = &GameManager::level_parasol_VilleU2;
+    upgrade.currency = &GameManager::localCurrency_VilleU2;
+    upgrade.goldFactor = kParasolGoldFactor;
+    upgrade.todoKind = 21;
+    upgrade.step9PaintsButton = false;
     LoadCSV();
 }
 
@@ -18,8 +18,8 @@ void V2_SpecialBldManager::LoadCSV() {
     special_bld::LoadTable(kTable, "Parasol_Cocktail", "Parasol_Gold", table_parasolCocktail, table_parasolGold);
 }
 
-void V2_SpecialBldManager::ActiveParasolModal() { upgrade_.Open(parasol, screenBlack.get(), table_parasolCocktail); }
-void V2_SpecialBldManager::CheckParasolUgrade() { upgrade_.Texts(parasol, table_parasolCocktail); }
-void V2_SpecialBldManager::CheckParasolUpgradeGold() { upgrade_.Button(parasol, table_parasolCocktail); }
-void V2_SpecialBldManager::UpgradeParasol() { upgrade_.Upgrade(parasol, table_parasolCocktail); }
+void V2_SpecialBldManager::ActiveParasolModal() { upgrade.Open(parasol, screenBlack.get(), table_parasolCocktail); }
+void V2_SpecialBldManager::CheckParasolUgrade() { upgrade.Texts(parasol, table_parasolCocktail); }
+void V2_SpecialBldManager::CheckParasolUpgradeGold() { upgrade.Button(parasol, table_parasolCocktail); }
+void V2_SpecialBldManager::UpgradeParasol() { upgrade.Upgrade(parasol, table_parasolCocktail); }
 void V2_SpecialBldManager::DeactiveParasolModal() { special_bld::CloseModal(parasol, screenBlack.get()); }

@@ -30,6 +30,6 @@ public:
     void UpgradeParasol();
     void DeactiveParasolModal();
 
-private:
-    special_bld::LocalUpgrade upgrade_;
+    // The building's configuration of the shared upgrade.
+    special_bld::LocalUpgrade upgrade;
 };
