@@ -9,6 +9,7 @@
 #include "scenes/UiBuild.h"
 #include "village/System_VilleU1.h"
 #include "village/VilleCommon.h"
+#include "village_features/ModalTrophy.h"
 #include "village_features/SpecialBldTapPoints.h"
 #include "village_features/V1_SpecialBldManager.h"
 #include "village_features/V2_SpecialBldManager.h"
@@ -142,6 +143,30 @@ GameObject* BuildUnlockInfo(GameObject* canvas, GameObject* screenBlack) {
     return holder;
 }
 
+// The trophy's mission modal: picture, mission title and description, the grade's description.
+void BuildTrophyModal(GameObject* canvas, GameObject* screenBlack) {
+    GameObject* holder = MakeRect(canvas, "ModalTrophy", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    auto* trophy = holder->AddComponent<ModalTrophy>();
+    trophy->screenBlack = screenBlack;
+    GameObject* modal = MakeModalFrame(holder, "modal_trophyInfo", {0.5f, 0.5f}, {0, 0}, {900, 1100}, kPanel);
+    trophy->modal_trophyInfo = modal;
+    auto* title = MakeTermLabel(modal, "txt_missionTitle", {0.5f, 1}, {0, -80}, {760, 70}, 50, kInk);
+    title->alignment = engine::Text::HAlign::Center;
+    trophy->txt_missionTitle = title;
+    trophy->trophyImage = MakeImage(modal, "trophyImage", {0.5f, 1}, {0, -330}, {360, 360}, Color::White());
+    trophy->trophyImage->preserveAspect = true;
+    auto* grade = MakeTermLabel(modal, "txt_bldDesc", {0.5f, 1}, {0, -560}, {760, 60}, 40, kInk);
+    grade->alignment = engine::Text::HAlign::Center;
+    trophy->txt_bldDesc = grade;
+    auto* desc = MakeTermLabel(modal, "txt_missionDesc", {0.5f, 1}, {0, -700}, {760, 160}, 36, kSoftInk);
+    desc->alignment = engine::Text::HAlign::Center;
+    trophy->txt_missionDesc = desc;
+    engine::Ref<ModalTrophy> ref(trophy);
+    MakeCloseSprite(modal)->onClick.Bind("ModalTrophy::DeactiveTrophyModal", [ref] {
+        if (auto* m = ref.get()) m->DeactiveTrophyModal();
+    });
+}
+
 }  // namespace
 
 GameObject* BuildSpecialBldModals(GameObject* canvas, GameObject& special, System_VilleU1& ville) {
@@ -206,6 +231,7 @@ GameObject* BuildSpecialBldModals(GameObject* canvas, GameObject& special, Syste
         BindButton(*b, "V3_SpecialBldManager::UpgradeCastle", v3, &V3_SpecialBldManager::UpgradeCastle);
         BindClose(v3->castle, "V3_SpecialBldManager::DeactiveCastleModal", v3, &V3_SpecialBldManager::DeactiveCastleModal);
     }
+    BuildTrophyModal(holder, screenBlack);
     return BuildUnlockInfo(holder, screenBlack);
 }
 

@@ -9,8 +9,8 @@ namespace scenes {
 
 // The special buildings' upgrade modals of the village's manager on `special` (village 1: the
 // donkey road, the cable car and the cathedral; village 2 the parasol; village 3 the old castle),
-// their backdrop, and the unlock-level notice "Modal_UnlockInfo", all on `canvas`. Returns the
-// notice's holder.
+// their backdrop, the trophy's modal "ModalTrophy" and the unlock-level notice
+// "Modal_UnlockInfo", all on `canvas`. Returns the notice's holder.
 engine::GameObject* BuildSpecialBldModals(engine::GameObject* canvas, engine::GameObject& special,
                                           System_VilleU1& ville);
 

@@ -152,7 +152,8 @@ void BuildVillageScene(engine::Scene&, int village) {
     // raise have a canvas of their own, above).
     if (auto* modals = canvas->FindChild("SpecialBldModals")) {
         modals->SetAsLastSibling();
-        WireSpecialTapPoints(village, world, ville->obj_specialBldManager.get(), modals->FindChild("Modal_UnlockInfo"));
+        WireSpecialTapPoints(village, world, ville->obj_specialBldManager.get(), modals->FindChild("Modal_UnlockInfo"),
+                             modals->FindChild("ModalTrophy"));
     }
     // The over-tile overlays belong to the world: under the head-up display and every button.
     if (auto* bubbles = ville->OverStatusUI_Container.get()) bubbles->SetAsFirstSibling();

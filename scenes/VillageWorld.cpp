@@ -13,6 +13,7 @@
 #include "scenes/VillageMaps.h"
 #include "scenes/WorldBuild.h"
 #include "village/List_TilesVilleU1.h"
+#include "village_features/ModalTrophy.h"
 #include "village_features/SpecialBldTapPoints.h"
 #include "village_features/UnlockManager_VilleU1.h"
 #include "village_features/UnlockManager_VilleU2.h"
@@ -327,7 +328,19 @@ void WireVillageSections(int village, GameObject& unlockManager, List_TilesVille
 }
 
 void WireSpecialTapPoints(int village, const VillageWorld& world, GameObject* specialBldManager,
-                          GameObject* unlockInfo) {
+                          GameObject* unlockInfo, GameObject* trophyModal) {
+    // The cups answer with the trophy's mission modal at their grade.
+    static const char* const kGrades[] = {"C", "B", "A"};
+    for (size_t k = 1; k < world.trophy.size(); ++k) {
+        GameObject* cup = world.trophy[k];
+        if (!cup) continue;
+        auto* collider = cup->AddComponent<engine::BoxCollider>();
+        collider->center = {0, 0.8f, 0};
+        collider->size = {1.0f, 1.6f, 1.0f};
+        auto* tap = cup->AddComponent<TrophyBuilding>();
+        tap->trophyGrade = kGrades[k - 1];
+        tap->modal_trophyInfo = trophyModal;
+    }
     // The stations' opening levels: the donkey road, the cathedral and the cable car open with
     // village 1's sections; the parasol and the old castle from the start.
     for (const auto& [kind, landmark] : world.landmarks) {

@@ -58,9 +58,9 @@ void WireVillageSections(int village, engine::GameObject& unlockManager, List_Ti
 
 // The special buildings answer a tap through their stations (their modals on the manager
 // `specialBldManager`, the notice of a level not reached on `unlockInfo`), the sign boards with
-// the notice.
+// the notice, the trophy's cups with the trophy modal on `trophyModal` at grades C, B and A.
 void WireSpecialTapPoints(int village, const VillageWorld& world, engine::GameObject* specialBldManager,
-                          engine::GameObject* unlockInfo);
+                          engine::GameObject* unlockInfo, engine::GameObject* trophyModal);
 
 // Gives each visitor object a small figure (body and head) standing on a lane of the map.
 void DressVisitors(engine::GameObject& visitorManager, const VillageMap& map);

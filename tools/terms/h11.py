@@ -72,3 +72,36 @@ T("SpecialBld/Title_Locked", "Locked", "잠김", "Bloqueado", "Bloqueado", "Verr
 T("SpecialBld/Desc_UnlockLevel", "Opens at village level", "마을 레벨에서 열려요", "Se abre en el nivel del pueblo",
   "Abre no nível da vila", "S'ouvre au niveau du village", "Откроется на уровне деревни", "村レベルで解放",
   "Öffnet ab Dorfstufe", "村庄等级解锁", "村莊等級解鎖", "Köy seviyesinde açılır")
+
+# The trophy's mission modal: grades C, B and A of the village's special-building mission.
+T("Village/Title_SpecialBldMission", "Village mission", "마을 미션", "Misión del pueblo", "Missão da vila",
+  "Mission du village", "Задание деревни", "村のミッション", "Dorfaufgabe", "村庄任务", "村莊任務", "Köy görevi")
+T("Village/Title_SpecialBldMissionComplete", "Mission complete!", "미션 완료!", "¡Misión cumplida!",
+  "Missão cumprida!", "Mission accomplie !", "Задание выполнено!", "ミッション達成！", "Aufgabe erfüllt!",
+  "任务完成！", "任務完成！", "Görev tamam!")
+T("Village/Desc_SpecialBldMissionLv1", "Place {[SpecialBld_Count]} buildings in the village.",
+  "마을에 건물 {[SpecialBld_Count]}개를 지으세요.", "Coloca {[SpecialBld_Count]} edificios en el pueblo.",
+  "Coloque {[SpecialBld_Count]} prédios na vila.", "Placez {[SpecialBld_Count]} bâtiments dans le village.",
+  "Поставьте {[SpecialBld_Count]} зданий в деревне.", "村に建物を{[SpecialBld_Count]}個置こう。",
+  "Stelle {[SpecialBld_Count]} Gebäude ins Dorf.", "在村庄放置{[SpecialBld_Count]}座建筑。",
+  "在村莊放置{[SpecialBld_Count]}座建築。", "Köye {[SpecialBld_Count]} bina yerleştir.")
+T("Village/Desc_SpecialBldMissionLv2", "Also bring the village to level {[SpecialBldLv_Ville]}.",
+  "마을 레벨도 {[SpecialBldLv_Ville]}까지 올리세요.", "Y sube el pueblo al nivel {[SpecialBldLv_Ville]}.",
+  "E leve a vila ao nível {[SpecialBldLv_Ville]}.", "Et amenez le village au niveau {[SpecialBldLv_Ville]}.",
+  "И поднимите деревню до уровня {[SpecialBldLv_Ville]}.", "村をレベル{[SpecialBldLv_Ville]}にしよう。",
+  "Bring das Dorf auch auf Stufe {[SpecialBldLv_Ville]}.", "并把村庄提升到{[SpecialBldLv_Ville]}级。",
+  "並把村莊提升到{[SpecialBldLv_Ville]}級。", "Köyü {[SpecialBldLv_Ville]}. seviyeye de çıkar.")
+T("Village/Desc_SpecialBldMissionLv3", "And give every building a full view.", "모든 건물의 전망을 100%로 만드세요.",
+  "Y da a cada edificio una vista plena.", "E dê a cada prédio a vista completa.",
+  "Et offrez à chaque bâtiment une vue parfaite.", "И дайте каждому зданию полный вид.",
+  "すべての建物の眺めを100%にしよう。", "Und gib jedem Gebäude volle Aussicht.", "并让每座建筑的景观达到满分。",
+  "並讓每座建築的景觀達到滿分。", "Ve her binaya tam manzara ver.")
+T("Village/Desc_SpecialBuildingLv1", "Grade C trophy", "C등급 트로피", "Trofeo de grado C", "Troféu grau C",
+  "Trophée de rang C", "Трофей класса C", "Cランクのトロフィー", "Pokal der Stufe C", "C级奖杯", "C級獎盃",
+  "C sınıfı kupa")
+T("Village/Desc_SpecialBuildingLv2", "Grade B trophy", "B등급 트로피", "Trofeo de grado B", "Troféu grau B",
+  "Trophée de rang B", "Трофей класса B", "Bランクのトロフィー", "Pokal der Stufe B", "B级奖杯", "B級獎盃",
+  "B sınıfı kupa")
+T("Village/Desc_SpecialBuildingLv3", "Grade A trophy", "A등급 트로피", "Trofeo de grado A", "Troféu grau A",
+  "Trophée de rang A", "Трофей класса A", "Aランクのトロフィー", "Pokal der Stufe A", "A级奖杯", "A級獎盃",
+  "A sınıfı kupa")

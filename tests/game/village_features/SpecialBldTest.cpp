@@ -14,6 +14,10 @@
 #include "engine/fx/Renderer.h"
 #include "engine/ui/Image.h"
 #include "services/Firebase_Events.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "village_features/ModalTrophy.h"
+#include "village_features/PickRerollGuide.h"
 #include "village_features/SpecialBldTapPoints.h"
 #include "village_features/UnlockManager_VilleU1.h"
 #include "village_features/V1_SpecialBldManager.h"
@@ -458,5 +462,97 @@ TEST_F(SpecialBldTest, TheDonkeyRoadsFirstLevelStartsTheCarrotBalloonsOncePerSav
         unlock->UnlockCableCar();
         EXPECT_EQ(unlock->Group_Donkey->activeSelf(), c.donkey) << c.level;
         EXPECT_EQ(unlock->Group_CableCar->activeSelf(), c.cable) << c.level;
+    }
+}
+
+TEST_F(SpecialBldTest, TheRerollGuideSetsItsGroupsApartAndBackWhereverTheyWere) {
+    auto* guide = Obj("Guide")->AddComponent<PickRerollGuide>();
+    guide->obj_rerollGuide = Obj("obj_rerollGuide", false);
+    guide->group_Top = Obj("Top");
+    guide->group_Bottom = Obj("Bottom");
+    guide->group_Top->transform.anchoredPosition = {5, 12};
+    gm_->stepTutorial = 99;
+    guide->OpenRerollGuide();
+    EXPECT_FALSE(guide->IsOpen());
+    EXPECT_EQ(guide->group_Top->transform.anchoredPosition.y, 12.0f);
+    gm_->stepTutorial = 100;
+    for (int open = 0; open < 2; ++open) guide->OpenRerollGuide();
+    EXPECT_TRUE(guide->IsOpen());
+    EXPECT_EQ(guide->group_Top->transform.anchoredPosition.x, 0.0f);
+    EXPECT_EQ(guide->group_Top->transform.anchoredPosition.y, 70.0f);
+    EXPECT_EQ(guide->group_Bottom->transform.anchoredPosition.y, -70.0f);
+    gm_->stepTutorial = 0;  // closing has no tutorial test
+    guide->CloseRerollGuide();
+    EXPECT_FALSE(guide->IsOpen());
+    EXPECT_EQ(guide->group_Top->transform.anchoredPosition.y, 0.0f);
+    EXPECT_EQ(guide->group_Bottom->transform.anchoredPosition.y, 0.0f);
+}
+
+class TrophyModalTest : public SpecialBldTest {
+protected:
+    void SetUp() override {
+        SpecialBldTest::SetUp();
+        LoadShippedClips();
+        RunAudio();
+        prefs_->SetInt("Config_Sound", 1);
+        SoundManager::Create();
+        engine_->Step(0.02f);
+        trophy = Obj("ModalTrophy")->AddComponent<ModalTrophy>();
+        trophy->modal_trophyInfo = Obj("modal_trophyInfo", false);
+        trophy->screenBlack = Obj("screenBlack", false);
+        trophy->trophyImage = Obj("image")->AddComponent<engine::Image>();
+        trophy->txt_bldDesc = Obj("bldDesc")->AddComponent<engine::Text>();
+        trophy->txt_missionTitle = Obj("title")->AddComponent<engine::Text>();
+        trophy->txt_missionDesc = Obj("missionDesc")->AddComponent<engine::Text>();
+        engine::AudioSystem::Instance().log().Clear();
+    }
+    void TearDown() override {
+        engine::AudioSystem::Instance().Reset();
+        SpecialBldTest::TearDown();
+    }
+    std::vector<std::string> Effects() const {
+        std::vector<std::string> out;
+        for (const auto& e : engine::AudioSystem::Instance().log().Entries())
+            if (e.source == "Audio_FX" && e.kind == engine::AudioLog::Kind::OneShot) out.push_back(e.clip);
+        return out;
+    }
+    ModalTrophy* trophy = nullptr;
+};
+
+TEST_F(TrophyModalTest, ACupsTapOpensItsGradeWithTheConfettiLoopingUntilTheClose) {
+    struct Case {
+        const char* grade;
+        const char* desc;
+        const char* title;
+        const char* mission;
+    };
+    for (const Case& c : {Case{"C", "Village/Desc_SpecialBuildingLv1", "Village mission", "Village/Desc_SpecialBldMissionLv1"},
+                          Case{"B", "Village/Desc_SpecialBuildingLv2", "Village mission", "Village/Desc_SpecialBldMissionLv2"},
+                          Case{"A", "Village/Desc_SpecialBuildingLv3", "Mission complete!",
+                               "Village/Desc_SpecialBldMissionLv3"},
+                          // No grade: shown, the texts of the last one kept.
+                          Case{"a", "Village/Desc_SpecialBuildingLv3", "Mission complete!",
+                               "Village/Desc_SpecialBldMissionLv3"}}) {
+        auto* cup = Obj(std::string("Cup_") + c.grade)->AddComponent<TrophyBuilding>();
+        cup->trophyGrade = c.grade;
+        cup->modal_trophyInfo = &trophy->gameObject();
+        for (int i = 0; i < 5; ++i) engine_->Step(0.05f);  // past the tap guard
+        engine::AudioSystem::Instance().log().Clear();
+        cup->OnTapped();
+        EXPECT_FALSE(trophy->modal_trophyInfo->activeSelf()) << c.grade;  // after the bounce
+        for (int i = 0; i < 5; ++i) engine_->Step(0.04f);                  // 0.2 s: bounce done
+        EXPECT_TRUE(trophy->modal_trophyInfo->activeSelf()) << c.grade;
+        EXPECT_TRUE(gm_->_depth1) << c.grade;
+        EXPECT_EQ(trophy->txt_bldDesc->term(), c.desc) << c.grade;
+        EXPECT_EQ(trophy->txt_missionTitle->text(), c.title) << c.grade;
+        EXPECT_EQ(trophy->txt_missionDesc->term(), c.mission) << c.grade;
+        for (int i = 0; i < 8; ++i) engine_->Step(0.05f);
+        EXPECT_EQ(Effects(), (std::vector<std::string>{"sfx_17", "sfx_15", "sfx_13"})) << c.grade;
+        engine_->Step(3.0f);
+        EXPECT_EQ(Effects().size(), 4u) << c.grade;
+        for (int close = 0; close < 2; ++close) trophy->DeactiveTrophyModal();
+        EXPECT_FALSE(gm_->_depth1) << c.grade;
+        engine_->Step(3.5f);
+        EXPECT_EQ(Effects().size(), 4u) << c.grade;  // the loop stopped with the close
     }
 }
