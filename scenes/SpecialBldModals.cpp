@@ -9,6 +9,7 @@
 #include "scenes/UiBuild.h"
 #include "village/System_VilleU1.h"
 #include "village/VilleCommon.h"
+#include "village_features/CableCar_Control.h"
 #include "village_features/ModalTrophy.h"
 #include "village_features/SpecialBldTapPoints.h"
 #include "village_features/V1_SpecialBldManager.h"
@@ -233,6 +234,42 @@ GameObject* BuildSpecialBldModals(GameObject* canvas, GameObject& special, Syste
     }
     BuildTrophyModal(holder, screenBlack);
     return BuildUnlockInfo(holder, screenBlack);
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+void WireCableCabins(GameObject* container, const std::vector<GameObject*>& cabins, GameObject& special) {
+    auto* v1 = special.GetComponent<V1_SpecialBldManager>();
+    if (!container || !v1) return;
+    for (size_t k = 0; k < cabins.size(); ++k) {
+        auto* control = cabins[k]->GetComponent<CableCar_Control>();
+        if (!control) continue;
+        GameObject* holder = MakeRect(container, "UI_CablecarReward_" + std::to_string(k + 1), {0, 0}, {0, 0}, {120, 120});
+        auto* reward = holder->AddComponent<UI_CablecarReward>();
+        reward->targetObject = cabins[k];
+        auto* bubble = MakeButton(holder, "UI_RewardGold", {0.5f, 0.5f}, {0, 0}, {110, 110}, Color(1, 1, 1, 0.95f));
+        bubble->GetComponent<engine::Image>()->sprite = ville::GlobalSprite("Gold_s");
+        engine::Ref<UI_CablecarReward> ref(reward);
+        bubble->onClick.Bind("UI_CablecarReward::GetReward", [ref] {
+            if (auto* r = ref.get()) r->GetReward();
+        });
+        reward->UI_RewardGold = &bubble->gameObject();
+        auto* amount = MakeTermLabel(holder, "UI_RewardGoldAmount", {0.5f, 0.5f}, {0, 0}, {260, 60}, 40,
+                                     Color(1.0f, 0.90f, 0.35f));
+        amount->alignment = engine::Text::HAlign::Center;
+        amount->wrap = false;
+        amount->SetFontTerm("System/SingleFont");
+        reward->UI_RewardGoldAmount = &amount->gameObject();
+        reward->txt_rewardGold = amount;
+        control->UI_Reward = holder;
+        const size_t extra = cabins.size() >= 4 ? cabins.size() - 4 : cabins.size();
+        if (k >= extra) {
+            v1->locked_CableCar[k - extra] = cabins[k];
+            holder->SetActive(false);
+        }
+    }
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -13,5 +14,10 @@ namespace scenes {
 // "Modal_UnlockInfo", all on `canvas`. Returns the notice's holder.
 engine::GameObject* BuildSpecialBldModals(engine::GameObject* canvas, engine::GameObject& special,
                                           System_VilleU1& ville);
+
+// Each cabin's gold bubble in `container`, following its cabin; the last four cabins are the
+// manager's extra ones, their bubbles off until they show.
+void WireCableCabins(engine::GameObject* container, const std::vector<engine::GameObject*>& cabins,
+                     engine::GameObject& special);
 
 }  // namespace scenes

@@ -25,6 +25,7 @@
 #include "scenes/PickBoxScreen.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/SpecialBldModals.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VillageHud.h"
 #include "scenes/VillageMarkers.h"
@@ -154,6 +155,8 @@ void BuildVillageScene(engine::Scene&, int village) {
         modals->SetAsLastSibling();
         WireSpecialTapPoints(village, world, ville->obj_specialBldManager.get(), modals->FindChild("Modal_UnlockInfo"),
                              modals->FindChild("ModalTrophy"));
+        if (auto* special = ville->obj_specialBldManager.get())
+            WireCableCabins(ville->OverStatusUI_Container.get(), world.cabins, *special);
     }
     // The over-tile overlays belong to the world: under the head-up display and every button.
     if (auto* bubbles = ville->OverStatusUI_Container.get()) bubbles->SetAsFirstSibling();

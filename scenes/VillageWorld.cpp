@@ -13,6 +13,8 @@
 #include "scenes/VillageMaps.h"
 #include "scenes/WorldBuild.h"
 #include "village/List_TilesVilleU1.h"
+#include "engine/fx/PathTween.h"
+#include "village_features/CableCar_Control.h"
 #include "village_features/ModalTrophy.h"
 #include "village_features/SpecialBldTapPoints.h"
 #include "village_features/UnlockManager_VilleU1.h"
@@ -285,6 +287,22 @@ VillageWorld MakeVillageWorld(const VillageMap& map) {
         line->transform.localEulerAngles = {0, std::atan2(span.x, span.z) * 180 / std::numbers::pi_v<float>, 0};
         world.cableFrom = from;
         world.cableTo = to;
+        // Six cabins from the start and four more with the cable car's levels, each starting
+        // its run a little after the one before.
+        const Vec3 hang{0, -0.9f, 0};
+        for (int k = 0; k < 10; ++k) {
+            auto* cabin = GameObject::Create("Cabin_" + std::to_string(k + 1), world.cableCar);
+            cabin->transform.localPosition = from + hang;
+            MakeShape(cabin, "Body", "box", {0, 0, 0}, {0.9f, 0.8f, 0.9f}, Color(0.95f, 0.78f, 0.25f));
+            MakeShape(cabin, "Hanger", "box", {0, 0.65f, 0}, {0.08f, 0.5f, 0.08f}, Color(0.25f, 0.25f, 0.28f));
+            auto* path = cabin->AddComponent<engine::PathTween>();
+            path->waypoints = {from + hang, to + hang};
+            path->duration = 30;
+            path->isLocal = true;
+            auto* control = cabin->AddComponent<CableCar_Control>();
+            control->_delay = 7.0f * static_cast<float>(k);
+            world.cabins.push_back(cabin);
+        }
     }
     return world;
 }

@@ -41,6 +41,8 @@ struct VillageWorld {
     engine::GameObject* donkeyRoad = nullptr;  // village 1 only
     engine::GameObject* cableCar = nullptr;    // village 1 only: the line and its cabins
     engine::Vec3 cableFrom{}, cableTo{};        // the line's ends, over the two stations
+    // The ten cabins on the line: six from the start, [6]..[9] shown with the cable car's level.
+    std::vector<engine::GameObject*> cabins;
     // The trophy beside the open area: [0] its pedestal, [1]..[3] the cups of grades C, B, A.
     std::array<engine::GameObject*, 4> trophy{};
     // Each special building's group with its plan letter (D donkey road, C cathedral, K cable

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "engine/fx/Renderer.h"
 #include "services/Firebase_Events.h"
+#include "village_features/CableCar_Control.h"
 #include "village/System_VilleU1.h"
 #include "village/VilleCommon.h"
 
@@ -73,7 +74,10 @@ void V1_SpecialBldManager::Check_UnlockCableCar() {
     if (!gm) return;
     for (size_t k = 0; k < locked_CableCar.size(); ++k) {
         if (gm->level_cableCar_VilleU1 < kCabinLevels[k]) continue;
-        SetRenderers(locked_CableCar[k].get(), true);
+        auto* cabin = locked_CableCar[k].get();
+        SetRenderers(cabin, true);
+        // A hidden cabin's bubble stays off; it shows and pays from here on.
+        if (auto* control = cabin ? cabin->GetComponent<CableCar_Control>() : nullptr) ville::Show(control->UI_Reward, true);
     }
 }
 

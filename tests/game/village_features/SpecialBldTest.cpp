@@ -11,11 +11,13 @@
 #include "../village/VillageClockFixture.h"
 #include "core/CSV_Reader.h"
 #include "core/TimeManager.h"
+#include "engine/fx/PathTween.h"
 #include "engine/fx/Renderer.h"
 #include "engine/ui/Image.h"
 #include "services/Firebase_Events.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioSystem.h"
+#include "village_features/CableCar_Control.h"
 #include "village_features/ModalTrophy.h"
 #include "village_features/PickRerollGuide.h"
 #include "village_features/SpecialBldTapPoints.h"
@@ -555,4 +557,94 @@ TEST_F(TrophyModalTest, ACupsTapOpensItsGradeWithTheConfettiLoopingUntilTheClose
         engine_->Step(3.5f);
         EXPECT_EQ(Effects().size(), 4u) << c.grade;  // the loop stopped with the close
     }
+}
+
+TEST_F(SpecialBldTest, ACabinsBubbleShowsFromItsSecondRunPaysAtTheTapAndIsLostAfter24Seconds) {
+    auto* cabin = Obj("Cabin", false);
+    auto* control = cabin->AddComponent<CableCar_Control>();
+    auto* holder = Obj("UI_CablecarReward");
+    auto* bubble = holder->AddComponent<UI_CablecarReward>();
+    bubble->UI_RewardGold = Obj("Gold", false);
+    bubble->UI_RewardGoldAmount = Obj("Amount", false);
+    bubble->txt_rewardGold = bubble->UI_RewardGoldAmount->AddComponent<engine::Text>();
+    control->UI_Reward = holder;
+    control->_delay = 1000;  // its own runs stay out of the way: the test calls each run's point
+    auto step = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.1f) engine_->Step(0.1f);
+    };
+    cabin->SetActive(true);
+    engine_->Step(0.02f);
+
+    control->Set_Reward();  // the first run of the cabin's life
+    step(4);
+    EXPECT_FALSE(bubble->UI_RewardGold->activeSelf());
+    control->Set_Reward();
+    step(2.9f);
+    EXPECT_FALSE(bubble->UI_RewardGold->activeSelf());
+    step(0.2f);
+    EXPECT_TRUE(bubble->UI_RewardGold->activeSelf());
+    // Not tapped: gone 24 s after it showed, nothing paid.
+    const double gold = gm_->totalGold;
+    step(24.1f);
+    EXPECT_FALSE(bubble->UI_RewardGold->activeSelf());
+    bubble->GetReward();
+    EXPECT_EQ(gm_->totalGold, gold);
+
+    // The next one pays by the level of the moment of the tap, once.
+    control->Set_Reward();
+    step(3.1f);
+    gm_->level_cableCar_VilleU1 = 10;
+    bubble->GetReward();
+    EXPECT_EQ(bubble->reward_Gold, special_bld::CabinGold(special_bld::VillageGoldPerSec(), 10));
+    EXPECT_TRUE(bubble->isRecieved);
+    EXPECT_FALSE(bubble->UI_RewardGold->activeSelf());
+    EXPECT_TRUE(bubble->UI_RewardGoldAmount->activeSelf());
+    step(1.3f);
+    EXPECT_FALSE(bubble->UI_RewardGoldAmount->activeSelf());
+
+    // A hidden extra cabin keeps its bubble off: nothing shows.
+    holder->SetActive(false);
+    control->Set_Reward();
+    step(3.5f);
+    EXPECT_FALSE(bubble->UI_RewardGold->activeSelf());
+}
+
+TEST_F(SpecialBldTest, TheWheelsChangeDirectionEvery40Cycles) {
+    auto* wheels = Obj("Wheels")->AddComponent<CableCar_Wheels>();
+    struct Case {
+        int calls, reversals;
+        bool forwardNext;
+    };
+    int done = 0;
+    for (const Case& c : {Case{39, 0, false}, Case{40, 1, true}, Case{80, 2, false}}) {
+        for (; done < c.calls; ++done) wheels->WheelControl();
+        EXPECT_EQ(wheels->reversals, c.reversals) << c.calls;
+        EXPECT_EQ(wheels->isFoward, c.forwardNext) << c.calls;
+    }
+}
+
+TEST_F(SpecialBldTest, ACabinRunsAfterItsDelayPausesAtTheEndAndReplays40SecondsAfterTurningBack) {
+    auto* cabin = Obj("Cabin", false);
+    auto* path = cabin->AddComponent<engine::PathTween>();
+    path->waypoints = {{0, 0, 0}, {10, 0, 0}};
+    path->duration = 5;
+    auto* control = cabin->AddComponent<CableCar_Control>();
+    control->_delay = 2;
+    auto step = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.1f) engine_->Step(0.1f);
+    };
+    cabin->SetActive(true);
+    step(1.9f);
+    EXPECT_FALSE(path->isPlaying());
+    step(0.3f);  // 2.2 s
+    EXPECT_TRUE(path->isPlaying());
+    EXPECT_FALSE(path->isBackwards());
+    step(5);  // 7.2 s: at the end, waiting
+    EXPECT_FALSE(path->isPlaying());
+    step(10);  // 17.2 s: on its way back
+    EXPECT_TRUE(path->isPlaying());
+    EXPECT_TRUE(path->isBackwards());
+    step(40);  // 57.2 s: forward again from the start
+    EXPECT_TRUE(path->isPlaying());
+    EXPECT_FALSE(path->isBackwards());
 }
