@@ -22,6 +22,7 @@
 #include "village_features/PickRerollGuide.h"
 #include "village_features/SpecialBldTapPoints.h"
 #include "village_features/UnlockManager_VilleU1.h"
+#include "village_features/UnlockManager_VilleU3.h"
 #include "village_features/V1_SpecialBldManager.h"
 #include "village_features/V2_SpecialBldManager.h"
 #include "village_features/V3_SpecialBldManager.h"
@@ -647,4 +648,56 @@ TEST_F(SpecialBldTest, ACabinRunsAfterItsDelayPausesAtTheEndAndReplays40SecondsA
     step(40);  // 57.2 s: forward again from the start
     EXPECT_TRUE(path->isPlaying());
     EXPECT_FALSE(path->isBackwards());
+}
+
+TEST_F(SpecialBldTest, SectionsOpenUpToTheirLevelAndTheTrophyFollowsItsConditions) {
+    // Village 1 at 28: all ten sections open (open forms 0, 2, 3, 5 .. 17 shown, locked ones hidden).
+    auto* u1 = engine::GameObject::Create("Unlock1")->AddComponent<UnlockManager_VilleU1>();
+    for (auto& s : u1->sectionGroup) s = Obj("Section");
+    for (auto& t : u1->rewardGroup) t = Obj("Trophy");
+    u1->InitUnlockSection();
+    gm_->reachedLevel_VilleU1 = 28;
+    u1->UnlockSection();
+    for (size_t i = 0; i < u1->sectionGroup.size(); ++i) {
+        const bool open = i == 0 || i == 2 || (i >= 3 && i % 2 == 1);
+        EXPECT_EQ(u1->sectionGroup[i]->activeSelf(), open) << i;
+    }
+    // Village 3: its last section needs 36.
+    auto* u3 = engine::GameObject::Create("Unlock3")->AddComponent<UnlockManager_VilleU3>();
+    for (auto& s : u3->sectionGroup) s = Obj("Section");
+    for (int level : {35, 36}) {
+        u3->InitUnlockSection();
+        gm_->reachedLevel_VilleU3 = level;
+        u3->UnlockSection();
+        EXPECT_EQ(u3->sectionGroup[16]->activeSelf(), level == 36) << level;
+        EXPECT_EQ(u3->sectionGroup[17]->activeSelf(), level == 35) << level;
+        EXPECT_TRUE(u3->sectionGroup[14]->activeSelf()) << level;
+    }
+
+    // The trophy of village 1, and what a visit shows.
+    struct Grade {
+        int buildings, level;
+        float view;
+        int trophy;
+    };
+    for (const Grade& g : {Grade{100, 29, 1.0f, 1}, Grade{100, 30, 0.99f, 2}, Grade{100, 30, 1.0f, 3},
+                           Grade{99, 30, 1.0f, 0}}) {
+        gm_->totalBuildings_VilleU1 = g.buildings;
+        gm_->currentLevel_VilleU1 = g.level;
+        gm_->ratioView_VilleU1 = g.view;
+        u1->UnlockTrophy();
+        EXPECT_EQ(gm_->_trophyLvVille001, g.trophy) << g.buildings << " " << g.level << " " << g.view;
+        EXPECT_EQ(u1->rewardGroup[0]->activeSelf(), g.trophy > 0);
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(u1->rewardGroup[static_cast<size_t>(k)]->activeSelf(), k == g.trophy);
+    }
+    gm_->visitMode = true;
+    gm_->_trophyLvVille001 = 3;
+    for (int visited : {0, 4, 2}) {
+        gm_->otherPlayer_VilleTrophyLv = visited;
+        u1->UnlockTrophy();
+        EXPECT_EQ(u1->rewardGroup[0]->activeSelf(), visited == 2) << visited;
+        EXPECT_EQ(u1->rewardGroup[2]->activeSelf(), visited == 2) << visited;
+        EXPECT_EQ(gm_->_trophyLvVille001, 3) << visited;  // a visit writes nothing
+    }
+    gm_->visitMode = false;
 }
