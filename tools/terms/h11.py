@@ -60,7 +60,7 @@ T("SpecialBld/Buff_Score", "Score", "점수", "Puntos", "Pontos", "Score", "Оч
   "Puan")
 T("SpecialBld/Buff_Gold", "Gold", "골드", "Oro", "Ouro", "Or", "Золото", "ゴールド", "Gold", "金币", "金幣", "Altın")
 T("SpecialBld/Buff_CabinGold", "Cabin gold", "칸당 골드", "Oro/cabina", "Ouro/cabine", "Or/cabine",
-  "Золото/кабина", "1台のゴールド", "Gold/Kabine", "每厢金币", "每廂金幣", "Kabin altını")
+  "Доход кабин", "1台のゴールド", "Gold/Kabine", "每厢金币", "每廂金幣", "Kabin altını")
 T("SpecialBld/Buff_Cabins", "Cabins", "케이블카", "Cabinas", "Cabines", "Cabines", "Кабины", "ゴンドラ", "Kabinen",
   "车厢", "車廂", "Kabin")
 T("SpecialBld/Buff_NextCabin", "Next at", "다음", "Próx.", "Próx.", "Suiv.", "Далее", "次", "Nächste", "下一个",

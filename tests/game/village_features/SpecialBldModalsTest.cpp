@@ -1,0 +1,71 @@
+// The special buildings' modals as the village scenes build them: every caption in every
+// language inside its box.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "../village/VillageFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Text.h"
+#include "scenes/VillageScene.h"
+#include "village/System_VilleU1.h"
+
+namespace {
+
+class SpecialBldModalsTest : public VillageFixture {
+protected:
+    void SetUp() override {
+        VillageFixture::SetUp();
+        gm_->gameObject().DontDestroyOnLoad();
+        Frames(1);
+        gm_->stepTutorial = 100;
+    }
+    void TearDown() override {
+        engine::TweenManager::Instance().KillAll();
+        VillageFixture::TearDown();
+    }
+    System_VilleU1* Load(int village) {
+        const int index = 2 + village;
+        engine_->RegisterScene("Ville" + std::to_string(village), index,
+                               [village](engine::Scene& s) { scenes::BuildVillageScene(s, village); });
+        engine_->LoadScene(index);
+        Frames(2);
+        return System_VilleU1::instance.get();
+    }
+};
+
+void Captions(engine::GameObject& obj, std::vector<engine::Text*>& out) {
+    if (auto* t = obj.GetComponent<engine::Text>(); t && t->HasTerm()) out.push_back(t);
+    for (int i = 0; i < obj.ChildCount(); ++i) Captions(*obj.GetChild(i), out);
+}
+
+}  // namespace
+
+TEST_F(SpecialBldModalsTest, EveryCaptionFitsItsBoxInEveryLanguage) {
+    for (int village : {1, 2, 3}) {
+        SCOPED_TRACE(village);
+        ASSERT_TRUE(Load(village));
+        auto* canvas = engine::GameObject::Find("Canvas");
+        ASSERT_TRUE(canvas);
+        auto* modals = canvas->FindChild("SpecialBldModals");
+        ASSERT_TRUE(modals);
+        std::vector<engine::Text*> captions;
+        Captions(*modals, captions);
+        ASSERT_FALSE(captions.empty());
+        for (int language = 1; language <= engine::Localization::kLanguageCount; ++language) {
+            ASSERT_TRUE(localization_.SetLanguage(language));
+            for (auto* t : captions) {
+                const std::string& name = t->gameObject().name();
+                EXPECT_NE(t->text(), t->term()) << name << " " << language;
+                // The descriptions size their box to themselves when the modal opens.
+                if (name == "txt_Desc" || name == "txt_missionDesc") continue;
+                const auto box = t->gameObject().transform.sizeDelta;
+                EXPECT_LE(t->PreferredWidth(), box.x + (t->wrap ? 1e6f : 0)) << name << " " << t->text();
+                EXPECT_LE(t->PreferredHeight(), box.y) << name << " " << language << " " << t->text();
+            }
+        }
+    }
+}
