@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/SpecialBldModals.h"
 #include "scenes/UiBuild.h"
 #include "services/AllowPushManager.h"
 #include "services/AppTracking.h"
@@ -292,6 +293,7 @@ void BuildVillageHud(GameObject* canvas, System_VilleU1& ville) {
         special->AddComponent<V3_SpecialBldManager>();
     }
     ville.obj_specialBldManager = special;
+    BuildSpecialBldModals(canvas, *special, ville);
     GameObject* tracking = GameObject::Create("AppTracking");
     tracking->AddComponent<AppTracking>();
     ville.obj_ATTallowManager = tracking;

@@ -26,6 +26,7 @@
 #include "scenes/PickBoxScreen.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/SpecialBldModals.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VillageHud.h"
 #include "scenes/VillageMarkers.h"
@@ -123,9 +124,10 @@ void BuildVillageScene(engine::Scene&, int village) {
     auto* todo = MakeVillageManagers(*ville, village, map);
 
     // The world: the camera in its default pose, the island and what stands on it.
+    VillageWorld world;
     if (map && tiles) {
         MakeVillageCamera(*map);
-        const VillageWorld world = MakeVillageWorld(*map);
+        world = MakeVillageWorld(*map);
         if (auto* unlock = ville->unlockManager.get()) WireVillageSections(village, *unlock, *tiles, world);
     }
 
@@ -166,6 +168,15 @@ void BuildVillageScene(engine::Scene&, int village) {
     BuildPickBoxScreen(canvas, *ville);
     BuildPickBoxMenuButton(canvas, *ville);
     KeepMenuUnderPanels(canvas);
+    // The special buildings' modals over the buttons and the pick box (the alerts their refusals
+    // raise have a canvas of their own, above).
+    if (auto* modals = canvas->FindChild("SpecialBldModals")) {
+        modals->SetAsLastSibling();
+        WireSpecialTapPoints(village, world, ville->obj_specialBldManager.get(), modals->FindChild("Modal_UnlockInfo"),
+                             modals->FindChild("ModalTrophy"));
+        if (auto* special = ville->obj_specialBldManager.get())
+            WireCableCabins(ville->OverStatusUI_Container.get(), world.cabins, *special);
+    }
     // The over-tile overlays belong to the world: under the head-up display and every button.
     if (auto* bubbles = ville->OverStatusUI_Container.get()) bubbles->SetAsFirstSibling();
     if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();

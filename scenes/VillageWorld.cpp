@@ -6,12 +6,17 @@
 #include <numbers>
 #include <string>
 
+#include "engine/core/BoxCollider.h"
 #include "engine/core/Camera.h"
 #include "engine/core/CameraRig.h"
 #include "engine/core/GameObject.h"
 #include "scenes/VillageMaps.h"
 #include "scenes/WorldBuild.h"
 #include "village/List_TilesVilleU1.h"
+#include "engine/fx/PathTween.h"
+#include "village_features/CableCar_Control.h"
+#include "village_features/ModalTrophy.h"
+#include "village_features/SpecialBldTapPoints.h"
 #include "village_features/UnlockManager_VilleU1.h"
 #include "village_features/UnlockManager_VilleU2.h"
 #include "village_features/UnlockManager_VilleU3.h"
@@ -89,12 +94,19 @@ std::vector<Cluster> SpecialClusters(const VillageMap& map) {
     return out;
 }
 
-void MakeLandmark(GameObject* parent, const VillageMap& map, const Cluster& c, int index) {
+GameObject* MakeLandmark(GameObject* parent, const VillageMap& map, const Cluster& c, int index) {
     const Vec3 a = CellCentre(map, c.minColumn, c.minRow), b = CellCentre(map, c.maxColumn, c.maxRow);
-    const Vec3 mid{(a.x + b.x) / 2, 0, (a.z + b.z) / 2};
     const float w = b.x - a.x + kTileSpacing, d = b.z - a.z + kTileSpacing;
     const std::string name = std::string(1, c.kind) + "_" + std::to_string(index);
     auto* group = GameObject::Create(name, parent);
+    // The group stands in the ground's middle, so its tap bounce swells it in place.
+    group->transform.localPosition = {(a.x + b.x) / 2, 0, (a.z + b.z) / 2};
+    const Vec3 mid{};
+    // What a tap on the building hits: its ground and a little above its tallest part.
+    auto* collider = group->AddComponent<engine::BoxCollider>();
+    const float tall = c.kind == 'C' ? 7.2f : c.kind == 'O' ? 4.2f : c.kind == 'P' || c.kind == 'K' ? 3.6f : 1.2f;
+    collider->center = {0, tall / 2, 0};
+    collider->size = {w, tall, d};
     const Color stone(0.86f, 0.84f, 0.78f), roof(0.36f, 0.42f, 0.62f), wood(0.55f, 0.38f, 0.24f);
     switch (c.kind) {
         case 'C':  // the cathedral: nave, roof, a tower with its spire
@@ -129,6 +141,7 @@ void MakeLandmark(GameObject* parent, const VillageMap& map, const Cluster& c, i
         default:
             break;
     }
+    return group;
 }
 
 }  // namespace
@@ -205,6 +218,22 @@ VillageWorld MakeVillageWorld(const VillageMap& map) {
                   {1.8f, tall, 1.8f}, shade);
         }
         world.lockedForms[k] = forest;
+        // A sign board at the forest's front corner, telling the level that opens it.
+        const MapTile* front = nullptr;
+        for (const MapTile& t : map.tiles)
+            if (t.section == static_cast<int>(k) &&
+                (!front || t.position.z < front->position.z ||
+                 (t.position.z == front->position.z && t.position.x < front->position.x)))
+                front = &t;
+        if (!front) continue;
+        auto* sign = GameObject::Create("SignBoard_" + std::to_string(k), forest);
+        sign->transform.localPosition = front->position + Vec3{0, 0, -kHalf * 0.6f};
+        MakeShape(sign, "Post", "box", {0, 0.7f, 0}, {0.2f, 1.4f, 0.2f}, Color(0.50f, 0.36f, 0.22f));
+        MakeShape(sign, "Board", "box", {0, 1.5f, 0}, {1.6f, 0.9f, 0.15f}, Color(0.86f, 0.72f, 0.48f));
+        auto* collider = sign->AddComponent<engine::BoxCollider>();
+        collider->center = {0, 1.0f, 0};
+        collider->size = {1.8f, 2.0f, 0.6f};
+        world.signBoards.push_back({sign, map.sectionLevels[k]});
     }
 
     // The trophy on the lane beside the open area, on the side away from the shore's edge: its
@@ -236,12 +265,44 @@ VillageWorld MakeVillageWorld(const VillageMap& map) {
     std::map<char, int> count;
     for (const Cluster& c : SpecialClusters(map)) {
         GameObject* parent = landmarks;
-        if (c.kind == 'D' || c.kind == 'K') {
-            GameObject*& group = c.kind == 'D' ? world.donkeyRoad : world.cableCar;
-            if (!group) group = GameObject::Create(c.kind == 'D' ? "Group_Donkey" : "Group_CableCar", landmarks);
-            parent = group;
+        if (c.kind == 'D') {
+            if (!world.donkeyRoad) world.donkeyRoad = GameObject::Create("Group_Donkey", landmarks);
+            parent = world.donkeyRoad;
         }
-        MakeLandmark(parent, map, c, ++count[c.kind]);
+        // The cable car's stations stand from the start (a tap tells the level that opens the
+        // line); the line between them comes with its level.
+        world.landmarks.push_back({c.kind, MakeLandmark(parent, map, c, ++count[c.kind])});
+    }
+    std::vector<GameObject*> stations;
+    for (const auto& [kind, landmark] : world.landmarks)
+        if (kind == 'K') stations.push_back(landmark);
+    if (stations.size() >= 2) {
+        world.cableCar = GameObject::Create("Group_CableCar", landmarks);
+        const Vec3 from = stations.back()->transform.localPosition + Vec3{0, 3.4f, 0};
+        const Vec3 to = stations.front()->transform.localPosition + Vec3{0, 3.4f, 0};
+        const Vec3 span = to - from;
+        const float length = std::sqrt(span.x * span.x + span.y * span.y + span.z * span.z);
+        auto* line = MakeShape(world.cableCar, "CableLine", "box", (from + to) * 0.5f, {0.08f, 0.08f, length},
+                               Color(0.25f, 0.25f, 0.28f));
+        line->transform.localEulerAngles = {0, std::atan2(span.x, span.z) * 180 / std::numbers::pi_v<float>, 0};
+        world.cableFrom = from;
+        world.cableTo = to;
+        // Six cabins from the start and four more with the cable car's levels, each starting
+        // its run a little after the one before.
+        const Vec3 hang{0, -0.9f, 0};
+        for (int k = 0; k < 10; ++k) {
+            auto* cabin = GameObject::Create("Cabin_" + std::to_string(k + 1), world.cableCar);
+            cabin->transform.localPosition = from + hang;
+            MakeShape(cabin, "Body", "box", {0, 0, 0}, {0.9f, 0.8f, 0.9f}, Color(0.95f, 0.78f, 0.25f));
+            MakeShape(cabin, "Hanger", "box", {0, 0.65f, 0}, {0.08f, 0.5f, 0.08f}, Color(0.25f, 0.25f, 0.28f));
+            auto* path = cabin->AddComponent<engine::PathTween>();
+            path->waypoints = {from + hang, to + hang};
+            path->duration = 30;
+            path->isLocal = true;
+            auto* control = cabin->AddComponent<CableCar_Control>();
+            control->_delay = 7.0f * static_cast<float>(k);
+            world.cabins.push_back(cabin);
+        }
     }
     return world;
 }
@@ -281,6 +342,59 @@ void WireVillageSections(int village, GameObject& unlockManager, List_TilesVille
     for (size_t k = 0; k < world.lockedForms.size(); ++k) {
         set(*group, 2 * k, openForm(k));
         set(*group, 2 * k + 1, lockedForm(k));
+    }
+}
+
+void WireSpecialTapPoints(int village, const VillageWorld& world, GameObject* specialBldManager,
+                          GameObject* unlockInfo, GameObject* trophyModal) {
+    // The cups answer with the trophy's mission modal at their grade.
+    static const char* const kGrades[] = {"C", "B", "A"};
+    for (size_t k = 1; k < world.trophy.size(); ++k) {
+        GameObject* cup = world.trophy[k];
+        if (!cup) continue;
+        auto* collider = cup->AddComponent<engine::BoxCollider>();
+        collider->center = {0, 0.8f, 0};
+        collider->size = {1.0f, 1.6f, 1.0f};
+        auto* tap = cup->AddComponent<TrophyBuilding>();
+        tap->trophyGrade = kGrades[k - 1];
+        tap->modal_trophyInfo = trophyModal;
+    }
+    // The stations' opening levels: the donkey road, the cathedral and the cable car open with
+    // village 1's sections; the parasol and the old castle from the start.
+    for (const auto& [kind, landmark] : world.landmarks) {
+        SpecialStation* station = nullptr;
+        switch (kind) {
+            case 'D':
+                station = landmark->AddComponent<DonkeyStation>();
+                station->unlockLevel = 5;
+                break;
+            case 'C':
+                if (village != 1) continue;
+                station = landmark->AddComponent<Cathedral>();
+                station->unlockLevel = 10;
+                break;
+            case 'K':
+                station = landmark->AddComponent<CableCar_Station>();
+                station->unlockLevel = 16;
+                break;
+            case 'P':
+                station = landmark->AddComponent<ParasolManager>();
+                station->unlockLevel = 1;
+                break;
+            case 'O':
+                station = landmark->AddComponent<OldCastle>();
+                station->unlockLevel = 1;
+                break;
+            default:
+                continue;
+        }
+        station->specialBldManger = specialBldManager;
+        station->modal_unlockInfo = unlockInfo;
+    }
+    for (const auto& [sign, level] : world.signBoards) {
+        auto* board = sign->AddComponent<SignBoard>();
+        board->unlockLevel = level;
+        board->modal_unlockInfo = unlockInfo;
     }
 }
 

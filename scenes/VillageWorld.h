@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -38,9 +39,16 @@ struct VillageWorld {
     // Section k's locked form (its forest), null for a section without one.
     std::vector<engine::GameObject*> lockedForms;
     engine::GameObject* donkeyRoad = nullptr;  // village 1 only
-    engine::GameObject* cableCar = nullptr;    // village 1 only
+    engine::GameObject* cableCar = nullptr;    // village 1 only: the line and its cabins
+    engine::Vec3 cableFrom{}, cableTo{};        // the line's ends, over the two stations
+    // The ten cabins on the line: six from the start, [6]..[9] shown with the cable car's level.
+    std::vector<engine::GameObject*> cabins;
     // The trophy beside the open area: [0] its pedestal, [1]..[3] the cups of grades C, B, A.
     std::array<engine::GameObject*, 4> trophy{};
+    // Each special building's group with its plan letter (D donkey road, C cathedral, K cable
+    // car, P parasol, O old castle), and the sign board of each locked section with its level.
+    std::vector<std::pair<char, engine::GameObject*>> landmarks;
+    std::vector<std::pair<engine::GameObject*, int>> signBoards;
 };
 VillageWorld MakeVillageWorld(const VillageMap& map);
 
@@ -49,6 +57,12 @@ VillageWorld MakeVillageWorld(const VillageMap& map);
 // the donkey road and the cable car, which stay hidden until their level.
 void WireVillageSections(int village, engine::GameObject& unlockManager, List_TilesVilleU1& tiles,
                          const VillageWorld& world);
+
+// The special buildings answer a tap through their stations (their modals on the manager
+// `specialBldManager`, the notice of a level not reached on `unlockInfo`), the sign boards with
+// the notice, the trophy's cups with the trophy modal on `trophyModal` at grades C, B and A.
+void WireSpecialTapPoints(int village, const VillageWorld& world, engine::GameObject* specialBldManager,
+                          engine::GameObject* unlockInfo, engine::GameObject* trophyModal);
 
 // Gives each visitor object a small figure (body and head) standing on a lane of the map.
 void DressVisitors(engine::GameObject& visitorManager, const VillageMap& map);

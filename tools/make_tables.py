@@ -14,6 +14,9 @@ Tables:
     Total_Level_v1.9.csv            island score needed for each island level
     Table_Rune_v1.3.csv             runes each museum step costs
     Table_Flight_v1.0.csv           per-mille chances of the five flight grades per airport level
+    Ville1_SpecialBld_v1.1.csv      carrot cost of each donkey-road level (gold column unread)
+    Ville2_SpecialBld_v1.0.csv      cocktail cost of each parasol level
+    Ville3_SpecialBld_v1.0.csv      sunset cost of each old-castle level
 
 Re-balance by editing the tuning block below; every number in the tables is derived from it, and
 check() refuses to write tables that break a rule. The rules, and why the game needs each:
@@ -72,6 +75,14 @@ check() refuses to write tables that break a rule. The rules, and why the game n
      is level 1), strictly rising so a score passes each level once.
  W3  Rune: Rune_earth, Rune_fire, Rune_wind integers >= 0, at least 800 rows.
  W4  Flight: 300 rows, grade1..grade5 integers >= 0 adding up to 1000 in every row (a per-mille draw).
+ S1  Special-building tables: exactly 100 rows; row L is the cost of the upgrade from level L, and
+     the upgrade button reads row 100 at the cap.
+ S2  The currency column holds plain whole numbers >= 1, never falling with the level (the reader
+     refuses a float there, and a 0 would make an upgrade free).
+ S3  The gold column is there and always carries a decimal point; no formula reads it (the gold
+     cost comes from the gold per second), but the loader fills its list from it.
+ S4  Balanced against the balloons, one unit per 480 s and at most three waiting: the first
+     upgrade costs at most 3 units (one sitting), no level more than 90 (12 hours of balloons).
 """
 import csv
 import datetime
@@ -295,6 +306,38 @@ def level_rows():
 
 def food_rows():
     return [{f"Ville_{v}": a + b * level for v, (a, b) in FOOD_TABLE.items()} for level in range(1, 41)]
+
+
+# Special buildings: row L costs base + slope x (L - 1) units, rounded down.
+SPECIAL_TABLES = {
+    "Ville1_SpecialBld_v1.1.csv": ("Donkey_Carrot", "Donkey_Gold", 2, 0.55, 30),
+    "Ville2_SpecialBld_v1.0.csv": ("Parasol_Cocktail", "Parasol_Gold", 2, 0.65, 40),
+    "Ville3_SpecialBld_v1.0.csv": ("Castle_Sunset", "Castle_Gold", 3, 0.75, 50),
+}
+SPECIAL_GOLD_PER_SEC = 10.0  # the gold column: the cost at this gold per second, for reading only
+
+
+def special_rows(currency, gold, base, slope, factor):
+    rows = []
+    for level in range(1, 101):
+        rows.append({currency: int(base + slope * (level - 1)),
+                     gold: float(round(SPECIAL_GOLD_PER_SEC * factor * (1 + 0.13 * (level - 1))))})
+    return rows
+
+
+def check_special(name, rows, currency, gold):
+    def fail(rule, why):
+        raise SystemExit(f"rule {rule}: {name}: {why}")
+
+    if len(rows) != 100:
+        fail("S1", f"{len(rows)} rows")
+    costs = [r[currency] for r in rows]
+    if any(not isinstance(c, int) or c < 1 for c in costs) or any(b < a for a, b in zip(costs, costs[1:])):
+        fail("S2", "currency costs not whole, positive and rising")
+    if any(not isinstance(r[gold], float) for r in rows):
+        fail("S3", "gold column")
+    if costs[0] > 3 or max(costs) > 90:
+        fail("S4", f"costs {costs[0]}..{max(costs)} out of balance with the balloons")
 
 
 def limited_rows():
@@ -535,7 +578,12 @@ def outputs():
     check(rows, levels, foods, limited, named)
     world, island, runes, flights = world_rows(), island_rows(), rune_rows(), flight_rows()
     check_world(world, island, runes, flights)
-    return {
+    special = {}
+    for name, (currency, gold, base, slope, factor) in SPECIAL_TABLES.items():
+        table = special_rows(currency, gold, base, slope, factor)
+        check_special(name, table, currency, gold)
+        special[CSV_DIR / name] = render_csv(table, [currency, gold])
+    return special | {
         CSV_DIR / "Table_Buildings_v5.6.csv": render_csv(rows, COLUMNS),
         CSV_DIR / "Ville_Level_v2.0.csv": render_csv(levels, ["Score_V1", "Score_V2", "Score_V3"]),
         CSV_DIR / "Table_LimitedBuilding_v1.9.csv": render_csv(limited, ["Num", "Rate", "Start_Date", "End_Date"]),

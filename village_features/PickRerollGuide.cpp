@@ -4,8 +4,8 @@
 
 namespace {
 
-void Shift(engine::GameObject* group, float dy) {
-    if (group) group->transform.anchoredPosition.y += dy;
+void Place(engine::GameObject* group, float y) {
+    if (group) group->transform.anchoredPosition = {0, y};
 }
 
 }  // namespace
@@ -19,16 +19,12 @@ void PickRerollGuide::OpenRerollGuide() {
     auto* gm = GameManager::instance.get();
     if (gm && gm->stepTutorial < 100) return;
     if (auto* guide = obj_rerollGuide.get()) guide->SetActive(true);
-    if (moved_) return;
-    Shift(group_top.get(), offsetY);
-    Shift(group_bottom.get(), -offsetY);
-    moved_ = true;
+    Place(group_Top.get(), offset_vert);
+    Place(group_Bottom.get(), -offset_vert);
 }
 
 void PickRerollGuide::CloseRerollGuide() {
     if (auto* guide = obj_rerollGuide.get()) guide->SetActive(false);
-    if (!moved_) return;
-    Shift(group_top.get(), -offsetY);
-    Shift(group_bottom.get(), offsetY);
-    moved_ = false;
+    Place(group_Top.get(), 0);
+    Place(group_Bottom.get(), 0);
 }

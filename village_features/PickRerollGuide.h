@@ -4,18 +4,18 @@
 #include "engine/core/Object.h"
 
 // The guide that points at the reroll buttons once the three gold slots are sold: it shows
-// itself and spreads its two groups apart by `offsetY` to make room for the pointer.
+// itself and sets its two groups `offset_vert` apart from their places to make room for the
+// pointer.
 class PickRerollGuide : public engine::Component {
 public:
     engine::Ref<engine::GameObject> obj_rerollGuide;
-    engine::Ref<engine::GameObject> group_top, group_bottom;
-    float offsetY = 70;
+    engine::Ref<engine::GameObject> group_Top, group_Bottom;
+    float offset_vert = 70;
 
-    // Only once the tutorial is done; a second opening does not move the groups again.
+    // Only once the tutorial is done: the top group at (0, offset_vert), the bottom one at
+    // (0, -offset_vert).
     void OpenRerollGuide();
+    // Both groups back at (0, 0); no tutorial test.
     void CloseRerollGuide();
     bool IsOpen() const;
-
-private:
-    bool moved_ = false;
 };

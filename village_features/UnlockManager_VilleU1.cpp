@@ -1,6 +1,7 @@
 #include "village_features/UnlockManager_VilleU1.h"
 
 #include "core/GameManager.h"
+#include "core/TimeManager.h"
 #include "village/System_VilleU1.h"
 
 namespace {
@@ -12,6 +13,16 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void UnlockManager_VilleU1::Start() { StartUnlock(*this); }
+
+void UnlockManager_VilleU1::UnlockDonkey() {
+    if (userLevel > 4) return;
+    Show(Group_Donkey, false);
+    Show(UI_donkeyManager, false);
+}
+
+void UnlockManager_VilleU1::UnlockCableCar() {
+    if (userLevel <= 3) Show(Group_CableCar, false);
+}
 
 void UnlockManager_VilleU1::InitUnlockSection() {
     // Index 0 and 2 are open forms, 1 a locked one; from 3 on the pairs are open form first.
@@ -57,8 +68,9 @@ void UnlockManager_VilleU1::UnlockSection() {
         }
         if (level == 5) {
             if (own && gm->level_donkeyRoad_VilleU1 == 0) {
-                // The carrot balloon timer starts with the donkey road's own work.
                 gm->level_donkeyRoad_VilleU1 = 1;
+                // The carrot balloons start here, the first one at once.
+                if (auto* clock = TimeManager::instance.get()) clock->SetLocalCurrencyTimestamp();
                 if (auto* village = System_VilleU1::instance.get()) village->CalcAllBuildingScore();
                 gm->SaveData();
             }

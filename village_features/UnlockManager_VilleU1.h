@@ -34,6 +34,10 @@ public:
     // Opens every section up to userLevel; outside visit mode the first time sets the donkey road
     // (level 5, rescoring the village), the cathedral (10) and the cable car (16) to level 1.
     void UnlockSection();
+    // At start-up: the donkey road hidden up to level 4, the cable car up to level 3 (between 4
+    // and 15 it stays as the scene has it).
+    void UnlockDonkey();
+    void UnlockCableCar();
 
     // Trophy: [0] the common object, [1]..[3] the trophy of levels 1..3.
     std::array<engine::Ref<engine::GameObject>, 4> rewardGroup{};
@@ -55,6 +59,10 @@ public:
         m.InitUnlockSection();
         m.CheckUserLevel();
         m.UnlockSection();
+        if constexpr (requires { m.UnlockDonkey(); }) {
+            m.UnlockDonkey();
+            m.UnlockCableCar();
+        }
         m.UnlockTrophy();
         SetTrophyCounts(Manager::kTrophyBuildings, Manager::kTrophyLevel);
     }

@@ -1,13 +1,25 @@
 #include "village_features/V2_SpecialBldManager.h"
 
 #include "core/GameManager.h"
-#include "village_features/V1_SpecialBldManager.h"
+#include "village/VilleCommon.h"
 
-void V2_SpecialBldManager::CheckParasolUpgradeGold() {
-    auto* gm = GameManager::instance.get();
-    if (!gm) return;
-    const int level = gm->level_parasol_VilleU2;
-    V1_SpecialBldManager::PaintUpgradeButton(
-        btn_parasolUpgrade.get(), group_parasolBtnCost.get(), group_parasolBtnMax.get(), table_parasolCocktail, level, gm->localCurrency_VilleU2,
-        gm->totalGold, V1_SpecialBldManager::UpgradeGold(V1_SpecialBldManager::VillageGoldPerSec(), level, kParasolGoldFactor));
+void V2_SpecialBldManager::Awake() {
+    upgrade.level = &GameManager::level_parasol_VilleU2;
+    upgrade.currency = &GameManager::localCurrency_VilleU2;
+    upgrade.goldFactor = kParasolGoldFactor;
+    upgrade.todoKind = 21;
+    upgrade.step9PaintsButton = false;
+    LoadCSV();
 }
+
+void V2_SpecialBldManager::Start() { ville::Show(parasol.modal, false); }
+
+void V2_SpecialBldManager::LoadCSV() {
+    special_bld::LoadTable(kTable, "Parasol_Cocktail", "Parasol_Gold", table_parasolCocktail, table_parasolGold);
+}
+
+void V2_SpecialBldManager::ActiveParasolModal() { upgrade.Open(parasol, screenBlack.get(), table_parasolCocktail); }
+void V2_SpecialBldManager::CheckParasolUgrade() { upgrade.Texts(parasol, table_parasolCocktail); }
+void V2_SpecialBldManager::CheckParasolUpgradeGold() { upgrade.Button(parasol, table_parasolCocktail); }
+void V2_SpecialBldManager::UpgradeParasol() { upgrade.Upgrade(parasol, table_parasolCocktail); }
+void V2_SpecialBldManager::DeactiveParasolModal() { special_bld::CloseModal(parasol, screenBlack.get()); }

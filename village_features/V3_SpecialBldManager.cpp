@@ -1,13 +1,25 @@
 #include "village_features/V3_SpecialBldManager.h"
 
 #include "core/GameManager.h"
-#include "village_features/V1_SpecialBldManager.h"
+#include "village/VilleCommon.h"
 
-void V3_SpecialBldManager::CheckCastleUpgradeGold() {
-    auto* gm = GameManager::instance.get();
-    if (!gm) return;
-    const int level = gm->level_oldCastle_VilleU3;
-    V1_SpecialBldManager::PaintUpgradeButton(
-        btn_castleUpgrade.get(), group_castleBtnCost.get(), group_castleBtnMax.get(), table_castleSunset, level, gm->localCurrency_VilleU3,
-        gm->totalGold, V1_SpecialBldManager::UpgradeGold(V1_SpecialBldManager::VillageGoldPerSec(), level, kCastleGoldFactor));
+void V3_SpecialBldManager::Awake() {
+    upgrade.level = &GameManager::level_oldCastle_VilleU3;
+    upgrade.currency = &GameManager::localCurrency_VilleU3;
+    upgrade.goldFactor = kCastleGoldFactor;
+    upgrade.todoKind = 22;
+    upgrade.step9PaintsButton = false;
+    LoadCSV();
 }
+
+void V3_SpecialBldManager::Start() { ville::Show(castle.modal, false); }
+
+void V3_SpecialBldManager::LoadCSV() {
+    special_bld::LoadTable(kTable, "Castle_Sunset", "Castle_Gold", table_castleSunset, table_castleGold);
+}
+
+void V3_SpecialBldManager::ActiveCastleModal() { upgrade.Open(castle, screenBlack.get(), table_castleSunset); }
+void V3_SpecialBldManager::CheckCastleUgrade() { upgrade.Texts(castle, table_castleSunset); }
+void V3_SpecialBldManager::CheckCastleUpgradeGold() { upgrade.Button(castle, table_castleSunset); }
+void V3_SpecialBldManager::UpgradeCastle() { upgrade.Upgrade(castle, table_castleSunset); }
+void V3_SpecialBldManager::DeactiveCastleModal() { special_bld::CloseModal(castle, screenBlack.get()); }

@@ -477,7 +477,7 @@ TEST_F(PickPurchaseTest, SellingOutTheGoldSlotsEarlyOpensTheRerollGuide) {
     auto* guide = tutorial->obj_rerollGuide->AddComponent<PickRerollGuide>();
     guide->obj_rerollGuide = engine::GameObject::Create("guide");
     guide->obj_rerollGuide->SetActive(false);
-    guide->group_top = engine::GameObject::Create("top");
+    guide->group_Top = engine::GameObject::Create("top");
     gm_->currentLevel_VilleU1 = 4;
     PlainOffer();
     for (int slot : {0, 1}) {
@@ -491,17 +491,17 @@ TEST_F(PickPurchaseTest, SellingOutTheGoldSlotsEarlyOpensTheRerollGuide) {
     v->tempPickNum = 2;
     v->BuyPickbox();
     EXPECT_TRUE(guide->IsOpen());
-    EXPECT_FLOAT_EQ(guide->group_top->transform.anchoredPosition.y, 70.0f);
+    EXPECT_FLOAT_EQ(guide->group_Top->transform.anchoredPosition.y, 70.0f);
     EXPECT_FALSE(tutorial->obj_closePickboxGuide->activeSelf());
     // Opening again moves nothing further; a new offer closes the guide and the hint and puts
     // the groups back.
     guide->OpenRerollGuide();
-    EXPECT_FLOAT_EQ(guide->group_top->transform.anchoredPosition.y, 70.0f);
+    EXPECT_FLOAT_EQ(guide->group_Top->transform.anchoredPosition.y, 70.0f);
     tutorial->obj_closePickboxGuide->SetActive(true);
     v->RefreshPickbox();
     EXPECT_FALSE(guide->IsOpen());
     EXPECT_FALSE(tutorial->obj_closePickboxGuide->activeSelf());
-    EXPECT_FLOAT_EQ(guide->group_top->transform.anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(guide->group_Top->transform.anchoredPosition.y, 0.0f);
     // Past level 4 a new offer leaves an open guide alone.
     guide->OpenRerollGuide();
     gm_->currentLevel_VilleU1 = 5;
