@@ -100,21 +100,21 @@ void RowTemplate(GameObject& root) {
     item->obj_progressText = &count->gameObject();
     item->txt_ToDoCount = count;
 
-    struct Spec {
+    struct ButtonDef {
         const char* name;
         const char* term;
         Color color;
         const char* handler;
         void (Item_ToDoList::*op)();
     };
-    const Spec buttons[4] = {
+    const ButtonDef buttons[4] = {
         {"Btn_ShortCut", "ToDo/Btn_ShortCut", kGo, "Item_ToDoList::Btn_ShortCut", &Item_ToDoList::Btn_ShortCut},
         {"Btn_HelpInfo", "ToDo/Btn_ShortCut", kGo, "Item_ToDoList::Btn_HelpInfo", &Item_ToDoList::Btn_HelpInfo},
         {"Btn_RewardOff", "ToDo/Btn_Reward", kLocked, "Item_ToDoList::Btn_RewardOff", &Item_ToDoList::Btn_RewardOff},
         {"Btn_RewardOn", "ToDo/Btn_Reward", kClaim, "Item_ToDoList::Btn_RewardOn", &Item_ToDoList::Btn_RewardOn},
     };
     for (size_t i = 0; i < 4; ++i) {
-        const Spec& spec = buttons[i];
+        const ButtonDef& spec = buttons[i];
         auto* button = MakeTermButton(&root, spec.name, {1, 0.5f}, {-120, 30}, {200, 100}, spec.color, spec.term, 36);
         auto op = spec.op;
         button->onClick.Bind(spec.handler, [ref, op] {
