@@ -61,15 +61,8 @@ protected:
         RecordPanel(v->modal_BldInfo, v->group_bldInfoTopContent, v->group_bldInfoBotContent,
                     {v->originSize_BldInfo_x, v->originSize_BldInfo_y, v->originPos_BldInfoContentTop_x,
                      v->originPos_BldInfoContentTop_y, v->originPos_BldInfoContentBot_x, v->originPos_BldInfoContentBot_y});
-        v->icon_BldType = {"T1", "T2", "T3", "T4", "T5"};
-        v->icon_BonusUnlock = {"Lock2", "Lock3", "Lock4", "Lock5"};
-        // The type names the scene holds.
-        const char* names[5] = {"UI/Type_Residence", "UI/Type_Hotel", "UI/Type_Restaurant", "UI/Type_Shopping",
-                                "UI/Type_Landmark"};
-        for (size_t t = 0; t < 5; ++t) {
-            v->txt_typeName[t] = engine::GameObject::Create("TypeName", canvas)->AddComponent<engine::Text>();
-            v->txt_typeName[t]->SetTerm(names[t]);
-        }
+        GivePanelIcons(*v);
+        GiveTypeNames(*v, canvas);
     }
     void TearDown() override {
         engine::TweenManager::Instance().KillAll();
