@@ -3,7 +3,6 @@
 // and the sections that open with the village's level.
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "../village/VillageFixture.h"
 #include "buildings/Tile_Control.h"
@@ -42,15 +41,9 @@ protected:
         VillageFixture::TearDown();
     }
     System_VilleU1* Load(int village) {
-        const int index = 2 + village;
-        if (registered_.insert(village).second)
-            engine_->RegisterScene("Ville" + std::to_string(village), index,
-                                   [village](engine::Scene& s) { scenes::BuildVillageScene(s, village); });
-        engine_->LoadScene(index);
-        Frames(2);  // built at the end of the first frame, started in the next
+        LoadVillageScene(village);
         return System_VilleU1::instance.get();
     }
-    std::set<int> registered_;
 };
 
 TEST_F(VillageSceneBuildTest, EachVillageHasItsMapsTilesAndContainersOfThatSize) {

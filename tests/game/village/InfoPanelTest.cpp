@@ -326,9 +326,7 @@ protected:
 };
 
 TEST_F(BuildingPanelOrderTest, PanelsAndTheirBackdropDrawOverTheInventory) {
-    engine_->RegisterScene("Ville1", 3, [](engine::Scene& s) { scenes::BuildVillageScene(s, 1); });
-    engine_->LoadScene(3);
-    Frames(2);
+    LoadVillageScene(1);
     auto* v = System_VilleU1::instance.get();
     ASSERT_TRUE(v && v->panel_Inventory && v->screen_BldInfo && v->modal_BldInfo && v->modal_BldBuild);
     const auto at = [](const engine::Ref<engine::GameObject>& o) { return o->GetSiblingIndex(); };

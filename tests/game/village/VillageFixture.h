@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/StoreTypes.h"
 #include "engine/core/GameObject.h"
+#include "scenes/VillageScene.h"
 #include "village/System_VilleU1.h"
 
 // The title scene's managers (not started) and a village manager of "V001" built over the shipped
@@ -38,6 +40,18 @@ protected:
                 .value_or(std::vector<std::string>{});
         into.SetLoadedData();
     }
+
+    // Village `village`'s scene as the game builds it, registered once, loaded, built at the end of
+    // the first frame and started in the next.
+    void LoadVillageScene(int village) {
+        const int index = 2 + village;
+        if (villageScenes_.insert(village).second)
+            engine_->RegisterScene("Ville" + std::to_string(village), index,
+                                   [village](engine::Scene& s) { scenes::BuildVillageScene(s, village); });
+        engine_->LoadScene(index);
+        Frames(2);
+    }
+    std::set<int> villageScenes_;
 
     System_VilleU1* MakeVillage(const std::string& code = "V001") {
         // As the scene does: the code is wired before the manager's Awake runs.
