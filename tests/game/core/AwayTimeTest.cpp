@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../RecordingAnalytics.h"
-#include "../village/VillageFixture.h"
+#include "../village/VillageClockFixture.h"
 #include "buildings/Building_Control.h"
 #include "buildings/UI_OverInfo.h"
 #include "core/TimeManager.h"
@@ -30,14 +30,11 @@ using std::chrono::seconds;
 const ClockService::TimePoint kStart{seconds(1798275600)};  // 2026-12-26 09:00:00
 constexpr int kHotelTile = 7;
 
-class AwayTimeTest : public VillageFixture {
+class AwayTimeTest : public VillageClockFixture {
 protected:
     void SetUp() override {
-        VillageFixture::SetUp();
-        fake_.Set(kStart);
-        clock_ = std::make_unique<ClockService>(fake_.Source(), &engine_->dispatcher());
-        clock_->MarkReady();
-        ClockService::SetCurrent(clock_.get());
+        VillageClockFixture::SetUp();
+        StartClock(&engine_->dispatcher());  // at kStart
         engine::Random::Shared().Seed(5);
         auto analytics = std::make_unique<RecordingAnalytics>();
         analytics_ = analytics.get();
@@ -53,8 +50,7 @@ protected:
     }
     void TearDown() override {
         engine::TweenManager::Instance().KillAll();
-        ClockService::SetCurrent(nullptr);
-        VillageFixture::TearDown();
+        VillageClockFixture::TearDown();
     }
 
     // The village as its scene makes it: manager (reading its stores), a building object for every
@@ -109,8 +105,6 @@ protected:
     ClockService::TimePoint StampAt(int tile) const { return StampOf(v->DATAS_TileSave.at(tile)); }
     int Mails() const { return static_cast<int>(backend_->CallsOf("PostboxItemSend").size()); }
 
-    engine::FakeClockSource fake_;
-    std::unique_ptr<ClockService> clock_;
     RecordingAnalytics* analytics_ = nullptr;
     platform::RecordingBackend* backend_ = nullptr;
     System_VilleU1* v = nullptr;

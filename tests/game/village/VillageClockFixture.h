@@ -28,9 +28,10 @@ protected:
         VillageFixture::TearDown();
     }
 
-    // The clock service over the fake source, ready and current, at 2026-12-26 09:00.
-    void StartClock() {
-        clock_ = std::make_unique<engine::ClockService>(fake_.Source(), nullptr);
+    // The clock service over the fake source, ready and current, at 2026-12-26 09:00; with a
+    // dispatcher its waits post there.
+    void StartClock(engine::Dispatcher* dispatcher = nullptr) {
+        clock_ = std::make_unique<engine::ClockService>(fake_.Source(), dispatcher);
         clock_->MarkReady();
         engine::ClockService::SetCurrent(clock_.get());
         fake_.Set(std::chrono::system_clock::time_point(std::chrono::seconds(1798275600)));
