@@ -170,20 +170,15 @@ TEST(ToDoListRulesTest, ShortcutsByKindAndScene) {
 
 // ---- The screen in a village
 
-class ToDoListScreenTest : public VillageFixture {
+class ToDoListScreenTest : public VillageSceneFixture {
 protected:
     void SetUp() override {
-        VillageFixture::SetUp();
-        gm_->gameObject().DontDestroyOnLoad();
-        Frames(1);
-        gm_->stepTutorial = 100;
-        gm_->SaveData();
+        VillageSceneFixture::SetUp();
         prefs_->SetString(ToDoListManager::kTimerKey, "2026-12-26T09:00:00Z");
     }
     void TearDown() override {
         engine::SaveLibrary::SetWriteFaultForTests(nullptr);
-        engine::TweenManager::Instance().KillAll();
-        VillageFixture::TearDown();
+        VillageSceneFixture::TearDown();
     }
     ToDoListManager* Load(int village) {
         LoadVillageScene(village);

@@ -27,19 +27,8 @@
 #include "village_features/UnlockManager_VilleU3.h"
 #include "village_features/VisitorManager.h"
 
-class VillageSceneBuildTest : public VillageFixture {
+class VillageSceneBuildTest : public VillageSceneFixture {
 protected:
-    void SetUp() override {
-        VillageFixture::SetUp();
-        gm_->gameObject().DontDestroyOnLoad();
-        Frames(1);
-        gm_->stepTutorial = 100;
-        gm_->SaveData();
-    }
-    void TearDown() override {
-        engine::TweenManager::Instance().KillAll();
-        VillageFixture::TearDown();
-    }
     System_VilleU1* Load(int village) {
         LoadVillageScene(village);
         return System_VilleU1::instance.get();

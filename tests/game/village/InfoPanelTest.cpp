@@ -310,20 +310,7 @@ TEST_F(InfoPanelTest, EveryBuildingsPanelHoldsItsContentOnTheScreenWithoutOverla
 }
 
 // The village scene as built: the building panels open over the inventory, each over its backdrop.
-class BuildingPanelOrderTest : public VillageFixture {
-protected:
-    void SetUp() override {
-        VillageFixture::SetUp();
-        gm_->gameObject().DontDestroyOnLoad();
-        Frames(1);
-        gm_->stepTutorial = 100;
-        gm_->SaveData();
-    }
-    void TearDown() override {
-        engine::TweenManager::Instance().KillAll();
-        VillageFixture::TearDown();
-    }
-};
+class BuildingPanelOrderTest : public VillageSceneFixture {};
 
 TEST_F(BuildingPanelOrderTest, PanelsAndTheirBackdropDrawOverTheInventory) {
     LoadVillageScene(1);

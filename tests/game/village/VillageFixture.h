@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/StoreTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "scenes/VillageScene.h"
 #include "village/System_VilleU1.h"
 
@@ -80,5 +81,22 @@ protected:
         (*types[k])[row] = type;
         (*values[k])[row] = value;
         (*unlocks[k])[row] = unlockLv;
+    }
+};
+
+// A village fixture for tests of the scenes the game builds: the game manager survives the scene
+// loads, past its tutorial and saved.
+class VillageSceneFixture : public VillageFixture {
+protected:
+    void SetUp() override {
+        VillageFixture::SetUp();
+        gm_->gameObject().DontDestroyOnLoad();
+        Frames(1);
+        gm_->stepTutorial = 100;
+        gm_->SaveData();
+    }
+    void TearDown() override {
+        engine::TweenManager::Instance().KillAll();
+        VillageFixture::TearDown();
     }
 };
