@@ -101,8 +101,10 @@ BuildingFigures BuildBuildingFigures(GameObject* top, float rowY, float descY) {
     return figures;
 }
 
-BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& name, float height,
+BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, System_VilleU1& ville, const std::string& name,
                                          float bottomRoom) {
+    BuildingPanelBackdrop(canvas, ville);
+    const float height = kBuildingPanelBody + bottomRoom;
     BuildingPanelBody body;
     // Centred on the screen: the growth of a tall building or a long description spreads over
     // both edges, so even the tallest panel stays on the screen.
@@ -155,7 +157,7 @@ void BuildBuildingInfoPanel(GameObject* canvas, System_VilleU1& ville) {
     BuildingPanelBackdrop(canvas, ville);
     ville.screen_OverVilleInfo = MakeBackdrop(canvas, "Screen_OverVilleInfo", kBackdrop);
 
-    BuildingPanelBody body = BuildBuildingPanelBody(canvas, "Modal_BldInfo", kBuildingPanelBody + 170, 170);
+    BuildingPanelBody body = BuildBuildingPanelBody(canvas, ville, "Modal_BldInfo", 170);
     ville.modal_BldInfo = body.modal;
     ville.group_bldInfoTopContent = body.top;
     ville.group_bldInfoBotContent = body.bottom;

@@ -135,9 +135,7 @@ void BuildHomestayPanels(GameObject* canvas, System_VilleU1& ville, System_Homes
 }  // namespace
 
 void BuildManagePanel(GameObject* canvas, System_VilleU1& ville, System_Homestay* homestay) {
-    BuildingPanelBackdrop(canvas, ville);
-    const BuildingPanelBody body =
-        BuildBuildingPanelBody(canvas, "Modal_BldManage", kBuildingPanelBody + kBottomRoom, kBottomRoom);
+    const BuildingPanelBody body = BuildBuildingPanelBody(canvas, ville, "Modal_BldManage", kBottomRoom);
     WireBody(body, ville);
     GameObject* modal = body.modal;
 

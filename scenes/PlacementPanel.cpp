@@ -95,8 +95,7 @@ void BuildPlacementPanel(GameObject* canvas, System_VilleU1& ville) {
     // panels open over it: they move up to just under this one.
     for (auto* o : {ville.screen_BldInfo.get(), ville.screen_OverVilleInfo.get(), ville.modal_BldInfo.get()})
         if (o && o->parent() == canvas) o->SetAsLastSibling();
-    const BuildingPanelBody body =
-        BuildBuildingPanelBody(canvas, "Modal_BldBuild", kBuildingPanelBody + kBottomRoom, kBottomRoom);
+    const BuildingPanelBody body = BuildBuildingPanelBody(canvas, ville, "Modal_BldBuild", kBottomRoom);
     WireBody(body, ville);
 
     // The price of building: time, lava, workers, over the build button.
