@@ -33,13 +33,11 @@ namespace {
 using engine::ClockService;
 using std::chrono::seconds;
 
-const ClockService::TimePoint kStart{seconds(1798275600)};  // 2026-12-26 09:00:00
-
 class TimeManagerTest : public VillageClockFixture {
 protected:
     void SetUp() override {
         VillageClockFixture::SetUp();
-        VillageClockFixture::StartClock(&engine_->dispatcher());  // at kStart
+        VillageClockFixture::StartClock(&engine_->dispatcher());
         engine::Random::Shared().Seed(11);
         engine_->Step(0.02f);  // the game state's first start
         gm_->stepTutorial = 100;

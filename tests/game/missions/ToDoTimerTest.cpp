@@ -21,13 +21,11 @@ namespace {
 using engine::ClockService;
 using std::chrono::seconds;
 
-const ClockService::TimePoint kStart{seconds(1798275600)};  // 2026-12-26 09:00:00
-
 class ToDoTimerTest : public VillageClockFixture {
 protected:
     void SetUp() override {
         VillageClockFixture::SetUp();
-        StartClock(&engine_->dispatcher());  // at kStart
+        StartClock(&engine_->dispatcher());
         engine::Random::Shared().Seed(5);
         engine_->Step(0.02f);
         gm_->stepTutorial = 100;
