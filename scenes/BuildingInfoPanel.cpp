@@ -20,10 +20,7 @@ using namespace palette;
 namespace {
 
 const Color kSell(0.85f, 0.55f, 0.25f);
-const Color kYieldRow(0.93f, 0.91f, 0.86f);
 const Color kSelf(0.86f, 0.84f, 0.80f);
-
-constexpr const char* kFont = "System/GlobalFont";
 
 // Column and row of each bonus slot in slot order (Top_L .. Bot_R); the middle is the building.
 constexpr std::array<Vec2, 8> kSlotCells{{{-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, 2}, {0, 2}, {1, 2}}};
@@ -65,7 +62,7 @@ void BuildBonusSlots(GameObject* group, BuildingPanelBody& body) {
 void BuildYieldGroups(GameObject* group, BuildingPanelBody& body, bool landmarkGroup) {
     auto row = [&](int index) {
         GameObject* r =
-            MakeModalFrame(group, "Group_Yield" + std::to_string(index + 1), {0.5f, 0}, {0, 71}, {880, 142}, kYieldRow);
+            MakeModalFrame(group, "Group_Yield" + std::to_string(index + 1), {0.5f, 0}, {0, 71}, {880, 142}, kBand);
         body.yieldGroups[static_cast<size_t>(index)] = r;
         return r;
     };
@@ -104,8 +101,10 @@ BuildingFigures BuildBuildingFigures(GameObject* top, float rowY, float descY) {
     return figures;
 }
 
-BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& name, float height,
+BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, System_VilleU1& ville, const std::string& name,
                                          float bottomRoom) {
+    BuildingPanelBackdrop(canvas, ville);
+    const float height = kBuildingPanelBody + bottomRoom;
     BuildingPanelBody body;
     // Centred on the screen: the growth of a tall building or a long description spreads over
     // both edges, so even the tallest panel stays on the screen.
@@ -158,7 +157,7 @@ void BuildBuildingInfoPanel(GameObject* canvas, System_VilleU1& ville) {
     BuildingPanelBackdrop(canvas, ville);
     ville.screen_OverVilleInfo = MakeBackdrop(canvas, "Screen_OverVilleInfo", kBackdrop);
 
-    BuildingPanelBody body = BuildBuildingPanelBody(canvas, "Modal_BldInfo", kBuildingPanelBody + 170, 170);
+    BuildingPanelBody body = BuildBuildingPanelBody(canvas, ville, "Modal_BldInfo", 170);
     ville.modal_BldInfo = body.modal;
     ville.group_bldInfoTopContent = body.top;
     ville.group_bldInfoBotContent = body.bottom;
@@ -195,11 +194,8 @@ void BuildBuildingInfoPanel(GameObject* canvas, System_VilleU1& ville) {
     engine::Ref<System_VilleU1> ref(&ville);
     GameObject* sellGroup = MakeRect(body.modal, "DisableDeleteBld", {0.5f, 0}, {0, 85}, {460, 120});
     ville.disableDeleteBld = sellGroup;
-    engine::Text* sellLabel = nullptr;
-    auto* sell = MakeButton(sellGroup, "Btn_Sell", {0.5f, 0.5f}, {0, 0}, {460, 120}, kSell, &sellLabel);
-    sellLabel->SetFontTerm(kFont);
-    sellLabel->SetTerm("Building/Btn_Sell");
-    sellLabel->fontSize = 44;
+    auto* sell =
+        MakeTermButton(sellGroup, "Btn_Sell", {0.5f, 0.5f}, {0, 0}, {460, 120}, kSell, "Building/Btn_Sell", 44);
     sell->onClick.Bind("System_VilleU1::ActiveDeleteModal", [ref] {
         if (auto* v = ref.get()) v->ActiveDeleteModal();
     });

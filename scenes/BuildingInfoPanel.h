@@ -56,8 +56,9 @@ void BuildYieldGroups(engine::GameObject* group, BuildingPanelBody& body, bool l
 // group, each clear of the next whatever the rank. A panel is this plus its bottom room.
 constexpr float kBuildingPanelBody = 1300;
 
-// A hidden building panel named `name` on `canvas`, `height` units tall.
-BuildingPanelBody BuildBuildingPanelBody(engine::GameObject* canvas, const std::string& name, float height,
+// A hidden building panel named `name` on `canvas`, kBuildingPanelBody + `bottomRoom` units tall,
+// over the shared backdrop (made first when missing).
+BuildingPanelBody BuildBuildingPanelBody(engine::GameObject* canvas, System_VilleU1& ville, const std::string& name,
                                          float bottomRoom);
 
 // The shared dim backdrop of the building panels ("Screen_BldInfo"), made once and hidden.

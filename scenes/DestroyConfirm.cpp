@@ -17,15 +17,6 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace palette;
 
-namespace {
-
-const Color kDanger(0.85f, 0.38f, 0.32f);
-const Color kGrey(0.62f, 0.62f, 0.62f);
-
-constexpr const char* kFont = "System/GlobalFont";
-
-}  // namespace
-
 void BuildDestroyConfirm(GameObject* canvas, System_VilleU1& ville) {
     if (!ville.screenBlack_Depth2) {
         ville.screenBlack_Depth2 = MakeBackdrop(canvas, "screenBlack_Depth2", kBackdrop);
@@ -34,12 +25,12 @@ void BuildDestroyConfirm(GameObject* canvas, System_VilleU1& ville) {
     ville.modal_ConfirmDestroy = modal;
 
     auto* title = MakeLabel(modal, "Txt_Title", {0.5f, 1}, {0, -70}, {760, 90}, 52, kInk);
-    title->SetTerm("Village/Title_Demolish", kFont);
+    title->SetTerm("Village/Title_Demolish", kGlobalFont);
     // The text sits at the top and grows down; the frame takes its height + 480.
     auto* desc = MakeLabel(modal, "txt_descDestory", {0.5f, 1}, {0, -150}, {780, 100}, 38, kInk);
     desc->transform().pivot = {0.5f, 1};
     desc->wrap = true;
-    desc->SetFontTerm(kFont);
+    desc->SetFontTerm(kGlobalFont);
     ville.txt_descDestory = desc;
 
     GameObject* workers = MakeRect(modal, "group_returnWorker", {0.5f, 0}, {0, 230}, {400, 90});

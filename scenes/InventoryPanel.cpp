@@ -27,8 +27,6 @@ using namespace palette;
 
 namespace {
 
-const Color kCell(1.0f, 0.99f, 0.96f);
-const Color kButton(0.30f, 0.55f, 0.85f);
 const Color kCancel(0.60f, 0.60f, 0.62f);
 const Color kBuildAble(0.36f, 0.70f, 0.40f);
 const Color kBuilded(0.55f, 0.55f, 0.58f);
@@ -62,7 +60,7 @@ GameObject* Badge(GameObject* parent, const std::string& name, Vec2 pos, Vec2 si
 // The cell model "Item_Inventory": one copy as a card with its button over the whole cell.
 void InventoryCell(GameObject& root, const System_VilleU1* ville) {
     root.transform.sizeDelta = {1000, kCellHeight - 10};
-    root.AddComponent<engine::Image>()->color = kCell;
+    root.AddComponent<engine::Image>()->color = kCard;
     auto* item = root.AddComponent<Item_Inven>();
     item->image_Bld = MakeImage(&root, "Img_Building", {0, 0.5f}, {100, 0}, {160, 160}, kPicture);
     auto* typeBox = MakeImage(&root, "Box_Type", {0, 0.5f}, {230, 40}, {64, 64}, kTypeIcon);
@@ -147,7 +145,7 @@ void BuildSaleConfirmation(GameObject* canvas, System_VilleU1& ville) {
     desc->verticalAlignment = engine::Text::VAlign::Top;
     ville.txt_returnGold = MakeTermLabel(modal, "Txt_ReturnGold", {0.5f, 0.5f}, {0, -20}, {600, 80}, 52, kInk);
 
-    auto* confirm = MakeTermButton(modal, "Btn_ConfirmDelete", {0.5f, 0}, {170, 90}, {300, 110}, kButton,
+    auto* confirm = MakeTermButton(modal, "Btn_ConfirmDelete", {0.5f, 0}, {170, 90}, {300, 110}, kAction,
                                "Inventory/Btn_Sell", 40);
     // The sale leaves the confirmation open by itself; the same button closes it.
     BindVille(confirm, "System_VilleU1::DeleteInvenItem", ville, &System_VilleU1::DeleteInvenItem);
@@ -161,7 +159,7 @@ void BuildSaleConfirmation(GameObject* canvas, System_VilleU1& ville) {
 
 void BuildInventoryPanel(GameObject* canvas, System_VilleU1& ville) {
     // The menu button opens the panel in its menu mode, on the whole list.
-    auto* open = MakeTermButton(canvas, "Btn_MenuInventory", {0, 0}, {150, 110}, {250, 130}, kButton,
+    auto* open = MakeTermButton(canvas, "Btn_MenuInventory", {0, 0}, {150, 110}, {250, 130}, kAction,
                             "Inventory/Btn_Inventory", 40);
     engine::Ref<System_VilleU1> ref(&ville);
     open->onClick.Bind("System_VilleU1::InventoryConverter", 0, [ref] {

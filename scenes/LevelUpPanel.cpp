@@ -19,13 +19,9 @@ using namespace palette;
 
 namespace {
 
-const Color kRow(1.0f, 0.99f, 0.96f);
-const Color kBlue(0.30f, 0.55f, 0.85f);
-const Color kGrey(0.62f, 0.62f, 0.62f);
 const Color kStar(0.98f, 0.80f, 0.25f);
 const Color kChosen(0.35f, 0.75f, 0.45f);
 
-constexpr const char* kFont = "System/GlobalFont";
 constexpr float kWidth = 1000;
 constexpr float kHeight = 1400;
 constexpr float kCellWidth = 265;
@@ -50,7 +46,7 @@ engine::Prefab CellTemplate() {
         root.transform.anchorMin = {0, 0.5f};
         root.transform.anchorMax = {0, 0.5f};
         root.transform.sizeDelta = {245, 245};
-        root.AddComponent<engine::Image>()->color = kRow;
+        root.AddComponent<engine::Image>()->color = kCard;
         root.AddComponent<engine::Button>();
         Box(&root, "Img_Building", {0.5f, 0.5f}, {0, 20}, {180, 160}, kPicture);
         auto* stars = MakeLabel(&root, "Txt_Stars", {0.5f, 0}, {0, 30}, {240, 44}, 32, kStar);
@@ -84,7 +80,7 @@ void BuildOverConfirm(GameObject* canvas, System_VilleU1& ville) {
     auto* info = MakeTermLabel(modal, "txt_overMaterialInfo", {0.5f, 1}, {0, -90}, {760, 100}, 40, kInk);
     info->wrap = true;
     ville.txt_overMaterialInfo = info;
-    BindVille(MakeTermButton(modal, "Btn_Confirm", {0.5f, 0}, {170, 90}, {300, 110}, kBlue, "Config/Btn_Confirm", 40),
+    BindVille(MakeTermButton(modal, "Btn_Confirm", {0.5f, 0}, {170, 90}, {300, 110}, kAction, "Config/Btn_Confirm", 40),
          "System_VilleU1::ConfirmOverMaterial", ville, &System_VilleU1::ConfirmOverMaterial);
     BindVille(MakeTermButton(modal, "Btn_Cancel", {0.5f, 0}, {-170, 90}, {300, 110}, kGrey, "Config/Btn_Cancel", 40),
          "System_VilleU1::DeactiveOverMaterialConfirm", ville, &System_VilleU1::DeactiveOverMaterialConfirm);
@@ -119,12 +115,12 @@ void BuildLevelUpPanel(GameObject* canvas, System_VilleU1& ville) {
     effect->wrap = true;
     ville.txt_LvUpBonusEffect = effect;
 
-    GameObject* score = Box(modal, "group_score", {0.5f, 1}, {0, -330}, {920, 120}, kRow);
+    GameObject* score = Box(modal, "group_score", {0.5f, 1}, {0, -330}, {920, 120}, kCard);
     ValueRow(score, ville.txt_LvUP_L_Score, ville.txt_LvUP_R_Score, "Score");
-    GameObject* gold = Box(modal, "group_materialStat1", {0.5f, 1}, {0, -460}, {920, 120}, kRow);
+    GameObject* gold = Box(modal, "group_materialStat1", {0.5f, 1}, {0, -460}, {920, 120}, kCard);
     ville.group_materialStat1 = gold;
     ValueRow(gold, ville.txt_LvUP_L_Gold, ville.txt_LvUP_R_Gold, "Gold");
-    GameObject* yield = Box(modal, "group_materialStat2", {0.5f, 1}, {0, -590}, {920, 120}, kRow);
+    GameObject* yield = Box(modal, "group_materialStat2", {0.5f, 1}, {0, -590}, {920, 120}, kCard);
     ville.group_materialStat2 = yield;
     ValueRow(yield, ville.txt_LvUP_L_Reward, ville.txt_LvUP_R_Reward, "Reward");
     const char* icons[3] = {"group_materialIcon1", "group_materialIcon2", "group_materialIcon3"};
@@ -135,7 +131,7 @@ void BuildLevelUpPanel(GameObject* canvas, System_VilleU1& ville) {
     }
 
     // Materials: the box grows by one cell width per spare copy.
-    GameObject* materials = Box(modal, "group_materials", {0.5f, 1}, {0, -830}, {920, 300}, kRow);
+    GameObject* materials = Box(modal, "group_materials", {0.5f, 1}, {0, -830}, {920, 300}, kCard);
     ville.txt_LvUP_ChooseMaterial =
         MakeTermLabel(materials, "txt_LvUP_ChooseMaterial", {1, 1}, {-120, -30}, {220, 50}, 36, kInk);
     GameObject* box = MakeRect(materials, "box_Material", {0, 0.5f}, {0, -20}, {kCellWidth, 250});
@@ -161,12 +157,12 @@ void BuildLevelUpPanel(GameObject* canvas, System_VilleU1& ville) {
 
     engine::Text* levelUpLabel = nullptr;
     auto* levelUp = MakeButton(modal, "Btn_LevelUp", {0.5f, 0}, {200, 130}, {420, 130}, Color::White(), &levelUpLabel);
-    levelUpLabel->SetTerm("Village/Btn_LevelUp", kFont);
+    levelUpLabel->SetTerm("Village/Btn_LevelUp", kGlobalFont);
     levelUpLabel->fontSize = 44;
     ville.btnImg_levelUp = levelUp->gameObject().GetComponent<engine::Image>();
     BindVille(levelUp, "System_VilleU1::LevelUpDecider", ville, &System_VilleU1::LevelUpDecider);
     BindVille(
-        MakeTermButton(modal, "Btn_AutoPick", {0.5f, 0}, {-250, 130}, {320, 130}, kBlue, "Village/Btn_AutoSelect", 40),
+        MakeTermButton(modal, "Btn_AutoPick", {0.5f, 0}, {-250, 130}, {320, 130}, kAction, "Village/Btn_AutoSelect", 40),
         "System_VilleU1::LevelUpMaterialAutoPick", ville, &System_VilleU1::LevelUpMaterialAutoPick);
     BindVille(MakeTermButton(modal, "Btn_Cancel", {1, 1}, {-90, -70}, {120, 100}, kGrey, "Config/Btn_Cancel", 40),
          "System_VilleU1::LevelUpCancel", ville, &System_VilleU1::LevelUpCancel);

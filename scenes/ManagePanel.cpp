@@ -21,11 +21,6 @@ using namespace palette;
 
 namespace {
 
-const Color kLevelUp(0.30f, 0.55f, 0.85f);
-const Color kDemolish(0.85f, 0.38f, 0.32f);
-const Color kGrey(0.62f, 0.62f, 0.62f);
-const Color kRow(0.93f, 0.91f, 0.86f);
-const Color kDetail(1.0f, 0.99f, 0.96f);
 
 // Under the bottom group: the buttons, the bonus row and the view row over them.
 constexpr float kBottomRoom = 330;
@@ -76,7 +71,7 @@ void BuildBonusDetail(GameObject* modal, System_VilleU1& ville) {
     constexpr Vec2 kPlace{0, 640};
     GameObject* anchor = MakeRect(modal, "rect_bonusDetail", {0.5f, 0}, kPlace, {10, 10});
     ville.rect_bonusDetail = anchor;
-    GameObject* popup = MakeModalFrame(modal, "BldManageBonusDetail", {0.5f, 0}, kPlace, {700, 560}, kDetail);
+    GameObject* popup = MakeModalFrame(modal, "BldManageBonusDetail", {0.5f, 0}, kPlace, {700, 560}, kCard);
     ville.bldManageBonusDetail = popup;
     MakeTermLabel(popup, "Txt_Title", {0.5f, 1}, {0, -55}, {540, 56}, 38, kInk, "Building/Title_BonusDetail");
     static constexpr std::array<const char*, 6> kCaptions{"Building/Detail_Neighbour", "Building/Detail_View",
@@ -140,9 +135,7 @@ void BuildHomestayPanels(GameObject* canvas, System_VilleU1& ville, System_Homes
 }  // namespace
 
 void BuildManagePanel(GameObject* canvas, System_VilleU1& ville, System_Homestay* homestay) {
-    BuildingPanelBackdrop(canvas, ville);
-    const BuildingPanelBody body =
-        BuildBuildingPanelBody(canvas, "Modal_BldManage", kBuildingPanelBody + kBottomRoom, kBottomRoom);
+    const BuildingPanelBody body = BuildBuildingPanelBody(canvas, ville, "Modal_BldManage", kBottomRoom);
     WireBody(body, ville);
     GameObject* modal = body.modal;
 
@@ -155,17 +148,17 @@ void BuildManagePanel(GameObject* canvas, System_VilleU1& ville, System_Homestay
     scenery->alignment = engine::Text::HAlign::Left;
     ville.txt_bldManageScenery = scenery;
 
-    GameObject* bonus = MakeModalFrame(modal, "Group_Bonus", {0.5f, 0}, {0, 205}, {880, 124}, kRow);
+    GameObject* bonus = MakeModalFrame(modal, "Group_Bonus", {0.5f, 0}, {0, 205}, {880, 124}, kBand);
     bonus->SetActive(true);
     ville.txt_bldManageSurroundBounus = Figure(bonus, "txt_bldManageSurroundBounus", -260, 320, "Building/Title_SurroundBonus");
     ville.txt_bldManageTotalBonus = Figure(bonus, "txt_bldManageTotalBonus", 80, 320, "Building/Title_TotalBonus");
-    BindVille(MakeTermButton(bonus, "Btn_BonusDetail", {0.5f, 0.5f}, {330, 0}, {180, 90}, kLevelUp,
+    BindVille(MakeTermButton(bonus, "Btn_BonusDetail", {0.5f, 0.5f}, {330, 0}, {180, 90}, kAction,
                              "Building/Btn_BonusDetail", 30),
               "System_VilleU1::ActiveBldManageBonusDetail", ville, &System_VilleU1::ActiveBldManageBonusDetail);
 
-    BindVille(MakeTermButton(modal, "Btn_LevelUp", {0.5f, 0}, {-220, 78}, {400, 110}, kLevelUp, "Village/Btn_LevelUp", 42),
+    BindVille(MakeTermButton(modal, "Btn_LevelUp", {0.5f, 0}, {-220, 78}, {400, 110}, kAction, "Village/Btn_LevelUp", 42),
               "System_VilleU1::LevelUpBuilding", ville, &System_VilleU1::LevelUpBuilding);
-    BindVille(MakeTermButton(modal, "Btn_Demolish", {0.5f, 0}, {220, 78}, {400, 110}, kDemolish,
+    BindVille(MakeTermButton(modal, "Btn_Demolish", {0.5f, 0}, {220, 78}, {400, 110}, kDanger,
                              "Village/Btn_Demolish", 42),
               "System_VilleU1::DestroyBuilding", ville, &System_VilleU1::DestroyBuilding);
     BuildHomestayButton(modal, ville, homestay);

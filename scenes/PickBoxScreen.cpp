@@ -23,8 +23,6 @@ using namespace palette;
 
 namespace {
 
-const Color kCard(1.0f, 0.99f, 0.96f);
-const Color kGoldButton(0.30f, 0.55f, 0.85f);
 const Color kMatiButton(0.55f, 0.42f, 0.80f);
 const Color kBadge(0.96f, 0.55f, 0.20f);
 
@@ -65,7 +63,7 @@ void BuildSlotCard(GameObject* cards, System_VilleU1& ville, int slot) {
 
     // A frame the price draws on, white so the frame the offer later sets shows its own colour.
     auto* price = MakeImage(card, "Btn_Price", {0.5f, 0}, {0, 52}, {212, 72}, Color::White(),
-                            ButtonFrameFor(slot < 3 ? kGoldButton : kMatiButton));
+                            ButtonFrameFor(slot < 3 ? kAction : kMatiButton));
     ville.pick_buyBtn[s] = price;
     MakeImage(&price->gameObject(), "Icon_Currency", {0, 0.5f}, {32, 0}, {40, 40}, Color::White(),
               CurrencyIcon(ville, slot >= 3));
@@ -108,7 +106,7 @@ void BuildScreen(GameObject* canvas, System_VilleU1& ville) {
                   CurrencyIcon(ville, mati));
         return button;
     };
-    auto* gold = reroll("Btn_RepickGold", -230, kGoldButton, false);
+    auto* gold = reroll("Btn_RepickGold", -230, kAction, false);
     BindVille(gold, "System_VilleU1::RepickViaGold", ville, &System_VilleU1::RepickViaGold);
     // Cheap rerolls read "Free" until a price is written over it.
     ville.txt_repickGoldPrice = MakeTermLabel(&gold->gameObject(), "Txt_Price", {0.5f, 0.5f}, {40, 0}, {280, 90}, 44,
@@ -181,7 +179,7 @@ void BuildDetailCard(GameObject* canvas, System_VilleU1& ville) {
     ville.txt_pickInfoResType4_Timer = parts.shopTimer;
 
     auto* price = MakeImage(card, "Btn_Price", {0.5f, 0}, {0, 85}, {460, 120}, Color::White(),
-                            ButtonFrameFor(kGoldButton));
+                            ButtonFrameFor(kAction));
     ville.bldPickInfo_CostBtn = price;
     ville.bldPickInfo_CostIcon =
         MakeImage(&price->gameObject(), "Icon_Currency", {0, 0.5f}, {70, 0}, {64, 64}, Color::White(),
@@ -239,7 +237,7 @@ void BuildPickBoxScreen(GameObject* canvas, System_VilleU1& ville) {
 }
 
 void BuildPickBoxMenuButton(GameObject* canvas, System_VilleU1& ville) {
-    auto* open = MakeTermButton(canvas, "Btn_MenuPickbox", {1, 0}, {-150, 110}, {250, 130}, kGoldButton,
+    auto* open = MakeTermButton(canvas, "Btn_MenuPickbox", {1, 0}, {-150, 110}, {250, 130}, kAction,
                                 "Pick/Btn_PickBox", 40);
     BindVille(open, "System_VilleU1::ActivePickModal", ville, &System_VilleU1::ActivePickModal);
     auto* badge = MakeImage(&open->gameObject(), "Alarm_Pickbox", {1, 1}, {-12, -12}, {56, 56}, kBadge);

@@ -22,7 +22,6 @@ namespace {
 const Color kDark(0, 0, 0, 0.7f);
 const Color kBuild(0.25f, 0.60f, 0.35f);
 const Color kCancel(0.55f, 0.55f, 0.60f);
-const Color kCostRow(0.93f, 0.91f, 0.86f);
 const Color kCostIcon(0.85f, 0.45f, 0.25f);
 
 // Under the bottom group: the build button, the cost row and the cost caption over it.
@@ -96,13 +95,12 @@ void BuildPlacementPanel(GameObject* canvas, System_VilleU1& ville) {
     // panels open over it: they move up to just under this one.
     for (auto* o : {ville.screen_BldInfo.get(), ville.screen_OverVilleInfo.get(), ville.modal_BldInfo.get()})
         if (o && o->parent() == canvas) o->SetAsLastSibling();
-    const BuildingPanelBody body =
-        BuildBuildingPanelBody(canvas, "Modal_BldBuild", kBuildingPanelBody + kBottomRoom, kBottomRoom);
+    const BuildingPanelBody body = BuildBuildingPanelBody(canvas, ville, "Modal_BldBuild", kBottomRoom);
     WireBody(body, ville);
 
     // The price of building: time, lava, workers, over the build button.
     GameObject* cost = MakeRect(body.modal, "Group_Cost", {0.5f, 0}, {0, 220}, {880, 120});
-    cost->AddComponent<engine::Image>()->color = kCostRow;
+    cost->AddComponent<engine::Image>()->color = kBand;
     MakeTermLabel(cost, "Txt_CostTitle", {0.5f, 1}, {0, 30}, {600, 44}, 30, kSoftInk, "Building/Title_BuildCost");
     ville.txt_bldBuildCost_Time = CostChip(cost, "Chip_Time", -290, "Building/Title_BuildTime");
     ville.txt_bldBuildCost_Lava = CostChip(cost, "Chip_Lava", 0, "Building/Title_Lava");

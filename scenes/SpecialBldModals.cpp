@@ -26,8 +26,6 @@ using namespace palette;
 namespace {
 
 constexpr float kWidth = 940;
-const Color kRow(1.0f, 0.99f, 0.96f);
-const Color kBlue(0.30f, 0.55f, 0.85f);
 const Color kFx(1.0f, 0.85f, 0.30f, 0.9f);
 
 engine::Text* Figure(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, float fontSize) {
@@ -68,7 +66,7 @@ GameObject* BuildModal(GameObject* canvas, SpecialModal& ui, const Layout& l, Co
     for (size_t k = 0; k < 3; ++k) {
         GameObject* row = MakeRect(modal, "group_Buff" + std::to_string(k + 1), {0.5f, 0},
                                    {0, 760.0f - 150.0f * static_cast<float>(k)}, {860, 130});
-        row->AddComponent<engine::Image>()->color = kRow;
+        row->AddComponent<engine::Image>()->color = kCard;
         auto* caption = MakeTermLabel(row, "Caption", {0, 0.5f}, {150, 0}, {260, 60}, 34, kInk, l.captions[k]);
         caption->alignment = engine::Text::HAlign::Center;
         caption->verticalAlignment = engine::Text::VAlign::Middle;
@@ -77,7 +75,7 @@ GameObject* BuildModal(GameObject* canvas, SpecialModal& ui, const Layout& l, Co
         ui.txt_buff[2 * k + 1] = Figure(row, "txt_Buff_R", {270, 0}, {220, 60}, 40);
     }
     engine::Text* label = nullptr;
-    auto* button = MakeButton(modal, "btn_Upgrade", {0.5f, 0}, {0, 170}, {560, 170}, kBlue, &label);
+    auto* button = MakeButton(modal, "btn_Upgrade", {0.5f, 0}, {0, 170}, {560, 170}, kAction, &label);
     label->SetTerm("SpecialBld/Btn_Upgrade", "System/GlobalFont");
     label->fontSize = 40;
     label->gameObject().transform.anchoredPosition = {0, 40};

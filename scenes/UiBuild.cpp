@@ -19,7 +19,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kGlobalFont = "System/GlobalFont";
 constexpr const char* kPopupFrame = "atlas_global/Frame_Popup";
 constexpr float kButtonLabelInset = 14;
 

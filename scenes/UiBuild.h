@@ -30,6 +30,9 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
                            engine::Vec2 position, engine::Vec2 size, engine::Color color,
                            engine::Text** label = nullptr);
 
+// The font term of the village panels' labels.
+inline constexpr const char* kGlobalFont = "System/GlobalFont";
+
 // The village panels' shared look.
 namespace palette {
 inline constexpr engine::Color kPanel(0.97f, 0.95f, 0.90f);
@@ -42,6 +45,11 @@ inline constexpr engine::Color kTypeIcon(0.25f, 0.60f, 0.58f);
 inline constexpr engine::Color kRare(0.53f, 0.47f, 0.82f);
 inline constexpr engine::Color kHoly(0.93f, 0.72f, 0.25f);
 inline constexpr engine::Color kYieldIcon(0.55f, 0.70f, 0.45f);
+inline constexpr engine::Color kCard(1.0f, 0.99f, 0.96f);
+inline constexpr engine::Color kBand(0.93f, 0.91f, 0.86f);
+inline constexpr engine::Color kAction(0.30f, 0.55f, 0.85f);
+inline constexpr engine::Color kGrey(0.62f, 0.62f, 0.62f);
+inline constexpr engine::Color kDanger(0.85f, 0.38f, 0.32f);
 }  // namespace palette
 
 // A hidden full-screen backdrop that swallows the taps behind a modal.

@@ -368,7 +368,9 @@ TEST_F(SaveLibraryTest, EveryRecoveryIsToldWithItsFileAndOutcome) {
         fs::remove_all(File("SaveData"));
         SaveLibrary::ClearCache();
         told.clear();
-        if (c.withBackup) ASSERT_TRUE(SaveLibrary::Save("k", 1, Enc(path)));
+        if (c.withBackup) {
+            ASSERT_TRUE(SaveLibrary::Save("k", 1, Enc(path)));
+        }
         ASSERT_TRUE(SaveLibrary::Save("k", 2, Enc(path)));
         if (c.damaged) WriteBytes(File(path), "damaged");
         else fs::remove(File(path));

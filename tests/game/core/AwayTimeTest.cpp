@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../RecordingAnalytics.h"
-#include "../village/VillageFixture.h"
+#include "../village/VillageClockFixture.h"
 #include "buildings/Building_Control.h"
 #include "buildings/UI_OverInfo.h"
 #include "core/TimeManager.h"
@@ -27,17 +27,13 @@ namespace {
 using engine::ClockService;
 using std::chrono::seconds;
 
-const ClockService::TimePoint kStart{seconds(1798275600)};  // 2026-12-26 09:00:00
 constexpr int kHotelTile = 7;
 
-class AwayTimeTest : public VillageFixture {
+class AwayTimeTest : public VillageClockFixture {
 protected:
     void SetUp() override {
-        VillageFixture::SetUp();
-        fake_.Set(kStart);
-        clock_ = std::make_unique<ClockService>(fake_.Source(), &engine_->dispatcher());
-        clock_->MarkReady();
-        ClockService::SetCurrent(clock_.get());
+        VillageClockFixture::SetUp();
+        StartClock(&engine_->dispatcher());
         engine::Random::Shared().Seed(5);
         auto analytics = std::make_unique<RecordingAnalytics>();
         analytics_ = analytics.get();
@@ -53,8 +49,7 @@ protected:
     }
     void TearDown() override {
         engine::TweenManager::Instance().KillAll();
-        ClockService::SetCurrent(nullptr);
-        VillageFixture::TearDown();
+        VillageClockFixture::TearDown();
     }
 
     // The village as its scene makes it: manager (reading its stores), a building object for every
@@ -109,8 +104,6 @@ protected:
     ClockService::TimePoint StampAt(int tile) const { return StampOf(v->DATAS_TileSave.at(tile)); }
     int Mails() const { return static_cast<int>(backend_->CallsOf("PostboxItemSend").size()); }
 
-    engine::FakeClockSource fake_;
-    std::unique_ptr<ClockService> clock_;
     RecordingAnalytics* analytics_ = nullptr;
     platform::RecordingBackend* backend_ = nullptr;
     System_VilleU1* v = nullptr;
@@ -119,8 +112,8 @@ protected:
 
 TEST_F(AwayTimeTest, WhileAwayGoldWaitsButConstructionAndThePickBoxRunOn) {
     v = MakeVillage("V001");
-    Stand(kHotelTile, NumberOfType(2), 3, 60, kStart);
-    Stand(5, NumberOfType(1), 1, 100, kStart, 1);
+    Stand(kHotelTile, NumberOfType(2), 3, 60, kClockStart);
+    Stand(5, NumberOfType(1), 1, 100, kClockStart, 1);
     engine::GameObject::Destroy(&v->gameObject());
     engine_->Step(0.0f);
     OpenVillage();
@@ -152,7 +145,7 @@ TEST_F(AwayTimeTest, WhileAwayGoldWaitsButConstructionAndThePickBoxRunOn) {
 
 TEST_F(AwayTimeTest, TimePassedAcrossARestartIsPaidOnTheFirstTick) {
     v = MakeVillage("V001");
-    Stand(kHotelTile, NumberOfType(2), 3, 60, kStart);
+    Stand(kHotelTile, NumberOfType(2), 3, 60, kClockStart);
     engine::GameObject::Destroy(&v->gameObject());
     engine_->Step(0.0f);
     OpenVillage();
@@ -176,16 +169,16 @@ TEST_F(AwayTimeTest, TheShiftRoundsTheAwayTimeAndStaysInThePast) {
     };
     for (const Case& c : {Case{3.9, 0}, Case{10.5, 10}, Case{11.5, 12}, Case{-3600, 0}}) {
         SCOPED_TRACE(c.away);
-        fake_.Set(kStart);
+        fake_.Set(kClockStart);
         data_->ES3_DATAS_Inventory("delete");
         data_->ES3_DATAS_BuildingCount("delete");
         data_->ES3_DATAS_TileSave("delete");
         v = MakeVillage("V001");
-        const auto old = kStart - seconds(30);
+        const auto old = kClockStart - seconds(30);
         Stand(kHotelTile, NumberOfType(2), 3, 600, old);
         Stand(8, NumberOfType(1), 3, 600, old);      // residences earn no gold: not moved
         Stand(9, NumberOfType(2), 1, 600, old);      // a construction runs on: not moved
-        Stand(10, NumberOfType(4), 3, 600, kStart + seconds(5));  // collected after the last tick
+        Stand(10, NumberOfType(4), 3, 600, kClockStart + seconds(5));  // collected after the last tick
         // Village 2's file, not loaded, moves too.
         TileSaveMap other;
         other.insert_or_assign(3, TileEntry{NumberOfType(3), 1, 3, ClockService::InvariantStamp(old), 600}.ToRecord());
@@ -246,7 +239,7 @@ TEST_F(AwayTimeTest, ALongAbsenceSendsOneGiftASecondAfterTheResume) {
     };
     for (const Case& c : {Case{3 * 86400.0, 1, "Mati"}, Case{2 * 86400.0, 0, ""}, Case{-7 * 86400.0, 0, ""}}) {
         SCOPED_TRACE(c.away);
-        fake_.Set(kStart);
+        fake_.Set(kClockStart);
         OpenVillage();
         Play(2);
         backend_->ClearCalls();

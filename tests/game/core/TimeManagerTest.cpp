@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "../village/VillageFixture.h"
+#include "../village/VillageClockFixture.h"
 #include "buildings/Building_Control.h"
 #include "buildings/UI_OverInfo.h"
 #include "engine/base/Log.h"
@@ -33,16 +33,11 @@ namespace {
 using engine::ClockService;
 using std::chrono::seconds;
 
-const ClockService::TimePoint kStart{seconds(1798275600)};  // 2026-12-26 09:00:00
-
-class TimeManagerTest : public VillageFixture {
+class TimeManagerTest : public VillageClockFixture {
 protected:
     void SetUp() override {
-        VillageFixture::SetUp();
-        fake_.Set(kStart);
-        clock_ = std::make_unique<ClockService>(fake_.Source(), &engine_->dispatcher());
-        clock_->MarkReady();
-        ClockService::SetCurrent(clock_.get());
+        VillageClockFixture::SetUp();
+        VillageClockFixture::StartClock(&engine_->dispatcher());
         engine::Random::Shared().Seed(11);
         engine_->Step(0.02f);  // the game state's first start
         gm_->stepTutorial = 100;
@@ -50,8 +45,7 @@ protected:
     }
     void TearDown() override {
         engine::TweenManager::Instance().KillAll();
-        ClockService::SetCurrent(nullptr);
-        VillageFixture::TearDown();
+        VillageClockFixture::TearDown();
     }
 
     // A village over empty stores (the village reads its stores when it is made).
@@ -117,8 +111,6 @@ protected:
     double Age(int tile) const { return clock_->SecondsSince(v->TileAt(tile)->stamp); }
     std::string Pref(const std::string& key) const { return prefs_->GetString(key); }
 
-    engine::FakeClockSource fake_;
-    std::unique_ptr<ClockService> clock_;
     System_VilleU1* v = nullptr;
     TimeManager* timer = nullptr;
 };

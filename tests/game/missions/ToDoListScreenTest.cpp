@@ -5,7 +5,6 @@
 // screen's texts in every language.
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "../village/VillageFixture.h"
 #include "core/DataManager.h"
@@ -171,28 +170,18 @@ TEST(ToDoListRulesTest, ShortcutsByKindAndScene) {
 
 // ---- The screen in a village
 
-class ToDoListScreenTest : public VillageFixture {
+class ToDoListScreenTest : public VillageSceneFixture {
 protected:
     void SetUp() override {
-        VillageFixture::SetUp();
-        gm_->gameObject().DontDestroyOnLoad();
-        Frames(1);
-        gm_->stepTutorial = 100;
-        gm_->SaveData();
+        VillageSceneFixture::SetUp();
         prefs_->SetString(ToDoListManager::kTimerKey, "2026-12-26T09:00:00Z");
     }
     void TearDown() override {
         engine::SaveLibrary::SetWriteFaultForTests(nullptr);
-        engine::TweenManager::Instance().KillAll();
-        VillageFixture::TearDown();
+        VillageSceneFixture::TearDown();
     }
     ToDoListManager* Load(int village) {
-        const int index = 2 + village;
-        if (registered_.insert(village).second)
-            engine_->RegisterScene("Ville" + std::to_string(village), index,
-                                   [village](engine::Scene& s) { scenes::BuildVillageScene(s, village); });
-        engine_->LoadScene(index);
-        Frames(2);
+        LoadVillageScene(village);
         return ToDoListManager::instance.get();
     }
     void Add(ToDoListManager& todo, int kind, const std::string& record) {
@@ -215,7 +204,6 @@ protected:
             if (row.typeButton[static_cast<size_t>(b)]->activeSelf() != (b == button)) return false;
         return true;
     }
-    std::set<int> registered_;
 };
 
 TEST_F(ToDoListScreenTest, SectionsFollowTheVillageAndTheContentGrowsAndShrinksWithThem) {

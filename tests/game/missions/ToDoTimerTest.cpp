@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "../village/VillageFixture.h"
+#include "../village/VillageClockFixture.h"
 #include "core/TimeManager.h"
 #include "engine/base/Random.h"
 #include "engine/services/ClockService.h"
@@ -21,23 +21,17 @@ namespace {
 using engine::ClockService;
 using std::chrono::seconds;
 
-const ClockService::TimePoint kStart{seconds(1798275600)};  // 2026-12-26 09:00:00
-
-class ToDoTimerTest : public VillageFixture {
+class ToDoTimerTest : public VillageClockFixture {
 protected:
     void SetUp() override {
-        VillageFixture::SetUp();
-        fake_.Set(kStart);
-        clock_ = std::make_unique<ClockService>(fake_.Source(), &engine_->dispatcher());
-        clock_->MarkReady();
-        ClockService::SetCurrent(clock_.get());
+        VillageClockFixture::SetUp();
+        StartClock(&engine_->dispatcher());
         engine::Random::Shared().Seed(5);
         engine_->Step(0.02f);
         gm_->stepTutorial = 100;
     }
     void TearDown() override {
-        ClockService::SetCurrent(nullptr);
-        VillageFixture::TearDown();
+        VillageClockFixture::TearDown();
     }
     // The scene's clock with the mission list and its countdown label; ticks start on whole
     // seconds from here.
@@ -69,8 +63,6 @@ protected:
     }
     double StampAge() const { return clock_->SecondsSince(prefs_->GetString("ToDoTimer")); }
 
-    engine::FakeClockSource fake_;
-    std::unique_ptr<ClockService> clock_;
     System_VilleU1* ville = nullptr;
     ToDoListManager* todo = nullptr;
     engine::Text* label = nullptr;

@@ -3,7 +3,6 @@
 // and the sections that open with the village's level.
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "../village/VillageFixture.h"
 #include "buildings/Tile_Control.h"
@@ -28,29 +27,12 @@
 #include "village_features/UnlockManager_VilleU3.h"
 #include "village_features/VisitorManager.h"
 
-class VillageSceneBuildTest : public VillageFixture {
+class VillageSceneBuildTest : public VillageSceneFixture {
 protected:
-    void SetUp() override {
-        VillageFixture::SetUp();
-        gm_->gameObject().DontDestroyOnLoad();
-        Frames(1);
-        gm_->stepTutorial = 100;
-        gm_->SaveData();
-    }
-    void TearDown() override {
-        engine::TweenManager::Instance().KillAll();
-        VillageFixture::TearDown();
-    }
     System_VilleU1* Load(int village) {
-        const int index = 2 + village;
-        if (registered_.insert(village).second)
-            engine_->RegisterScene("Ville" + std::to_string(village), index,
-                                   [village](engine::Scene& s) { scenes::BuildVillageScene(s, village); });
-        engine_->LoadScene(index);
-        Frames(2);  // built at the end of the first frame, started in the next
+        LoadVillageScene(village);
         return System_VilleU1::instance.get();
     }
-    std::set<int> registered_;
 };
 
 TEST_F(VillageSceneBuildTest, EachVillageHasItsMapsTilesAndContainersOfThatSize) {

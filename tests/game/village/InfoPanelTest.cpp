@@ -61,15 +61,8 @@ protected:
         RecordPanel(v->modal_BldInfo, v->group_bldInfoTopContent, v->group_bldInfoBotContent,
                     {v->originSize_BldInfo_x, v->originSize_BldInfo_y, v->originPos_BldInfoContentTop_x,
                      v->originPos_BldInfoContentTop_y, v->originPos_BldInfoContentBot_x, v->originPos_BldInfoContentBot_y});
-        v->icon_BldType = {"T1", "T2", "T3", "T4", "T5"};
-        v->icon_BonusUnlock = {"Lock2", "Lock3", "Lock4", "Lock5"};
-        // The type names the scene holds.
-        const char* names[5] = {"UI/Type_Residence", "UI/Type_Hotel", "UI/Type_Restaurant", "UI/Type_Shopping",
-                                "UI/Type_Landmark"};
-        for (size_t t = 0; t < 5; ++t) {
-            v->txt_typeName[t] = engine::GameObject::Create("TypeName", canvas)->AddComponent<engine::Text>();
-            v->txt_typeName[t]->SetTerm(names[t]);
-        }
+        GivePanelIcons(*v);
+        GiveTypeNames(*v, canvas);
     }
     void TearDown() override {
         engine::TweenManager::Instance().KillAll();
@@ -317,25 +310,10 @@ TEST_F(InfoPanelTest, EveryBuildingsPanelHoldsItsContentOnTheScreenWithoutOverla
 }
 
 // The village scene as built: the building panels open over the inventory, each over its backdrop.
-class BuildingPanelOrderTest : public VillageFixture {
-protected:
-    void SetUp() override {
-        VillageFixture::SetUp();
-        gm_->gameObject().DontDestroyOnLoad();
-        Frames(1);
-        gm_->stepTutorial = 100;
-        gm_->SaveData();
-    }
-    void TearDown() override {
-        engine::TweenManager::Instance().KillAll();
-        VillageFixture::TearDown();
-    }
-};
+class BuildingPanelOrderTest : public VillageSceneFixture {};
 
 TEST_F(BuildingPanelOrderTest, PanelsAndTheirBackdropDrawOverTheInventory) {
-    engine_->RegisterScene("Ville1", 3, [](engine::Scene& s) { scenes::BuildVillageScene(s, 1); });
-    engine_->LoadScene(3);
-    Frames(2);
+    LoadVillageScene(1);
     auto* v = System_VilleU1::instance.get();
     ASSERT_TRUE(v && v->panel_Inventory && v->screen_BldInfo && v->modal_BldInfo && v->modal_BldBuild);
     const auto at = [](const engine::Ref<engine::GameObject>& o) { return o->GetSiblingIndex(); };

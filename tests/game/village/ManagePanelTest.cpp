@@ -124,44 +124,17 @@ protected:
                      v->originPos_BldManageContentBot_y});
         v->originSize_LvUpManage_x = 1000;
         v->originSize_LvUpManage_y = 1400;
-        v->icon_BldType = {"T1", "T2", "T3", "T4", "T5"};
-        v->icon_BonusUnlock = {"Lock2", "Lock3", "Lock4", "Lock5"};
-        const char* names[5] = {"UI/Type_Residence", "UI/Type_Hotel", "UI/Type_Restaurant", "UI/Type_Shopping",
-                                "UI/Type_Landmark"};
-        for (size_t t = 0; t < 5; ++t) {
-            v->txt_typeName[t] = engine::GameObject::Create("TypeName", canvas)->AddComponent<engine::Text>();
-            v->txt_typeName[t]->SetTerm(names[t]);
-        }
+        GivePanelIcons(*v);
+        GiveTypeNames(*v, canvas);
 
-        auto* tiles = engine::GameObject::Create("Tiles")->AddComponent<List_TilesVilleU1>();
-        tiles->tile_VilleU1.clear();
-        auto at = [](int row, int column) {
-            return row < 0 || row > 2 || column < 0 || column > 2 ? 0 : row * 3 + column + 1;
-        };
-        for (int t = 1; t <= kAlone; ++t) {
-            auto* tile = engine::GameObject::Create("Tile_" + std::to_string(t));
-            auto* control = tile->AddComponent<Tile_Control>();
-            control->tile_Postion_Num = t;
-            if (t <= 9) {
-                const int r = (t - 1) / 3, c = (t - 1) % 3;
-                control->tile_Around = {at(r - 1, c - 1), at(r - 1, c), at(r - 1, c + 1), at(r, c - 1),
-                                        at(r, c + 1),     at(r + 1, c - 1), at(r + 1, c), at(r + 1, c + 1)};
-            }
-            tiles->tile_VilleU1.push_back(tile);
-        }
-        v->SetTileCount(kAlone);
+        MakeSquareTiles(*v, kAlone);
     }
     void TearDown() override {
         engine::TweenManager::Instance().KillAll();
         VillageClockFixture::TearDown();
     }
 
-    int Copy(int bldNum, int level = 1) {
-        v->AddPickToInven(bldNum - 1);
-        const int serial = v->DATAS_BuildingCount.at(bldNum);
-        if (level != 1) v->EditInvenData(bldNum, serial, CopyRecord::Level, std::to_string(level));
-        return serial;
-    }
+    int Copy(int bldNum, int level = 1) { return NewCopy(*v, bldNum, level); }
     // A copy of bldNum standing on a tile in a status; returns its serial.
     int Stand(int tile, int bldNum, int status, int level = 1) {
         const int serial = Copy(bldNum, level);
@@ -177,13 +150,7 @@ protected:
             SetBonusSlot(*v, static_cast<size_t>(bldNum - 1), k, static_cast<int>(slots[k][0]), slots[k][1],
                          static_cast<int>(slots[k][2]));
     }
-    Look LookOf(size_t k) const {
-        auto* box = v->bldManage_BonusTypeBox[k].get();
-        if (engine::TweenManager::Instance().IsTweening(box)) return Look::Active;
-        if (box->color == BuildingPanelLayout::SlotBoxLocked()) return Look::Locked;
-        if (box->color == BuildingPanelLayout::SlotBoxLit()) return Look::Available;
-        return Look::Rest;
-    }
+    Look LookOf(size_t k) const { return SlotLook(v->bldManage_BonusTypeBox[k].get()); }
     bool Shown(const engine::Ref<engine::GameObject>& o) const { return o && o->activeSelf(); }
     std::string Text(const engine::Ref<engine::Text>& t) const { return t ? t->text() : "<none>"; }
     float PanelHeight() const { return v->modal_BldManage->transform.sizeDelta.y; }

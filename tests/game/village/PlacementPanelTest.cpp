@@ -84,26 +84,9 @@ protected:
         RecordPanel(v->modal_BldBuild, v->group_bldBuildTopContent, v->group_bldBuildBotContent,
                     {v->originSize_BldBuild_x, v->originSize_BldBuild_y, v->originPos_BldBuildContentTop_x,
                      v->originPos_BldBuildContentTop_y, v->originPos_BldBuildContentBot_x, v->originPos_BldBuildContentBot_y});
-        v->icon_BldType = {"T1", "T2", "T3", "T4", "T5"};
-        v->icon_BonusUnlock = {"Lock2", "Lock3", "Lock4", "Lock5"};
+        GivePanelIcons(*v);
 
-        auto* tiles = engine::GameObject::Create("Tiles")->AddComponent<List_TilesVilleU1>();
-        tiles->tile_VilleU1.clear();
-        auto at = [](int row, int column) {
-            return row < 0 || row > 2 || column < 0 || column > 2 ? 0 : row * 3 + column + 1;
-        };
-        for (int t = 1; t <= kAlone; ++t) {
-            auto* tile = engine::GameObject::Create("Tile_" + std::to_string(t));
-            auto* control = tile->AddComponent<Tile_Control>();
-            control->tile_Postion_Num = t;
-            if (t <= 9) {
-                const int r = (t - 1) / 3, c = (t - 1) % 3;
-                control->tile_Around = {at(r - 1, c - 1), at(r - 1, c), at(r - 1, c + 1), at(r, c - 1),
-                                        at(r, c + 1),     at(r + 1, c - 1), at(r + 1, c), at(r + 1, c + 1)};
-            }
-            tiles->tile_VilleU1.push_back(tile);
-        }
-        v->SetTileCount(kAlone);
+        MakeSquareTiles(*v, kAlone);
         gm_->_depth1 = true;  // the inventory, opened from a tile
     }
     void TearDown() override {
@@ -111,22 +94,11 @@ protected:
         VillageClockFixture::TearDown();
     }
 
-    int Copy(int bldNum, int level = 1) {
-        v->AddPickToInven(bldNum - 1);
-        const int serial = v->DATAS_BuildingCount.at(bldNum);
-        if (level != 1) v->EditInvenData(bldNum, serial, CopyRecord::Level, std::to_string(level));
-        return serial;
-    }
+    int Copy(int bldNum, int level = 1) { return NewCopy(*v, bldNum, level); }
     // A copy of bldNum standing on a tile in a status.
     void Stand(int tile, int bldNum, int status) {
         const int serial = Copy(bldNum);
-        TileEntry e;
-        e.bldNum = bldNum;
-        e.serial = serial;
-        e.status = status;
-        e.stamp = clock_->NowStamp();
-        e.seconds = 60;
-        ASSERT_TRUE(v->SetTilePhase(tile, e, false));
+        ASSERT_TRUE(v->SetTilePhase(tile, EntryNow(bldNum, serial, status), false));
     }
     void Open(int tile, int bldNum, int serial) {
         v->select_TileNum = tile;
@@ -138,32 +110,11 @@ protected:
         Frames(4);
     }
     void SetSlots(int bldNum, const std::array<std::array<float, 3>, 8>& slots) {
-        const auto i = static_cast<size_t>(bldNum - 1);
-        std::array<std::vector<int>*, 8> types{&v->bld_Bonus_Top_L_Type, &v->bld_Bonus_Top_C_Type,
-                                               &v->bld_Bonus_Top_R_Type, &v->bld_Bonus_Mid_L_Type,
-                                               &v->bld_Bonus_Mid_R_Type, &v->bld_Bonus_Bot_L_Type,
-                                               &v->bld_Bonus_Bot_C_Type, &v->bld_Bonus_Bot_R_Type};
-        std::array<std::vector<float>*, 8> values{&v->bld_Bonus_Top_L_Value, &v->bld_Bonus_Top_C_Value,
-                                                  &v->bld_Bonus_Top_R_Value, &v->bld_Bonus_Mid_L_Value,
-                                                  &v->bld_Bonus_Mid_R_Value, &v->bld_Bonus_Bot_L_Value,
-                                                  &v->bld_Bonus_Bot_C_Value, &v->bld_Bonus_Bot_R_Value};
-        std::array<std::vector<int>*, 8> unlocks{&v->bld_Bonus_Top_L_UnlockLv, &v->bld_Bonus_Top_C_UnlockLv,
-                                                 &v->bld_Bonus_Top_R_UnlockLv, &v->bld_Bonus_Mid_L_UnlockLv,
-                                                 &v->bld_Bonus_Mid_R_UnlockLv, &v->bld_Bonus_Bot_L_UnlockLv,
-                                                 &v->bld_Bonus_Bot_C_UnlockLv, &v->bld_Bonus_Bot_R_UnlockLv};
-        for (size_t k = 0; k < 8; ++k) {
-            (*types[k])[i] = static_cast<int>(slots[k][0]);
-            (*values[k])[i] = slots[k][1];
-            (*unlocks[k])[i] = static_cast<int>(slots[k][2]);
-        }
+        for (size_t k = 0; k < 8; ++k)
+            SetBonusSlot(*v, static_cast<size_t>(bldNum - 1), k, static_cast<int>(slots[k][0]), slots[k][1],
+                         static_cast<int>(slots[k][2]));
     }
-    Look LookOf(size_t k) const {
-        auto* box = v->bldBuild_BonusTypeBox[k].get();
-        if (engine::TweenManager::Instance().IsTweening(box)) return Look::Active;
-        if (box->color == BuildingPanelLayout::SlotBoxLocked()) return Look::Locked;
-        if (box->color == BuildingPanelLayout::SlotBoxLit()) return Look::Available;
-        return Look::Rest;
-    }
+    Look LookOf(size_t k) const { return SlotLook(v->bldBuild_BonusTypeBox[k].get()); }
     bool Shown(const engine::Ref<engine::GameObject>& o) const { return o && o->activeSelf(); }
     engine::Button* ButtonNamed(const std::string& name) const {
         auto* o = v->modal_BldBuild->FindChild(name);

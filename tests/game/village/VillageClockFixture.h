@@ -19,6 +19,9 @@
 #include "village/List_TilesVilleU1.h"
 #include "village/TileEntry.h"
 
+// Where StartClock sets the fake clock: 2026-12-26 09:00:00.
+inline const engine::ClockService::TimePoint kClockStart{std::chrono::seconds(1798275600)};
+
 // A village fixture whose wall clock is a fake one the test moves, plus what the village tests
 // read back: the saved stores' bytes and the alert on screen.
 class VillageClockFixture : public VillageFixture {
@@ -28,12 +31,13 @@ protected:
         VillageFixture::TearDown();
     }
 
-    // The clock service over the fake source, ready and current, at 2026-12-26 09:00.
-    void StartClock() {
-        clock_ = std::make_unique<engine::ClockService>(fake_.Source(), nullptr);
+    // The clock service over the fake source, ready and current, at 2026-12-26 09:00; with a
+    // dispatcher its waits post there.
+    void StartClock(engine::Dispatcher* dispatcher = nullptr) {
+        clock_ = std::make_unique<engine::ClockService>(fake_.Source(), dispatcher);
         clock_->MarkReady();
         engine::ClockService::SetCurrent(clock_.get());
-        fake_.Set(std::chrono::system_clock::time_point(std::chrono::seconds(1798275600)));
+        fake_.Set(kClockStart);
     }
 
     // The shipped clips, on a fresh audio system.

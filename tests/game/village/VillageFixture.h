@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "core/GameManager.h"
 #include "core/StoreTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "scenes/VillageScene.h"
 #include "village/System_VilleU1.h"
 
 // The title scene's managers (not started) and a village manager of "V001" built over the shipped
@@ -39,6 +42,18 @@ protected:
         into.SetLoadedData();
     }
 
+    // Village `village`'s scene as the game builds it, registered once, loaded, built at the end of
+    // the first frame and started in the next.
+    void LoadVillageScene(int village) {
+        const int index = 2 + village;
+        if (villageScenes_.insert(village).second)
+            engine_->RegisterScene("Ville" + std::to_string(village), index,
+                                   [village](engine::Scene& s) { scenes::BuildVillageScene(s, village); });
+        engine_->LoadScene(index);
+        Frames(2);
+    }
+    std::set<int> villageScenes_;
+
     System_VilleU1* MakeVillage(const std::string& code = "V001") {
         // As the scene does: the code is wired before the manager's Awake runs.
         System_VilleU1* village = nullptr;
@@ -66,5 +81,22 @@ protected:
         (*types[k])[row] = type;
         (*values[k])[row] = value;
         (*unlocks[k])[row] = unlockLv;
+    }
+};
+
+// A village fixture for tests of the scenes the game builds: the game manager survives the scene
+// loads, past its tutorial and saved.
+class VillageSceneFixture : public VillageFixture {
+protected:
+    void SetUp() override {
+        VillageFixture::SetUp();
+        gm_->gameObject().DontDestroyOnLoad();
+        Frames(1);
+        gm_->stepTutorial = 100;
+        gm_->SaveData();
+    }
+    void TearDown() override {
+        engine::TweenManager::Instance().KillAll();
+        VillageFixture::TearDown();
     }
 };

@@ -2,7 +2,6 @@
 // language inside its box.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "../village/VillageFixture.h"
@@ -33,15 +32,9 @@ protected:
         VillageFixture::TearDown();
     }
     System_VilleU1* Load(int village) {
-        const int index = 2 + village;
-        if (registered_.insert(village).second)
-            engine_->RegisterScene("Ville" + std::to_string(village), index,
-                                   [village](engine::Scene& s) { scenes::BuildVillageScene(s, village); });
-        engine_->LoadScene(index);
-        Frames(2);
+        LoadVillageScene(village);
         return System_VilleU1::instance.get();
     }
-    std::set<int> registered_;
 };
 
 void Captions(engine::GameObject& obj, std::vector<engine::Text*>& out) {
