@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kWorking = 3, kGarbage = 9;
 constexpr const char* kFocusKey = "Stamp_AppFocus";
-constexpr const char* kToDoKey = "ToDoTimer";
 
 using Clock = engine::ClockService::Clock;
 
@@ -276,23 +275,10 @@ void TimeManager::TimerExcute_LocalCurrency() {
 // ---- Missions
 
 void TimeManager::TimerExcute_ToDoList() {
-    auto* prefs = engine::Preferences::Current();
-    auto* clock = engine::ClockService::Current();
     auto* todo = ToDoListManager::instance.get();
-    if (!prefs || !clock || !todo || !prefs->HasKey(kToDoKey) || todo->timer_Stop) return;
-    const float period = todo->todo_rerollTime;
-    const double t = clock->SecondsSince(prefs->GetString(kToDoKey), maxWaittime);
-    const auto periods = WholePeriods(t, period);
-    if (!periods) {
-        LogOnce("missions", fmt::format("mission period {} is not a positive number of seconds; no new missions",
-                                        period));
-        return;
-    }
-    const double r = std::trunc(std::fmod(t, static_cast<double>(period)));
-    todo->ShowTimerText(TimerCalc(period - static_cast<float>(r)));
-    if (*periods < 1) return;
-    todo->RandomPick();
-    if (!prefs->SetString(kToDoKey, BackDated(*clock, r))) engine::Log::Error("mission timer stamp not written");
+    if (!todo || todo->TickMissionTimer(maxWaittime, &TimerCalc)) return;
+    LogOnce("missions", fmt::format("mission period {} is not a positive number of seconds; no new missions",
+                                    todo->todo_rerollTime));
 }
 
 // ---- Focus stamp, pause and away time

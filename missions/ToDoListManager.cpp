@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "core/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/base/TextUtil.h"
@@ -15,6 +16,8 @@
 #include "village/System_VilleU1.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -627,4 +630,23 @@ void ToDoListManager::AdFailCallBack() { timer_Stop = false; }
 
 void ToDoListManager::ShowTimerText(const std::string& text) {
     if (auto* label = txt_ToDoTimer.get()) label->SetText(text);
+}
+
+bool ToDoListManager::TickMissionTimer(double maxWait, std::string (*timerText)(float)) {
+    auto* prefs = engine::Preferences::Current();
+    auto* clock = engine::ClockService::Current();
+    if (!prefs || !clock || !prefs->HasKey(kTimerKey) || timer_Stop) return true;
+    const float period = todo_rerollTime;
+    const double t = clock->SecondsSince(prefs->GetString(kTimerKey), maxWait);
+    const auto periods = TimeManager::WholePeriods(t, period);
+    if (!periods) return false;
+    const double r = std::trunc(std::fmod(t, static_cast<double>(period)));
+    ShowTimerText(timerText(period - static_cast<float>(r)));
+    if (*periods < 1) return true;
+    RandomPick();
+    const auto stamp = clock->Now() - std::chrono::duration_cast<engine::ClockService::Clock::duration>(
+                                          std::chrono::duration<double>(r));
+    if (!prefs->SetString(kTimerKey, engine::ClockService::InvariantStamp(stamp)))
+        engine::Log::Error("mission timer stamp not written");
+    return true;
 }

@@ -139,6 +139,10 @@ public:
     void AdFailCallBack();
     // The countdown of the period, when the scene shows one.
     void ShowTimerText(const std::string& text);
+    // One tick of the mission timer, shared by the village and world clocks: shows the time to the
+    // next draw through timerText, draws one mission however many periods passed and moves the
+    // stamp to now less the part period. False when the period is no positive number of seconds.
+    bool TickMissionTimer(double maxWait, std::string (*timerText)(float));
 
     // 1..3 for the loaded village "V001".."V003", 0 on the world map.
     static int CurrentVille();

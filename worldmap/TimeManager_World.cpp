@@ -64,26 +64,10 @@ void TimeManager_World::Update() {
 }
 
 void TimeManager_World::TimerExcute_ToDoList() {
-    auto* prefs = engine::Preferences::Current();
-    auto* clock = engine::ClockService::Current();
     auto* todo = ToDoListManager::instance.get();
-    if (!prefs || !clock || !todo || !prefs->HasKey(ToDoListManager::kTimerKey) || todo->timer_Stop) return;
-    const float period = todo->todo_rerollTime;
-    const double t = clock->SecondsSince(prefs->GetString(ToDoListManager::kTimerKey), maxWaittime);
-    const auto periods = TimeManager::WholePeriods(t, period);
-    if (!periods) {
-        if (!logged_) engine::Log::Error("world clock: mission period {} is not a positive number of seconds", period);
-        logged_ = true;
-        return;
-    }
-    const double r = std::trunc(std::fmod(t, static_cast<double>(period)));
-    todo->ShowTimerText(TimerCalc(period - static_cast<float>(r)));
-    if (*periods < 1) return;
-    todo->RandomPick();
-    const auto stamp = clock->Now() - std::chrono::duration_cast<engine::ClockService::Clock::duration>(
-                                          std::chrono::duration<double>(r));
-    if (!prefs->SetString(ToDoListManager::kTimerKey, engine::ClockService::InvariantStamp(stamp)))
-        engine::Log::Error("world clock: mission timer stamp not written");
+    if (!todo || todo->TickMissionTimer(maxWaittime, &TimerCalc) || logged_) return;
+    engine::Log::Error("world clock: mission period {} is not a positive number of seconds", todo->todo_rerollTime);
+    logged_ = true;
 }
 
 std::string TimeManager_World::TimerCalc(float seconds) {
