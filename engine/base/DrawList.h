@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ struct SpriteBorder {
 // What one frame shows, flattened in draw order. The interface layer fills it from the active
 // objects of the loaded scenes; a back end (the SDL one, or none when headless) turns it into
 // pixels. Coordinates are screen pixels with the origin at the top left, y down, as windows use.
+// A hole cut out of a box (the dark screen of a tutorial): the sprite's shape (its alpha; an
+// empty sprite is a plain rectangle) stretched over `rect`, or nine-sliced like an image.
+struct DrawHole {
+    Rect rect;
+    std::string sprite;
+    bool sliced = false;
+    SpriteBorder border;
+    Vec2 sliceScale{1, 1};
+};
+
 struct DrawCommand {
     enum class Kind { Box, Image, Text, Polygon };
     Kind kind = Kind::Box;
@@ -49,6 +60,8 @@ struct DrawCommand {
     // Polygon: a convex outline in pixels (y down) filled with `color`, one face of the 3D world
     // already projected and shaded; `rect` is its bounding box.
     std::vector<Vec2> points;
+    // Box: where the box is not drawn (shown through), when it has one.
+    std::optional<DrawHole> hole;
 };
 
 struct DrawList {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 
@@ -41,11 +43,33 @@ public:
     // Clamps to the limits and places the object.
     void Apply();
 
+    // A scripted move of the camera object: each given channel (x, y, z of its local position,
+    // its local Euler angles) goes to its value, at once when `seconds` is 0 or less, else over
+    // `seconds` with ease out-quad (the usual camera move takes 2 s). A new move replaces the
+    // channels it names and leaves the others going; rotation turns the short way round.
+    struct Move {
+        std::optional<float> x, y, z;
+        std::optional<Vec3> euler;
+        float seconds = 0;
+    };
+    void MoveTo(const Move& move);
+    // A timed move is under way.
+    bool IsMoving() const;
+    // Ends every timed move where it is.
+    void StopMoves();
+    void Update() override;
+
     // The rig of the camera's object, added and fitted on first use.
     static CameraRig& For(GameObject& camera);
 
 private:
+    struct Channel {
+        bool active = false;
+        Vec3 from{}, to{};
+        float elapsed = 0, seconds = 0;
+    };
     void ReadPose(float groundY);
+    Channel x_, y_, z_, euler_;
     bool placed_ = false;
     Vec3 placedAt_{};
     Vec3 placedEuler_{};

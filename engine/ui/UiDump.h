@@ -4,7 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Component.h"
+
 namespace engine {
+
+// Asks the dump to show where its object is: "at": [x, y], the centre of its rectangle in the
+// points `click` takes (1080 x 1920, from the top left). Pointers and markers carry it.
+class DumpPosition : public Component {};
 
 class Button;
 class GameObject;
@@ -18,7 +24,11 @@ public:
     //    "term": "Group/Name" (when that text shows a term other than itself),
     //    "button": {"handler": "Class::Method", "arg": 2 | "txt"} (first binding of a bound Button),
     //    "bindings": [...] (only when the button has more than one),
-    //    "interactable": false (only for a bound button that would not take a tap)}
+    //    "interactable": false (only for a bound button that would not take a tap),
+    //    "at": [x, y] (with a DumpPosition: its rectangle's centre in click points),
+    //    "unmask": {"target": "path", "cut": true|false, "rect": [x, y, w, h]} (with an Unmask:
+    //        the object the hole is fitted to, whether it is cut, and the hole in click points
+    //        from the top left)}
     static nlohmann::ordered_json ActiveObjects();
     // The top-most shown button (under a switched-on canvas) with a binding to `handler` and,
     // when given, that argument written as text ("2", "txt"); null when there is none.
