@@ -8,6 +8,7 @@
 
 #include "engine/core/BoxCollider.h"
 #include "engine/core/Camera.h"
+#include "engine/core/CameraGestures.h"
 #include "engine/core/CameraRig.h"
 #include "engine/core/GameObject.h"
 #include "scenes/VillageMaps.h"
@@ -163,6 +164,8 @@ engine::Camera* MakeVillageCamera(const VillageMap& map) {
     auto* camera = obj->AddComponent<engine::Camera>();
     camera->fieldOfView = kFieldOfView;
     camera->backgroundColor = VillageLookOf(map.village).sea;
+    // The guided start locks these while it leads the player.
+    engine::CameraGestures::AddTo(*obj);
     obj->transform.localEulerAngles = {kPitch, 0, 0};
     if (open == 0) return camera;
     // A little in front of the area's middle, so it sits in the middle of the band between the

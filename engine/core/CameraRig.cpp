@@ -6,6 +6,7 @@
 
 #include "engine/core/BoxCollider.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -118,6 +119,65 @@ void CameraRig::Apply() {
     placed_ = true;
     placedAt_ = obj.WorldPosition();
     placedEuler_ = obj.WorldEulerAngles();
+}
+
+namespace {
+
+float OutQuad(float t) { return 1 - (1 - t) * (1 - t); }
+
+}  // namespace
+
+void CameraRig::MoveTo(const Move& move) {
+    Transform& t = gameObject().transform;
+    auto start = [&](Channel& c, Vec3 from, Vec3 to) {
+        c = {};
+        if (move.seconds > 0 && std::isfinite(move.seconds)) {
+            c.active = true;
+            c.from = from, c.to = to, c.seconds = move.seconds;
+        }
+    };
+    if (move.x && std::isfinite(*move.x)) {
+        start(x_, {t.localPosition.x, 0, 0}, {*move.x, 0, 0});
+        if (!x_.active) t.localPosition.x = *move.x;
+    }
+    if (move.y && std::isfinite(*move.y)) {
+        start(y_, {t.localPosition.y, 0, 0}, {*move.y, 0, 0});
+        if (!y_.active) t.localPosition.y = *move.y;
+    }
+    if (move.z && std::isfinite(*move.z)) {
+        start(z_, {t.localPosition.z, 0, 0}, {*move.z, 0, 0});
+        if (!z_.active) t.localPosition.z = *move.z;
+    }
+    if (move.euler && std::isfinite(move.euler->x) && std::isfinite(move.euler->y) && std::isfinite(move.euler->z)) {
+        // The short way round on each axis.
+        const Vec3 from = t.localEulerAngles;
+        const Vec3 to{from.x + Wrap(move.euler->x - from.x), from.y + Wrap(move.euler->y - from.y),
+                      from.z + Wrap(move.euler->z - from.z)};
+        start(euler_, from, to);
+        if (!euler_.active) t.localEulerAngles = *move.euler;
+    }
+}
+
+bool CameraRig::IsMoving() const { return x_.active || y_.active || z_.active || euler_.active; }
+
+void CameraRig::StopMoves() { x_ = y_ = z_ = euler_ = {}; }
+
+void CameraRig::Update() {
+    if (!IsMoving()) return;
+    const float dt = Time::deltaTime();
+    Transform& t = gameObject().transform;
+    // Where the channel is now, and whether it has arrived.
+    auto step = [dt](Channel& c) {
+        c.elapsed += dt;
+        const float k = c.elapsed >= c.seconds ? 1.0f : OutQuad(c.elapsed / c.seconds);
+        const Vec3 at = c.from + (c.to - c.from) * k;
+        if (k >= 1) c.active = false;
+        return at;
+    };
+    if (x_.active) t.localPosition.x = step(x_).x;
+    if (y_.active) t.localPosition.y = step(y_).x;
+    if (z_.active) t.localPosition.z = step(z_).x;
+    if (euler_.active) t.localEulerAngles = step(euler_);
 }
 
 CameraRig& CameraRig::For(GameObject& camera) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Camera.h"
+#include "engine/core/CameraGestures.h"
 #include "engine/core/CameraRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Physics.h"
@@ -30,7 +31,8 @@ FrontEndInput::Result FrontEndInput::Handle(const InputEvent& e) {
             return Result::Ignored;
         case InputEvent::Kind::Wheel: {
             Camera* camera = Camera::main();
-            if (!camera || e.dy == 0) return Result::Ignored;
+            if (!camera || e.dy == 0 || !CameraGestures::Allowed<PinchZoomGesture>(camera->gameObject()))
+                return Result::Ignored;
             CameraRig::For(camera->gameObject()).Dolly(std::pow(kDollyPerNotch, e.dy));
             return Result::Dollied;
         }
@@ -63,12 +65,14 @@ FrontEndInput::Result FrontEndInput::Drag(const InputEvent& e) {
         return UiInput::Drag({e.startX, e.startY}, {e.dx, e.dy}) ? Result::Scrolled : Result::Ignored;
     Camera* camera = Camera::main();
     if (!camera) return Result::Ignored;
-    CameraRig& rig = CameraRig::For(camera->gameObject());
+    GameObject& obj = camera->gameObject();
     if (e.button == InputEvent::Button::Right) {
-        rig.Pan(e.dx, e.dy);
+        if (!CameraGestures::Allowed<DragGesture>(obj)) return Result::Ignored;
+        CameraRig::For(obj).Pan(e.dx, e.dy);
         return Result::Panned;
     }
-    rig.Orbit(e.dx, e.dy);
+    if (!CameraGestures::Allowed<PitchYawGesture>(obj)) return Result::Ignored;
+    CameraRig::For(obj).Orbit(e.dx, e.dy);
     return Result::Orbited;
 }
 

@@ -9,7 +9,8 @@ class InputField;
 // first (the top-most active button or raycast target); one the interface leaves goes as a ray
 // from the main camera onto the world's colliders (tiles, buildings). A drag that starts on the
 // interface scrolls the scroll view under it; elsewhere the left button turns and tilts the main
-// camera's rig and the right button slides it; the wheel brings it closer or further. Typed text
+// camera's rig and the right button slides it; the wheel brings it closer or further, each only
+// while its switch (engine/core/CameraGestures.h) is on. Typed text
 // goes to the focused input field, which Return, Escape or a tap elsewhere leave.
 class FrontEndInput {
 public:

@@ -66,6 +66,12 @@ struct SdlRenderer::Run {
     // Device pixels per list pixel, and the list's size in its pixels.
     float scale = 1;
     float viewWidth = 0, viewHeight = 0;
+    // The insides of the last holes drawn, by what they show: a hole that stays put costs one
+    // copy a frame, not a pass over its pixels.
+    std::vector<std::pair<std::string, SDL_Texture*>> holes;
+    ~Run() {
+        for (auto& [key, texture] : holes) SDL_DestroyTexture(texture);
+    }
 };
 
 namespace {
@@ -158,7 +164,7 @@ std::vector<bool> SdlRenderer::HiddenCommands(const DrawList& list, float margin
                     hidden[i] = true;
                     break;
                 }
-        if (!IsBox(c) || c.fill != DrawCommand::Fill::None || Channel(c.color.Clamped().a) != 255) continue;
+        if (!IsBox(c) || c.hole || c.fill != DrawCommand::Fill::None || Channel(c.color.Clamped().a) != 255) continue;
         if (!(c.rect.width > 0 && c.rect.height > 0) || !Extent(c, x0, y0, x1, y1)) continue;
         Cover k{x0 + margin, y0 + margin, x1 - margin, y1 - margin};
         if (c.clip) {
@@ -268,6 +274,94 @@ void SdlRenderer::DrawBox(const DrawCommand& c, bool placeholder) {
     for (const Point& p : shape) outline.push_back({r.x + p.u * (r.width - 1), r.y + p.v * (r.height - 1)});
     outline.push_back(outline.front());
     SDL_RenderDrawLinesF(renderer_, outline.data(), static_cast<int>(outline.size()));
+}
+
+void SdlRenderer::DrawHoled(const DrawCommand& c) {
+    const Rect& o = c.rect;
+    const Rect& h = c.hole->rect;
+    const Color color = c.color.Clamped();
+    if (o.width <= 0 || o.height <= 0 || color.a <= 0) return;
+    // The hole's part of the box, in whole pixels.
+    const float ix0 = std::max(o.x, std::floor(h.x)), iy0 = std::max(o.y, std::floor(h.y));
+    const float ix1 = std::min(o.x + o.width, std::ceil(h.x + h.width)), iy1 = std::min(o.y + o.height, std::ceil(h.y + h.height));
+    if (!(ix1 > ix0 && iy1 > iy0) || !std::isfinite(ix0 + iy0 + ix1 + iy1)) {
+        DrawCommand whole = c;
+        whole.hole.reset();
+        return DrawBox(whole, false);
+    }
+    auto band = [&](float x0, float y0, float x1, float y1) {
+        if (x1 <= x0 || y1 <= y0) return;
+        DrawCommand part = c;
+        part.hole.reset();
+        part.rect = {x0, y0, x1 - x0, y1 - y0};
+        DrawBox(part, false);
+    };
+    band(o.x, o.y, o.x + o.width, iy0);
+    band(o.x, iy1, o.x + o.width, o.y + o.height);
+    band(o.x, iy0, ix0, iy1);
+    band(ix1, iy0, o.x + o.width, iy1);
+
+    // Inside: the box's colour with the sprite's alpha taken away. No sprite: a plain rectangle.
+    if (c.hole->sprite.empty()) return;
+    const SDL_Surface* shape = sprites_->Pixels(c.hole->sprite);
+    if (!shape) return;
+    const int w = static_cast<int>(ix1 - ix0), hgt = static_cast<int>(iy1 - iy0);
+    const SDL_Color tint = ToSdl(color);
+    std::string key = c.hole->sprite;
+    for (float v : {h.x, h.y, h.width, h.height, ix0, iy0, ix1, iy1, c.hole->sliceScale.x, c.hole->sliceScale.y})
+        key += ',' + std::to_string(std::lround(v * 4));
+    key += c.hole->sliced ? ",s" : ",n";
+    for (Uint8 ch : {tint.r, tint.g, tint.b, tint.a}) key += ',' + std::to_string(ch);
+
+    auto& cache = run_->holes;
+    SDL_Texture* texture = nullptr;
+    for (auto& [k, t] : cache)
+        if (k == key) texture = t;
+    if (!texture) {
+        // Where each pixel falls in the sprite: nine slices like an image, or stretched.
+        DrawCommand sliced;
+        sliced.rect = h;
+        sliced.border = c.hole->border;
+        sliced.sliceScale = c.hole->sliceScale;
+        if (!c.hole->sliced) sliced.border = {};
+        const SliceGrid g = Slices(sliced, shape->w, shape->h);
+        auto texel = [](const float (&pos)[4], const int (&tex)[4], float p, int n) {
+            int k = 0;
+            while (k < 2 && p > pos[k + 1]) ++k;
+            const float span = pos[k + 1] - pos[k];
+            const float f = span > 0 ? (p - pos[k]) / span : 0;
+            return std::clamp(static_cast<int>(static_cast<float>(tex[k]) + f * static_cast<float>(tex[k + 1] - tex[k])), 0, n - 1);
+        };
+        SDL_Surface* inside = SDL_CreateRGBSurfaceWithFormat(0, w, hgt, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!inside) return;
+        const auto* src = static_cast<const Uint8*>(shape->pixels);
+        for (int y = 0; y < hgt; ++y) {
+            const int ty = texel(g.y, g.v, iy0 + static_cast<float>(y) + 0.5f, shape->h);
+            auto* row = static_cast<Uint8*>(inside->pixels) + y * inside->pitch;
+            for (int x = 0; x < w; ++x) {
+                const int tx = texel(g.x, g.u, ix0 + static_cast<float>(x) + 0.5f, shape->w);
+                // Outside the hole's own rectangle (its rounding) nothing is cut.
+                const float px = ix0 + static_cast<float>(x) + 0.5f, py = iy0 + static_cast<float>(y) + 0.5f;
+                const bool in = px >= h.x && px < h.x + h.width && py >= h.y && py < h.y + h.height;
+                const Uint8 cut = in ? src[ty * shape->pitch + tx * 4 + 3] : 0;
+                Uint8* d = row + x * 4;
+                d[0] = tint.r, d[1] = tint.g, d[2] = tint.b;
+                d[3] = static_cast<Uint8>(tint.a * (255 - cut) / 255);
+            }
+        }
+        texture = SDL_CreateTextureFromSurface(renderer_, inside);
+        SDL_FreeSurface(inside);
+        if (!texture) return;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        constexpr size_t kKept = 4;
+        if (cache.size() >= kKept) {
+            SDL_DestroyTexture(cache.front().second);
+            cache.erase(cache.begin());
+        }
+        cache.emplace_back(std::move(key), texture);
+    }
+    SDL_FRect dst{ix0, iy0, static_cast<float>(w), static_cast<float>(hgt)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
 void SdlRenderer::DrawImage(const DrawCommand& c) {
@@ -462,7 +556,8 @@ void SdlRenderer::Draw(const DrawList& list) {
         if (!ApplyClip(c)) continue;
         switch (c.kind) {
             case DrawCommand::Kind::Box:
-                DrawBox(c, false);
+                if (c.hole) DrawHoled(c);
+                else DrawBox(c, false);
                 break;
             case DrawCommand::Kind::Image:
                 DrawImage(c);

@@ -72,6 +72,9 @@ private:
     void DrawBox(const DrawCommand& command, bool placeholder);
     void DrawImage(const DrawCommand& command);
     void DrawSliced(const DrawCommand& command, SDL_Texture* texture, int width, int height, const Color& color);
+    // A box with a hole: the box around the hole's rectangle, and inside it the box's colour
+    // wherever the hole's sprite is not (its alpha taken away).
+    void DrawHoled(const DrawCommand& command);
     // A projected world face: a convex outline in pixels, one colour.
     void DrawPolygon(const DrawCommand& command);
     // A convex or centre-star shape drawn as a triangle fan from its first point.

@@ -20,41 +20,60 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::string spritesDir)
 SdlSpriteCache::~SdlSpriteCache() {
     for (auto& [name, sprite] : sprites_)
         if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    for (auto& [name, surface] : pixels_)
+        if (surface) SDL_FreeSurface(surface);
 }
 
 bool SdlSpriteCache::SafeName(const std::string& name) {
     return SdlPath::SafeRelative(name);
 }
 
+std::string SdlSpriteCache::FileOf(const std::string& name) {
+    if (!SafeName(name)) {
+        SdlLog::WarnOnce("sprite:" + name, "sprite name rejected: \"" + name + "\"");
+        return {};
+    }
+    std::vector<fs::path> candidates{fs::path(dir_) / (name + ".png")};
+    if (auto slash = name.rfind('/'); slash != std::string::npos)
+        candidates.push_back(fs::path(dir_) / (name.substr(slash + 1) + ".png"));
+    for (const auto& path : candidates) {
+        std::error_code ec;
+        if (fs::is_regular_file(path, ec)) return path.string();
+    }
+    SdlLog::WarnOnce("sprite:" + name, "sprite missing: " + name);
+    return {};
+}
+
 const SdlSpriteCache::Sprite* SdlSpriteCache::Get(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
 
     Sprite sprite;
-    if (!SafeName(name)) {
-        SdlLog::WarnOnce("sprite:" + name, "sprite name rejected: \"" + name + "\"");
-    } else if (SdlLibraries::Acquire()) {
-        std::vector<fs::path> candidates{fs::path(dir_) / (name + ".png")};
-        if (auto slash = name.rfind('/'); slash != std::string::npos)
-            candidates.push_back(fs::path(dir_) / (name.substr(slash + 1) + ".png"));
-        for (const auto& path : candidates) {
-            std::error_code ec;
-            if (!fs::is_regular_file(path, ec)) continue;
-            SDL_Surface* surface = IMG_Load(path.string().c_str());
-            if (!surface) {
-                SdlLog::WarnOnce("sprite:" + name, "cannot read sprite " + path.string() + ": " + IMG_GetError());
-                break;
+    if (SdlLibraries::Acquire())
+        if (std::string path = FileOf(name); !path.empty()) {
+            if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+                sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                sprite.width = surface->w;
+                sprite.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (sprite.texture) SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+            } else {
+                SdlLog::WarnOnce("sprite:" + name, "cannot read sprite " + path + ": " + IMG_GetError());
             }
-            sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            sprite.width = surface->w;
-            sprite.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (sprite.texture) SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
-            break;
         }
-        if (!sprite.texture) SdlLog::WarnOnce("sprite:" + name, "sprite missing: " + name);
-    }
     auto& stored = sprites_[name] = sprite;
     return stored.texture ? &stored : nullptr;
+}
+
+const SDL_Surface* SdlSpriteCache::Pixels(const std::string& name) {
+    if (auto it = pixels_.find(name); it != pixels_.end()) return it->second;
+    SDL_Surface* rgba = nullptr;
+    if (SdlLibraries::Acquire())
+        if (std::string path = FileOf(name); !path.empty())
+            if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+                rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+                SDL_FreeSurface(surface);
+            }
+    return pixels_[name] = rgba;
 }
 
 }  // namespace engine

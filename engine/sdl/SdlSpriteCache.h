@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -25,6 +26,9 @@ public:
 
     // nullptr when the sprite has no readable file.
     const Sprite* Get(const std::string& name);
+    // The sprite's pixels as RGBA32 (what a hole's shape is read from), loaded once and kept;
+    // nullptr when the sprite has no readable file.
+    const SDL_Surface* Pixels(const std::string& name);
     // True for names that may be looked up on disk: relative, no "..", no backslash or control bytes.
     static bool SafeName(const std::string& name);
 
@@ -32,6 +36,9 @@ private:
     SDL_Renderer* renderer_;
     std::string dir_;
     std::unordered_map<std::string, Sprite> sprites_;  // texture null = missing
+    std::unordered_map<std::string, SDL_Surface*> pixels_;  // null = missing
+    // The readable file of a sprite, or empty (reported once).
+    std::string FileOf(const std::string& name);
 };
 
 }  // namespace engine

@@ -84,7 +84,6 @@ private:
     size_t typed_ = 0;     // characters of the current line shown
     size_t length_ = 0;    // characters of the current line
     float elapsed_ = 0;    // seconds since the current line started typing
-    unsigned serial_ = 0;  // bumped by every Show and Close, so an action that shows a new list wins
 };
 
 }  // namespace engine

@@ -7,9 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ImmediateLabel.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
+#include "engine/ui/Unmask.h"
 
 namespace engine {
 
@@ -47,6 +49,26 @@ DrawCommand::VAlign VAlignOf(Text::VAlign a) {
     return DrawCommand::VAlign::Top;
 }
 
+DrawHole HoleOf(const Unmask& unmask, float screenHeight) {
+    const GameObject& obj = unmask.gameObject();
+    const float s = CanvasScaleOf(obj);
+    DrawHole hole;
+    hole.rect = ToPixels(unmask.HoleRect(), s, screenHeight);
+    for (Image* img : obj.GetComponents<Image>()) {
+        if (!img->enabled()) continue;
+        hole.sprite = img->sprite;
+        if (img->type == Image::Type::Sliced && !img->sprite.empty())
+            if (auto border = SpriteAtlas::BorderOf(img->sprite)) {
+                const Vec2 scale = FrameOf(obj).scale;
+                hole.sliced = true;
+                hole.border = *border;
+                hole.sliceScale = {s * scale.x, s * scale.y};
+            }
+        break;
+    }
+    return hole;
+}
+
 }  // namespace
 
 DrawList UiDraw::Collect(Engine& engine) {
@@ -69,10 +91,14 @@ DrawList UiDraw::Collect(Engine& engine) {
             c.a *= n.group.alpha;
             return c.Clamped();
         };
+        // A hole's image only gives the hole its shape; the overlay around it is what shows.
+        const bool isHole = n.object->GetComponent<Unmask>() != nullptr;
+        Unmask* hole = Unmask::CuttingOver(*n.object);
         for (auto& comp : n.object->components()) {
             if (comp->IsDestroyed() || !comp->enabled()) continue;
             DrawCommand cmd = base;
             if (auto* img = dynamic_cast<Image*>(comp.get())) {
+                if (isHole) continue;
                 cmd.color = tinted(img->color);
                 cmd.kind = img->sprite.empty() ? DrawCommand::Kind::Box : DrawCommand::Kind::Image;
                 cmd.sprite = img->sprite;
@@ -87,6 +113,7 @@ DrawList UiDraw::Collect(Engine& engine) {
                         cmd.sliceScale = {s * n.frame.scale.x, s * n.frame.scale.y};
                     }
                 }
+                if (hole && cmd.kind == DrawCommand::Kind::Box) cmd.hole = HoleOf(*hole, screenH);
             } else if (auto* raw = dynamic_cast<RawImage*>(comp.get())) {
                 cmd.color = tinted(raw->color);
                 cmd.kind = raw->texture.empty() ? DrawCommand::Kind::Box : DrawCommand::Kind::Image;

@@ -1,10 +1,14 @@
 #include "engine/ui/UiDump.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTree.h"
+#include "engine/ui/Unmask.h"
 
 namespace engine {
 
@@ -38,6 +42,15 @@ Button* BoundButton(const GameObject& obj) {
     return nullptr;
 }
 
+// The object's rectangle in the points `click` takes: screen pixels from the top left.
+Rect ClickRect(const GameObject& obj) {
+    const Rect r = ScreenRect(obj);
+    return {r.x, ScreenPixelSize().y - (r.y + r.height), r.width, r.height};
+}
+
+// Whole points keep the dump the same from run to run.
+long Whole(float v) { return std::isfinite(v) ? std::lround(v) : 0; }
+
 }  // namespace
 
 Json UiDump::ActiveObjects() {
@@ -62,6 +75,17 @@ Json UiDump::ActiveObjects() {
                 j["bindings"] = std::move(all);
             }
             if (!b->CanBeClicked()) j["interactable"] = false;
+        }
+        if (obj.GetComponent<DumpPosition>()) {
+            const Rect r = ClickRect(obj);
+            j["at"] = {Whole(r.x + r.width / 2), Whole(r.y + r.height / 2)};
+        }
+        if (auto* hole = obj.GetComponent<Unmask>()) {
+            GameObject* target = hole->target();
+            const Rect r = ClickRect(obj);
+            j["unmask"] = {{"target", target ? Json(target->Path()) : Json(nullptr)},
+                           {"cut", hole->Cutting()},
+                           {"rect", {Whole(r.x), Whole(r.y), Whole(r.width), Whole(r.height)}}};
         }
         out.push_back(std::move(j));
     });

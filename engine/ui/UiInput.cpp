@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
+#include "engine/ui/Unmask.h"
 
 namespace engine {
 
@@ -36,6 +37,12 @@ bool Reaches(const UiTree::Node& n, Vec2 p, Vec2 screen, float& scale, Vec2& can
     return !n.clipped || n.clip.Contains(canvasPoint);
 }
 
+bool InHole(const Unmask& hole, Vec2 p, Vec2 screen) {
+    const float s = CanvasScaleOf(hole.gameObject());
+    if (s <= 0) return false;
+    return hole.HoleRect().Contains({p.x / s, (screen.y - p.y) / s});
+}
+
 }  // namespace
 
 UiInput::Hit UiInput::HitTest(Vec2 p) {
@@ -49,6 +56,9 @@ UiInput::Hit UiInput::HitTest(Vec2 p) {
         if (!Reaches(n, p, screen, s, c)) continue;
         if (!n.frame.CanvasRect().Contains(c)) continue;
         if (!IsRaycastTarget(*n.object)) continue;
+        // A hole takes no taps itself and lets those inside it through its overlay.
+        if (n.object->GetComponent<Unmask>()) continue;
+        if (Unmask* hole = Unmask::CuttingOver(*n.object); hole && InHole(*hole, p, screen)) continue;
         hit.target = n.object;
         hit.handler = HandlerFor(*n.object);
         hit.clickable = hit.handler && hit.handler->CanBeClicked();

@@ -12,7 +12,8 @@ class Selectable;
 // Switched-off canvases, groups that don't block raycasts and points outside a scroll view's
 // viewport (or a RectMask) are passed over. The tap then goes to the nearest selectable on the
 // target or above it, if it is active, enabled and interactable. A target without one (a panel, a
-// dim backdrop) still takes the tap, so that it does not reach the world behind.
+// dim backdrop) still takes the tap, so that it does not reach the world behind. An overlay with a
+// cut hole (Unmask) lets the taps inside the hole through to what is under it.
 class UiInput {
 public:
     struct Hit {

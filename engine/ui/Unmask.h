@@ -14,6 +14,9 @@ class Image;
 // hole passes through the overlay to what is under it; elsewhere the overlay takes it as usual.
 class Unmask : public Component {
 public:
+    Unmask();
+    ~Unmask() override;
+
     // The object whose Image is darkened around the hole; null: this object's parent.
     Ref<GameObject> overlay;
 
