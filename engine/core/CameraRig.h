@@ -48,8 +48,8 @@ public:
     // `seconds` with ease out-quad (the usual camera move takes 2 s). A new move replaces the
     // channels it names and leaves the others going; rotation turns the short way round.
     struct Move {
-        std::optional<float> x, y, z;
-        std::optional<Vec3> euler;
+        std::optional<float> x{}, y{}, z{};
+        std::optional<Vec3> euler{};
         float seconds = 0;
     };
     void MoveTo(const Move& move);

@@ -1,5 +1,7 @@
 #include "engine/core/CameraRig.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/BoxCollider.h"
@@ -94,6 +96,61 @@ TEST_F(CameraRigTest, ACameraMovedByItsSceneIsFollowedNotSnappedBack) {
     rig.Orbit(0, 0);
     ExpectNear(cam->WorldPosition(), {0, 30, -20}, 1e-2f);
     EXPECT_NEAR(rig.pitch, 60, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(CameraRigTest, ScriptedMovesGoAtOnceOrEaseOutOverTheirTime) {
+    CameraRig& rig = CameraRig::For(*cam);
+    // At once: only the named channels change.
+    rig.MoveTo({.x = -8.7f, .y = 9, .euler = Vec3{15, 30, 0}});
+    ExpectNear(cam->transform.localPosition, {-8.7f, 9, -12.96f});
+    ExpectNear(cam->transform.localEulerAngles, {15, 30, 0});
+    EXPECT_FALSE(rig.IsMoving());
+
+    // Over 2 s, out-quad: a quarter of the way in time is 7/16 of the way, half is 3/4.
+    rig.MoveTo({.x = -12.9f, .seconds = 2});
+    EXPECT_TRUE(rig.IsMoving());
+    const float from = -8.7f, to = -12.9f;
+    const struct {
+        float seconds, fraction;
+    } marks[] = {{0.5f, 7.0f / 16}, {1.0f, 0.75f}, {2.0f, 1}, {2.5f, 1}};
+    float clock = 0;
+    for (auto m : marks) {
+        for (; clock < m.seconds - 1e-4f; clock += 0.1f) engine.Step(0.1f);
+        EXPECT_NEAR(cam->transform.localPosition.x, from + (to - from) * m.fraction, 1e-3) << m.seconds << " s";
+        EXPECT_NEAR(cam->transform.localPosition.y, 9, 1e-4);  // not named: untouched
+    }
+    EXPECT_FALSE(rig.IsMoving());
+}
+
+TEST_F(CameraRigTest, ANewMoveReplacesOnlyTheChannelsItNamesAndTurnsTheShortWay) {
+    CameraRig& rig = CameraRig::For(*cam);
+    cam->transform.localEulerAngles = {50, 170, 0};
+    rig.MoveTo({.x = 0, .euler = Vec3{50, -170, 0}, .seconds = 2});
+    engine.Step(1);
+    // Half the time, three quarters of the 20-degree turn through 180, not of the 340 back.
+    EXPECT_NEAR(cam->transform.localEulerAngles.y, 185, 1e-2);
+    rig.MoveTo({.x = 5, .seconds = 2});  // x starts again from where it is; the turn goes on
+    const float xNow = cam->transform.localPosition.x;
+    engine.Step(1);
+    EXPECT_NEAR(cam->transform.localEulerAngles.y, 190, 1e-2);
+    EXPECT_NEAR(cam->transform.localPosition.x, xNow + (5 - xNow) * 0.75f, 1e-3);
+    rig.MoveTo({.y = 3});  // at once, while x still moves
+    EXPECT_NEAR(cam->transform.localPosition.y, 3, 1e-4);
+    EXPECT_TRUE(rig.IsMoving());
+    rig.StopMoves();
+    const Vec3 stopped = cam->transform.localPosition;
+    engine.Step(1);
+    ExpectNear(cam->transform.localPosition, stopped);
+    // A move that is not a number is refused, not spread over the pose.
+    rig.MoveTo({.x = std::nanf(""), .seconds = 2});
+    EXPECT_FALSE(rig.IsMoving());
+    ExpectNear(cam->transform.localPosition, stopped);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/BoxCollider.h"
 #include "engine/core/Camera.h"
+#include "engine/core/CameraGestures.h"
 #include "engine/core/CameraRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -224,6 +225,65 @@ TEST_F(FrontEndRouting, DragsOverTheWorldMoveTheCameraWithinItsLimitsAndTheWheel
     drag.dx = 50;
     EXPECT_EQ(input.Handle(drag), FrontEndInput::Result::Ignored);
     EXPECT_EQ(camera->gameObject().WorldPosition(), placed);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Each gesture has its own switch on the camera (or a controller above it); a switched-off one
+// leaves the camera where it is, the others keep working, and switching it on again restores it.
+TEST_F(FrontEndRouting, SwitchedOffCameraGesturesLeaveTheCameraWhereItIs) {
+    GameObject& cam = camera->gameObject();
+    auto* controller = GameObject::Create("Camera Controller");
+    cam.SetParent(controller);
+    CameraGestures own = CameraGestures::AddTo(cam);
+    auto* controllerDrag = controller->AddComponent<DragGesture>();
+    using R = FrontEndInput::Result;
+    InputEvent orbit;
+    orbit.kind = InputEvent::Kind::Drag;
+    orbit.startX = 540, orbit.startY = 960;
+    orbit.dx = 40, orbit.dy = 20;
+    InputEvent pan = orbit;
+    pan.button = InputEvent::Button::Right;
+    InputEvent wheel;
+    wheel.kind = InputEvent::Kind::Wheel;
+    wheel.dy = 1;
+    InputEvent end;
+    end.kind = InputEvent::Kind::DragEnd;
+
+    struct Case {
+        const char* what;
+        Component* off;
+        R orbit, pan, wheel;
+    };
+    const Case cases[] = {
+        {"pitch and yaw off", own.pitchYaw, R::Ignored, R::Panned, R::Dollied},
+        {"drag off", own.drag, R::Orbited, R::Ignored, R::Dollied},
+        {"pinch zoom off", own.pinchZoom, R::Orbited, R::Panned, R::Ignored},
+        {"the controller's drag off", controllerDrag, R::Orbited, R::Ignored, R::Dollied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.off->SetEnabled(false);
+        for (auto [event, expected] : {std::pair{orbit, c.orbit}, std::pair{pan, c.pan}, std::pair{wheel, c.wheel}}) {
+            const Vec3 at = cam.WorldPosition(), turned = cam.WorldEulerAngles();
+            EXPECT_EQ(input.Handle(event), expected);
+            input.Handle(end);
+            if (expected == R::Ignored) {
+                EXPECT_EQ(cam.WorldPosition(), at);
+                EXPECT_EQ(cam.WorldEulerAngles(), turned);
+            } else {
+                EXPECT_NE(cam.WorldPosition(), at);
+            }
+        }
+        c.off->SetEnabled(true);
+        EXPECT_EQ(input.Handle(c.off == own.pinchZoom ? wheel : c.off == own.pitchYaw ? orbit : pan),
+                  c.off == own.pinchZoom ? R::Dollied : c.off == own.pitchYaw ? R::Orbited : R::Panned);
+        input.Handle(end);
+    }
 }
 
 }  // namespace
