@@ -527,6 +527,56 @@ MISSION_ICONS = {
 }
 
 
+# The window frames that a guided start cuts its holes in the dark screen with (their shape is
+# what counts there), by rounding and colour.
+GUIDE_FRAMES = {"Frame_MainWindow": (16, "#fbf4e4"), "Frame_CardWindow": (20, "#fffdf6"),
+                "Frame_PickButton": (24, "#f2b830"), "Frame_Round40": (40, "#4fc0e8"),
+                "Frame_SubBox(Sky)": (12, "#cfeaf7")}
+
+
+def guide_frame(rounding, colour):
+    """A plain rounded window: a rim and a flat body."""
+    c = mb.rgb(colour)
+    cv = canvas()
+    rounded(cv, 0, 0, SIZE, SIZE, rounding, mb.shade(c, 0.6))
+    rounded(cv, RIM, RIM, SIZE - RIM, SIZE - RIM, max(1, rounding - 4), c)
+    return cv
+
+
+def guide_frame_border(rounding):
+    side = min(RIM + rounding + 2, SIZE // 2 - 1)
+    return [side, side, side, side]
+
+
+def big_circle():
+    """The round hole over a tile: a plain disc filling the picture."""
+    cv = canvas()
+    cv.ellipse(64, 64, 63, 63, WHITE)
+    return cv
+
+
+def portrait_vera():
+    """The guide's portrait: a young woman with dark hair in a bun and a sky-blue scarf."""
+    cv = canvas()
+    hair = mb.rgb("#4a3040")
+    skin = mb.rgb("#f2cfa6")
+    cv.ellipse(64, 24, 18, 14, EDGE)
+    cv.ellipse(64, 24, 15, 11, hair)
+    cv.ellipse(64, 118, 56, 34, EDGE)
+    cv.ellipse(64, 118, 52, 30, mb.rgb("#3f8ee0"))
+    cv.poly([(40, 90), (88, 90), (80, 104), (48, 104)], mb.rgb("#4fc0e8"))
+    cv.ellipse(64, 60, 36, 38, EDGE)
+    cv.ellipse(64, 60, 32, 34, hair)
+    cv.ellipse(64, 66, 26, 28, skin)
+    cv.poly([(36, 56), (64, 34), (92, 56), (84, 46), (64, 30), (44, 46)], hair)
+    cv.ellipse(54, 66, 3, 4, EDGE)
+    cv.ellipse(74, 66, 3, 4, EDGE)
+    cv.ellipse(48, 76, 5, 3, mb.rgb("#f0a8a0"))
+    cv.ellipse(80, 76, 5, 3, mb.rgb("#f0a8a0"))
+    cv.poly([(56, 82), (72, 82), (68, 88), (60, 88)], mb.rgb("#c0504a"))
+    return cv
+
+
 def borders():
     """Atlas -> {name: [left, bottom, right, top]} for the sprites drawn as nine slices. The close
     button is a disc, not a frame: it has none."""
@@ -537,6 +587,8 @@ def borders():
     glob["Frame_Popup"] = popup_border()
     for name in TABS:
         glob[name] = tab_border()
+    for name, (r, _) in GUIDE_FRAMES.items():
+        glob[name] = guide_frame_border(r)
     return {"atlas_global": glob}
 
 
@@ -592,6 +644,10 @@ def sprites():
     glob["Icon_RatioClean_m"] = sparkle
     glob["Icon_Airport"] = airport
     glob["Icon_LightHouse"] = lighthouse
+    for name, (r, colour) in GUIDE_FRAMES.items():
+        glob[name] = lambda r=r, c=colour: guide_frame(r, c)
+    glob["Image_BigCircle"] = big_circle
+    glob["Portrait_Vera"] = portrait_vera
 
     etc = {}
     for lv in range(2, 6):

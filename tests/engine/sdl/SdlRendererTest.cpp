@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -220,6 +222,46 @@ TEST_F(SdlRendererTest, OnlyWhatALaterOpaqueBoxCoversWholeIsHidden) {
         {"a face with a point at infinity", {Polygon({{20, 20}, {60, 20}, {INFINITY, 40}}, solid), Box({0, 0, 100, 100}, solid)}, {false, false}},
     };
     for (const Case& c : cases) EXPECT_EQ(SdlRenderer::HiddenCommands(List(100, 100, c.commands)), c.hidden) << c.what;
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A dark screen with a hole: what is under the hole shows as it is, the rest is darkened; a
+// sprite gives the hole its shape, and an opaque screen with a hole hides nothing under it.
+TEST_F(SdlRendererTest, AHoleInADarkScreenShowsWhatIsUnderItInTheSpritesShape) {
+    const Color red{0.9f, 0.1f, 0.1f, 1};
+    const Color black{0, 0, 0, 1};
+    struct Case {
+        const char* what;
+        std::string sprite;
+        bool sliced;
+        // (x, y) -> shown through (red) or darkened (black)
+        std::vector<std::tuple<int, int, bool>> points;
+    };
+    const Case cases[] = {
+        {"plain rectangle", "", false, {{50, 40, true}, {21, 31, true}, {79, 49, true}, {19, 40, false}, {81, 40, false}, {50, 29, false}, {50, 51, false}, {5, 95, false}}},
+        {"a disc", "atlas_global/Image_BigCircle", false, {{50, 40, true}, {22, 40, true}, {21, 31, false}, {79, 49, false}, {19, 40, false}}},
+        {"a rounded frame, nine-sliced", "atlas_global/Frame_Round40", true, {{50, 40, true}, {30, 40, true}, {21, 31, false}, {78, 48, false}, {19, 40, false}}},
+        {"a missing sprite: a rectangle", "atlas_global/NoSuchHole", false, {{50, 40, true}, {21, 31, true}, {19, 40, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawCommand dark = Box({0, 0, 100, 100}, black);  // opaque, so nothing under it may be culled
+        dark.hole = DrawHole{{20, 30, 60, 20}, c.sprite, c.sliced, {8, 8, 8, 8}, {0.25f, 0.25f}};
+        const DrawList list = List(100, 100, {Box({0, 0, 100, 100}, red), dark});
+        EXPECT_EQ(SdlRenderer::HiddenCommands(list), (std::vector<bool>{false, false}));
+        SdlOffscreen off(100, 100);
+        ASSERT_TRUE(off.ok()) << off.error();
+        off.Draw(list);
+        off.Draw(list);  // the second frame draws the kept inside of the hole: the same pixels
+        Pixels p{off.surface()};
+        for (auto [x, y, through] : c.points)
+            EXPECT_TRUE(Pixels::Near(p.At(x, y), Rgb(through ? red : black), 8)) << x << "," << y;
+    }
 }
 
 }  // namespace
