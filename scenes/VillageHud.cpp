@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/CollectionScreen.h"
 #include "scenes/SpecialBldModals.h"
 #include "scenes/UiBuild.h"
 #include "services/AllowPushManager.h"
@@ -278,6 +279,8 @@ void BuildVillageHud(GameObject* canvas, System_VilleU1& ville) {
     // the timers.
     ville.OverStatusUI_Container = MakeRect(canvas, "OverStatusUI_Container", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     ville.obj_tutorialManager = BuildTutorial(canvas);
+    // The collection under every panel, its button below the missions'.
+    BuildVillageCollection(canvas, ville, {100, -455});
 
     // The modals after the display and the guides, so they draw over them; the prompts that take
     // over from the level-up presentation come last, over its backdrop.
