@@ -76,6 +76,13 @@ GameObject* Card(GameObject* parent, int index, System_VilleU1& ville) {
     holy->SetActive(false);
     item->icon_gradeRare = rare;
     item->icon_gradeHoly = holy;
+    // The info button: the building's catalogue view.
+    auto* info = MakeButton(card, "Btn_Info", {0, 0}, {45, 45}, {70, 70}, palette::kAction);
+    MakeImage(&info->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {48, 48}, Color::White(), "atlas_global/Icon_Star");
+    engine::Ref<Item_UnlockContent> ref(item);
+    info->onClick.Bind("Item_UnlockContent::OpenBldInfoModal", [ref] {
+        if (auto* i = ref.get()) i->OpenBldInfoModal();
+    });
     card->SetActive(false);
     return card;
 }

@@ -20,6 +20,7 @@
 #include "scenes/UiBuild.h"
 #include "village/BuildingPanelLayout.h"
 #include "village/CopyRecord.h"
+#include "village_features/Item_UnlockContent.h"
 #include "worldmap/System_World.h"
 
 namespace {
@@ -496,4 +497,24 @@ TEST_F(CollectionTest, ARareResidenceYieldsItsOwnWorkersInAVillageAndOnTheMap) {
     EXPECT_FALSE(Shown(info->screen_black));
     EXPECT_FALSE(world->isStandardOpen);
     EXPECT_FALSE(Shown(map->modal_Collection));
+}
+
+// The level-up modal's card: the catalogue view, and at its close the collection by its full path.
+TEST_F(CollectionTest, AnUnlockCardsInfoButtonOpensTheCatalogueViewThenTheCollection) {
+    const int serial = NewCopy(*v, kRestaurant, 3);
+    v->EditInvenData(kRestaurant, serial, CopyRecord::Score, "98765");
+    auto* card = engine::GameObject::Create("Card")->AddComponent<Item_UnlockContent>();
+    card->item_BldNum = kRestaurant;
+    Settle();
+    card->OpenBldInfoModal();
+    Settle();
+    EXPECT_TRUE(v->isCollectionInfoActive);
+    EXPECT_TRUE(Shown(v->modal_BldInfo));
+    EXPECT_EQ(v->txt_bldInfoScore->text(), System_VilleU1::TextComma(v->bld_Score[kRestaurant - 1]));
+    EXPECT_FALSE(manager->isModalCollection);
+    CloseInfo();
+    EXPECT_FALSE(Shown(v->modal_BldInfo));
+    EXPECT_TRUE(manager->isModalCollection);
+    EXPECT_TRUE(Shown(manager->modal_Collection));
+    EXPECT_EQ(manager->collectionData[kRestaurant - 1], 3);
 }
