@@ -53,12 +53,13 @@ void CellTemplate(GameObject& root) {
     item->icon_gradeHoly =
         &MakeImage(&root, "Icon_GradeHoly", {1, 1}, {-32, -32}, {44, 44}, Color::White(), "atlas_global/Icon_GradeHoly")
              ->gameObject();
+    // Plain marks, as the info screen's: a star sprite's own gold would hide the unlit colour.
     GameObject* stars = MakeRect(&root, "Group_Stars", {0.5f, 0}, {0, 40}, {210, 40});
     item->group_stars = stars;
     for (size_t s = 0; s < 5; ++s)
         item->itemStarLv[s] = MakeImage(stars, "Star_" + std::to_string(s + 1), {0.5f, 0.5f},
-                                        {(static_cast<float>(s) - 2.0f) * 40.0f, 0}, {36, 36},
-                                        BuildingPanelLayout::StarUnlit(), "atlas_global/Icon_Star");
+                                        {(static_cast<float>(s) - 2.0f) * 40.0f, 0}, {32, 32},
+                                        BuildingPanelLayout::StarUnlit());
     // The cover hides the stars' group but shows the first star lit under it.
     GameObject* cover = MakeRect(&root, "Screen_Unlock", {0.5f, 0.5f}, {0, 0}, kCell);
     cover->AddComponent<engine::Image>()->color = kCover;
@@ -89,23 +90,28 @@ void BuildCollectionModal(GameObject* parent, CollectionManager* manager) {
         if (auto* m = ref.get()) m->DeactiveModalCollection();
     });
 
-    // The header: collected and stars, each after its caption, and the bonus line.
+    // The header: collected and stars, each after its caption (room for "1,405 / 1,405"), and the
+    // bonus line.
     auto figure = [&](const std::string& name, float x, const char* caption) {
-        auto* title = MakeTermLabel(modal, name + "Title", {0.5f, 1}, {x - 110, -160}, {200, 50}, 32, kSoftInk, caption);
+        auto* title = MakeTermLabel(modal, name + "Title", {0.5f, 1}, {x - 100, -160}, {200, 50}, 32, kSoftInk, caption);
         title->alignment = engine::Text::HAlign::Right;
-        auto* value = MakeTermLabel(modal, name, {0.5f, 1}, {x + 100, -160}, {210, 50}, 36, kInk);
+        auto* value = MakeTermLabel(modal, name, {0.5f, 1}, {x + 150, -160}, {280, 50}, 34, kInk);
         value->alignment = engine::Text::HAlign::Left;
         value->SetFontTerm("System/SingleFont");
         return value;
     };
-    manager->txt_collectCount = figure("Txt_CollectCount", -220, "UI/Title_CollectCount");
-    manager->txt_starCount = figure("Txt_StarCount", 250, "UI/Title_StarCount");
+    manager->txt_collectCount = figure("Txt_CollectCount", -250, "UI/Title_CollectCount");
+    manager->txt_starCount = figure("Txt_StarCount", 200, "UI/Title_StarCount");
     GameObject* bonus = MakeRect(modal, "Group_StarBonus", {0.5f, 1}, {0, -235}, {900, 70});
     bonus->AddComponent<engine::Image>()->color = kBonusBox;
-    auto* line = MakeTermLabel(bonus, "Txt_StarBonus", {0.5f, 0.5f}, {-40, 0}, {780, 60}, 34, kInk);
+    // Wide enough for the longest language at the full 1,405 stars; one line, shrinking if ever needed.
+    auto* line = MakeTermLabel(bonus, "Txt_StarBonus", {0.5f, 0.5f}, {-40, 0}, {800, 60}, 34, kInk);
     line->alignment = engine::Text::HAlign::Center;
     line->verticalAlignment = engine::Text::VAlign::Middle;
     line->richText = true;
+    line->wrap = false;
+    line->bestFit = true;
+    line->minFontSize = 24;
     manager->txt_starBonus = line;
     auto* help = MakeButton(bonus, "Btn_StarBonus", {1, 0.5f}, {-40, 0}, {60, 60}, kAction);
     MakeImage(&help->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {44, 44}, Color::White(), "atlas_global/Icon_Star");

@@ -518,3 +518,25 @@ TEST_F(CollectionTest, AnUnlockCardsInfoButtonOpensTheCatalogueViewThenTheCollec
     EXPECT_TRUE(Shown(manager->modal_Collection));
     EXPECT_EQ(manager->collectionData[kRestaurant - 1], 3);
 }
+
+// At the full book (281 collected, 1,405 stars) the header texts sit in their boxes on one line in
+// every language, the bonus line at its own size.
+TEST_F(CollectionTest, TheHeaderFitsAtTheFullBookInEveryLanguage) {
+    for (int n = 1; n <= 281; ++n) v->DATAS_Inventory[n] = {Record(n, 1, 5)};
+    gm_->totalStar = 1405;
+    manager->SetCollectionData();
+    const int before = localization_.Language();
+    for (int lang = 1; lang <= engine::Localization::kLanguageCount; ++lang) {
+        ASSERT_TRUE(localization_.SetLanguage(lang));
+        SCOPED_TRACE(engine::Localization::CodeForLanguage(lang));
+        manager->SetCollectionUI();
+        for (engine::Text* t : {manager->txt_collectCount.get(), manager->txt_starCount.get(), manager->txt_starBonus.get()}) {
+            const engine::Rect box = engine::LocalRect(t->gameObject());
+            const engine::TextLayout drawn = t->Layout();
+            EXPECT_EQ(drawn.lines.size(), 1u) << t->text();
+            EXPECT_TRUE(engine::LayoutFits(drawn, box.width, box.height)) << t->text();
+        }
+        EXPECT_FLOAT_EQ(manager->txt_starBonus->DrawnFontSize(), manager->txt_starBonus->fontSize);
+    }
+    localization_.SetLanguage(before);
+}
