@@ -13,6 +13,7 @@
 #include "buildings/BldAddManager.h"
 #include "buildings/Building_Control.h"
 #include "buildings/Tile_Control.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/StateFields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -212,6 +213,10 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         need(2, 2, w[1] == "pref" ? "print pref KEY" : "print events analytics|attribution");
         if (w[1] == "pref") PrintPref(w[2]);
         else PrintEvents(w[2]);
+        out_.flush();
+    } else if (cmd == "print" && w.size() >= 2 && w[1] == "sounds") {
+        need(1, 1, "print sounds");
+        PrintSounds();
         out_.flush();
     } else if (cmd == "print") {
         if (w.size() < 2) throw ScriptError("usage: print state|scene|store KEY [VILLE]|pref KEY|events LOG");
@@ -418,6 +423,22 @@ void ScriptRunner::PrintEvents(const std::string& log) {
         if (j.is_discarded() || !j.is_object() || (analytics && !j.contains("event"))) continue;
         out_ << line << '\n';
     }
+}
+
+void ScriptRunner::PrintSounds() {
+    const auto& entries = engine::AudioSystem::Instance().log().Entries();
+    // A new run starts a new record.
+    if (soundsSeen_ > entries.size()) soundsSeen_ = 0;
+    for (size_t i = soundsSeen_; i < entries.size(); ++i) {
+        const auto& e = entries[i];
+        nlohmann::ordered_json j;
+        j["time"] = std::round(e.time * 1000) / 1000;
+        j["source"] = e.source;
+        j["clip"] = e.clip;
+        j["kind"] = engine::AudioLog::KindName(e.kind);
+        out_ << j.dump() << '\n';
+    }
+    soundsSeen_ = entries.size();
 }
 
 void ScriptRunner::AwaitServiceAnswers() {

@@ -50,12 +50,14 @@ private:
     void PrintPref(const std::string& key);
     // `print events analytics|attribution`: one JSON line per event logged since the last look.
     void PrintEvents(const std::string& log);
+    // The engine's audio record since the last look, one JSON line per entry.
+    void PrintSounds();
     GameApp& app_;
     engine::FrontEndInput input_;
     std::ostream& out_;
     std::ostream& err_;
     // Lines of each event log already printed.
-    size_t analyticsSeen_ = 0, attributionSeen_ = 0;
+    size_t analyticsSeen_ = 0, attributionSeen_ = 0, soundsSeen_ = 0;
 };
 
 }  // namespace app

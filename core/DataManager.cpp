@@ -332,6 +332,8 @@ void DataManager::ES3_DATAS_Inventory(const std::string& textCode) {
     }
 }
 
+bool DataManager::LoadInventoryInto(InventoryMap& into) { return LoadStore(kInventoryKey, kInventoryFile, into); }
+
 void DataManager::ES3_DATAS_BuildingCount(const std::string& textCode) {
     auto* map = HubMap(&System_World::DATAS_BuildingCount, &LoadedVillageStores::buildingCount);
     if (textCode == "save") {

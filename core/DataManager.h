@@ -36,6 +36,9 @@ public:
 
     void ES3_DATAS_Gamedata(const std::string& textCode);
     void ES3_DATAS_Inventory(const std::string& textCode);
+    // The inventory store's load into another map (the collection's own copy on the world map);
+    // false, the map untouched, when the store holds no readable inventory.
+    static bool LoadInventoryInto(InventoryMap& into);
     void ES3_DATAS_BuildingCount(const std::string& textCode);
     void ES3_DATAS_TileSave(const std::string& textCode);
     void ES3_DATAS_Flights(const std::string& textCode);

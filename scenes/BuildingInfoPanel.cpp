@@ -104,6 +104,10 @@ BuildingFigures BuildBuildingFigures(GameObject* top, float rowY, float descY) {
 BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, System_VilleU1& ville, const std::string& name,
                                          float bottomRoom) {
     BuildingPanelBackdrop(canvas, ville);
+    return BuildBuildingPanelBody(canvas, name, bottomRoom);
+}
+
+BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& name, float bottomRoom) {
     const float height = kBuildingPanelBody + bottomRoom;
     BuildingPanelBody body;
     // Centred on the screen: the growth of a tall building or a long description spreads over

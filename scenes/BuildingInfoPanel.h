@@ -60,6 +60,8 @@ constexpr float kBuildingPanelBody = 1300;
 // over the shared backdrop (made first when missing).
 BuildingPanelBody BuildBuildingPanelBody(engine::GameObject* canvas, System_VilleU1& ville, const std::string& name,
                                          float bottomRoom);
+// The same without the village's backdrop (the world map's building-info screen).
+BuildingPanelBody BuildBuildingPanelBody(engine::GameObject* canvas, const std::string& name, float bottomRoom);
 
 // The shared dim backdrop of the building panels ("Screen_BldInfo"), made once and hidden.
 engine::GameObject* BuildingPanelBackdrop(engine::GameObject* canvas, System_VilleU1& ville);

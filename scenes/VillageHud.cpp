@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/CollectionScreen.h"
 #include "scenes/SpecialBldModals.h"
 #include "scenes/UiBuild.h"
 #include "services/AllowPushManager.h"
@@ -75,6 +76,13 @@ GameObject* Card(GameObject* parent, int index, System_VilleU1& ville) {
     holy->SetActive(false);
     item->icon_gradeRare = rare;
     item->icon_gradeHoly = holy;
+    // The info button: the building's catalogue view.
+    auto* info = MakeButton(card, "Btn_Info", {0, 0}, {45, 45}, {70, 70}, palette::kAction);
+    MakeImage(&info->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {48, 48}, Color::White(), "atlas_global/Icon_Star");
+    engine::Ref<Item_UnlockContent> ref(item);
+    info->onClick.Bind("Item_UnlockContent::OpenBldInfoModal", [ref] {
+        if (auto* i = ref.get()) i->OpenBldInfoModal();
+    });
     card->SetActive(false);
     return card;
 }
@@ -278,6 +286,8 @@ void BuildVillageHud(GameObject* canvas, System_VilleU1& ville) {
     // the timers.
     ville.OverStatusUI_Container = MakeRect(canvas, "OverStatusUI_Container", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     ville.obj_tutorialManager = BuildTutorial(canvas);
+    // The collection under every panel, its button below the missions'.
+    BuildVillageCollection(canvas, ville, {100, -455});
 
     // The modals after the display and the guides, so they draw over them; the prompts that take
     // over from the level-up presentation come last, over its backdrop.

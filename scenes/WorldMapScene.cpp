@@ -15,10 +15,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "missions/CollectionManager.h"
 #include "missions/ToDoListManager.h"
 #include "online/PlayVorelManager.h"
 #include "online/System_Friend.h"
 #include "platform/PlayVORELNotification.h"
+#include "scenes/CollectionScreen.h"
 #include "scenes/MissionListScreen.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
@@ -314,6 +316,10 @@ void BuildWorldMapScene(engine::Scene&) {
     auto* popups = BuildPopupLayer(PopupLayerKind::WorldMap);
     if (popups) hub->obj_popupManager = &popups->gameObject();
     BuildMissionListScreen(header, {285, -90}, *todo, popups ? &popups->gameObject() : nullptr);
+    // The collection behind the menu's album button.
+    CollectionManager* collection = BuildWorldCollection(*hub);
+    if (auto* menu = canvas->FindChild("Menu"))
+        if (auto* entry = menu->FindChild("Menu_Collection")) BindCollectionButton(*entry, *collection);
     BuildSettingsScreen(SettingsSceneKind::WorldMap, canvas);
 }
 

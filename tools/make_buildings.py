@@ -11,6 +11,7 @@ mapping as List_BuildingPrefabs: the type blocks and the later list, taken from 
 
     data/Sprites/atlas_BldRender/Render_t_nnnn.png   256x256 picture, transparent background
     data/Models/Buildings/Typet/t_nnnn.json           model: a few coloured parts
+    data/Sprites/atlas_BldRender/Render_Reward_g.png  the village trophy of grade g (C, B, A)
     data/Atlases/atlas_BldRender.json                 the atlas index, exactly those pictures
 
 Pictures: a little building in a three-quarter view, drawn by type (residence: gabled house;
@@ -694,6 +695,43 @@ def model(d, name):
 
 # ---------------------------------------------------------------- files
 
+# The village trophies, by grade: bronze C, silver B, gold A (the render atlas holds them too).
+TROPHIES = {"C": ("#c07a3a", 1), "B": ("#c9d2dc", 2), "A": ("#f2c230", 3)}
+
+
+def trophy_picture(grade):
+    """A cup on a plinth with one star per grade step."""
+    metal, stars = TROPHIES[grade]
+    c = rgb(metal)
+    edge = rgb("#3b2a1a")
+    dark, light = shade(c, 0.7), shade(c, 1.3)
+    cv = Canvas()
+    cv.ellipse(128, 238, 70, 10, (0, 0, 0, 60), soft=True)
+    cv.rect(78, 206, 178, 234, rgb("#5b3a22"))
+    cv.rect(88, 196, 168, 208, shade(rgb("#5b3a22"), 1.3))
+    cv.rect(116, 150, 140, 198, dark)
+    cv.ellipse(128, 150, 30, 10, c)
+    # The bowl and its two handles.
+    cv.ellipse(64, 88, 26, 30, c)
+    cv.ellipse(64, 88, 14, 18, (0, 0, 0, 0))
+    cv.ellipse(192, 88, 26, 30, c)
+    cv.ellipse(192, 88, 14, 18, (0, 0, 0, 0))
+    bowl = [(60, 44), (196, 44), (188, 96), (164, 134), (128, 146), (92, 134), (68, 96)]
+    cv.poly(bowl, c)
+    cv.poly([(76, 50), (104, 50), (100, 110), (88, 118), (78, 96)], light)
+    cv.ellipse(128, 44, 68, 12, dark)
+    for k in range(stars):
+        x = 128 + (k - (stars - 1) / 2) * 36
+        star(cv, x, 92, 14, rgb("#fff4c0"), edge)
+    # The holes of the handles stay see-through.
+    for i, px in enumerate(cv.px):
+        if px == (0, 0, 0, 0):
+            cv.px[i] = None
+            cv.kind[i] = 0
+    cv.outline(edge)
+    return cv.png()
+
+
 def outputs():
     files = {}
     names = []
@@ -704,6 +742,9 @@ def outputs():
         files[SPRITES / f"Render_{name}.png"] = picture(d)
         files[MODELS / f"Type{t}" / f"{name}.json"] = (json.dumps(model(d, name), separators=(",", ":")) + "\n").encode()
         names.append(f"Render_{name}")
+    for grade in TROPHIES:
+        files[SPRITES / f"Render_Reward_{grade}.png"] = trophy_picture(grade)
+        names.append(f"Render_Reward_{grade}")
     files[ATLAS] = (json.dumps({"sprites": names}) + "\n").encode()
     return files
 

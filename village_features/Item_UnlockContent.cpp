@@ -1,6 +1,9 @@
 #include "village_features/Item_UnlockContent.h"
 
 #include "buildings/List_BuildingPrefabs.h"
+#include "missions/CollectionInfo.h"
+#include "missions/CollectionManager.h"
+#include "village/VilleCommon.h"
 
 void Item_UnlockContent::Start() { gameObject().transform.localScale = {1, 1, 1}; }
 
@@ -17,4 +20,13 @@ void Item_UnlockContent::showCardInfo() {
         icon->sprite = typeIcons[static_cast<size_t>(item_bldType - 1)];
     if (auto* rare = icon_gradeRare.get()) rare->SetActive(item_BldRank == 1);
     if (auto* holy = icon_gradeHoly.get()) holy->SetActive(item_BldRank == 2);
+}
+
+void Item_UnlockContent::OpenBldInfoModal() {
+    if (!ville::PassTapGuard()) return;
+    auto* manager = CollectionManager::instance.get();
+    auto* holder = manager ? manager->obj_CollectionInfo.get() : nullptr;
+    if (!holder) return;
+    if (auto* world = holder->GetComponent<CollectionInfo_World>()) world->ActiveBldInfoModal(item_BldNum, 0);
+    else if (auto* village = holder->GetComponent<CollectionInfo_Ville>()) village->ActiveBldInfoModal(item_BldNum, 0);
 }

@@ -26,4 +26,6 @@ public:
     void Start() override;
     // Shows the card and draws it from the three numbers.
     void showCardInfo();
+    // The info button: the building's catalogue view on the collection's info screen.
+    void OpenBldInfoModal();
 };

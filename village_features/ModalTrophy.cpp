@@ -64,6 +64,8 @@ void ModalTrophy::ActiveTrophyModal() {
 
 void ModalTrophy::DeactiveTrophyModal() {
     if (auto* gm = GameManager::instance.get()) gm->_depth1 = false;
+    // A close before the confetti starts cancels it, so no loop runs under a closed modal.
+    CancelInvoke("PlayConfettiSound");
     StopFestivalSound();
     ville::Show(modal_trophyInfo, false);
     ville::Show(screenBlack, false);

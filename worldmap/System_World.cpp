@@ -399,5 +399,10 @@ int System_World::CalcRewardCount(int bldIndex, int bldLv) const {
         static_cast<size_t>(bldIndex) >= bld_Rank.size())
         return 0;
     const auto i = static_cast<size_t>(bldIndex);
+    // The map's building-info screen counts residences by its own table.
+    static constexpr int kResidence[3][5] = {{3, 6, 10, 15, 21}, {6, 10, 15, 21, 28}, {9, 14, 20, 27, 35}};
+    const int rank = bld_Rank[i];
+    if (bld_Type[i] == 1 && rank >= 0 && rank <= 2 && bldLv >= 1 && bldLv <= 5)
+        return kResidence[rank][bldLv - 1];
     return System_VilleU1::YieldOf(bld_Type[i], bld_Rank[i], bldLv);
 }

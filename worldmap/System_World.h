@@ -55,6 +55,7 @@ public:
     // ---- Shared display arrays (filled at the scene start; index = building type - 1).
     std::array<std::string, 5> txt_typeName{};
     std::array<std::string, 5> icon_BldType{};  // sprite names of the global atlas
+    std::array<std::string, 4> icon_BonusUnlock{};  // lock marks of bonuses unlocking at levels 2..5 (scene-set)
 
     // ---- Scene references, set by the builder; any may be unset.
     engine::Ref<engine::Camera> worldCamera;
@@ -132,7 +133,8 @@ public:
     // The island's gold per second, by the village's rule over the inventory read again from its
     // store.
     double GoldPerSec();
-    // Workers, beds or food of building index `bldIndex` at `bldLv`; 0 outside the table.
+    // Workers, beds or food of building index `bldIndex` at `bldLv`, as the map's building-info
+    // screen shows them: residences by the map's own table, the rest as in a village; 0 outside.
     int CalcRewardCount(int bldIndex, int bldLv) const;
 
     // Times the new-package notice has been shown (the preference).

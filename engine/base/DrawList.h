@@ -15,6 +15,14 @@ struct SpriteBorder {
     bool operator==(const SpriteBorder&) const = default;
 };
 
+// One style of a rich-text label: `length` bytes of its visible text, bold and/or coloured.
+struct TextRun {
+    size_t length = 0;
+    bool bold = false;
+    bool colored = false;
+    Color color;
+};
+
 // What one frame shows, flattened in draw order. The interface layer fills it from the active
 // objects of the loaded scenes; a back end (the SDL one, or none when headless) turns it into
 // pixels. Coordinates are screen pixels with the origin at the top left, y down, as windows use.
@@ -43,6 +51,7 @@ struct DrawCommand {
     SpriteBorder border;
     Vec2 sliceScale{1, 1};
     std::string text;        // Text: UTF-8, '\n' breaks lines
+    std::vector<TextRun> runs;  // Text: the styles of a rich-text label over `text`; empty = plain
     bool wrap = true;        // Text: wrap at the rect's width; off = only '\n' breaks
     float fontSize = 32;     // pixels
     // Text, best fit: fontSize already fits by the shared measure; a renderer whose face is wider

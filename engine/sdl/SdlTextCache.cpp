@@ -74,6 +74,71 @@ void MergeAlpha(SDL_Surface* block, SDL_Surface* glyphs, int dx, int dy) {
     SDL_FreeSurface(src);
 }
 
+// As MergeAlpha, in a colour of its own (a rich-text block holds its colours, untinted).
+void MergeColour(SDL_Surface* block, SDL_Surface* glyphs, int dx, int dy, SDL_Color colour) {
+    SDL_Surface* src = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!src) return;
+    const Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | Uint32{colour.b};
+    SDL_LockSurface(src);
+    SDL_LockSurface(block);
+    for (int y = 0; y < src->h; ++y) {
+        int ty = y + dy;
+        if (ty < 0 || ty >= block->h) continue;
+        auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + ty * block->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            int tx = x + dx;
+            if (tx < 0 || tx >= block->w) continue;
+            const Uint32 a = s[x] >> 24;
+            if (a > (d[tx] >> 24)) d[tx] = (a << 24) | rgb;
+        }
+    }
+    SDL_UnlockSurface(block);
+    SDL_UnlockSurface(src);
+    SDL_FreeSurface(src);
+}
+
+// One piece of a rich line: a face, its style and its colour.
+struct Piece {
+    TTF_Font* font;
+    bool bold;
+    SDL_Color colour;
+    std::string text;
+};
+
+void Style(TTF_Font* font, bool bold) { TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL); }
+
+int PieceWidth(const Piece& p) {
+    Style(p.font, p.bold);
+    int w = 0, h = 0;
+    const int ok = TTF_SizeUTF8(p.font, p.text.c_str(), &w, &h);
+    Style(p.font, false);
+    return ok == 0 ? w : 0;
+}
+
+SDL_Color Channels(const Color& c) {
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {channel(c.r), channel(c.g), channel(c.b), 255};
+}
+
+// The pieces of one drawn line, which starts at byte `at` of the command's visible text.
+std::vector<Piece> RichPieces(const DrawCommand& c, std::string_view line, size_t at, TTF_Font* main,
+                              TTF_Font* fallback) {
+    std::vector<Piece> pieces;
+    size_t runStart = 0;
+    for (const auto& run : c.runs) {
+        const size_t runEnd = runStart + run.length;
+        const size_t from = std::max(runStart, at), to = std::min(runEnd, at + line.size());
+        if (from < to) {
+            const SDL_Color colour = Channels(run.colored ? run.color : c.color);
+            for (auto& face : Runs(line.substr(from - at, to - from), main, fallback))
+                pieces.push_back({face.font, run.bold, colour, std::move(face.text)});
+        }
+        runStart = runEnd;
+    }
+    return pieces;
+}
+
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
@@ -90,7 +155,14 @@ bool LinesAt(SdlFontCache& fonts, const DrawCommand& c, int px, std::vector<std:
     TTF_Font* main = fonts.Get(c.font, px);
     if (!main) return false;
     TTF_Font* fallback = fonts.Fallback(px);
-    const auto measure = [&](std::string_view s) { return static_cast<float>(Width(Runs(s, main, fallback))); };
+    // Rich text measures bold throughout: never narrower than what is drawn.
+    const bool rich = !c.runs.empty();
+    const auto measure = [&](std::string_view s) {
+        if (!rich) return static_cast<float>(Width(Runs(s, main, fallback)));
+        int total = 0;
+        for (auto& run : Runs(s, main, fallback)) total += PieceWidth({run.font, true, {}, std::move(run.text)});
+        return static_cast<float>(total);
+    };
     const float width = c.wrap ? c.rect.width : std::numeric_limits<float>::max();
     bool broken = false;
     lines = TextWrap::Lines(c.text, width, measure, &broken);
@@ -137,6 +209,14 @@ SdlTextCache::Block* SdlTextCache::Find(const DrawCommand& c) {
                                   static_cast<int>(c.align), c.text);
     // A best fit depends on the whole rect and the least size; it is worked out once per block.
     if (c.bestFit) key += fmt::format("\x1f{}\x1f{}\x1f{}", c.rect.width, c.rect.height, c.minFontSize);
+    // A rich block holds its colours, the label's among them.
+    const bool rich = !c.runs.empty();
+    if (rich) {
+        key += fmt::format("\x1frich\x1f{}\x1f{}\x1f{}", c.color.r, c.color.g, c.color.b);
+        for (const auto& run : c.runs)
+            key += fmt::format("\x1f{}:{}:{}:{}:{}:{}", run.length, run.bold, run.colored, run.color.r, run.color.g,
+                               run.color.b);
+    }
     if (auto it = blocks_.find(key); it != blocks_.end()) return &it->second;
 
     Block block;
@@ -148,12 +228,26 @@ SdlTextCache::Block* SdlTextCache::Find(const DrawCommand& c) {
     if (main) {
         TTF_Font* fallback = fonts_.Fallback(px);
         std::vector<std::string> lines = WrapLines(wrapped);
-        std::vector<std::vector<Run>> runs;
+        std::vector<std::vector<Piece>> runs;
         std::vector<int> widths;
         int maxWidth = 1;
+        size_t cursor = 0;
         for (const auto& line : lines) {
-            runs.push_back(Runs(line, main, fallback));
-            widths.push_back(Width(runs.back()));
+            std::vector<Piece> pieces;
+            if (rich) {
+                // Each line is a stretch of the visible text; the wrap only drops spaces between.
+                const size_t at = c.text.find(line, cursor);
+                const size_t start = at == std::string::npos ? cursor : at;
+                pieces = RichPieces(c, line, start, main, fallback);
+                cursor = start + line.size();
+            } else {
+                for (auto& run : Runs(line, main, fallback))
+                    pieces.push_back({run.font, false, {255, 255, 255, 255}, std::move(run.text)});
+            }
+            int width = 0;
+            for (const auto& piece : pieces) width += PieceWidth(piece);
+            runs.push_back(std::move(pieces));
+            widths.push_back(width);
             maxWidth = std::max(maxWidth, widths.back());
         }
         const float lineHeight = kLineSpacing * wrapped.fontSize;
@@ -172,11 +266,14 @@ SdlTextCache::Block* SdlTextCache::Find(const DrawCommand& c) {
                                                                 : (maxWidth - widths[i]) / 2;
                 const int y = static_cast<int>(std::lround(i * lineHeight)) + inset;
                 for (const auto& run : runs[i]) {
+                    Style(run.font, run.bold);
                     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+                    Style(run.font, false);
                     if (!glyphs) continue;
                     // Faces differ in ascent; sit the fallback on the main face's baseline.
                     const int baseline = y + TTF_FontAscent(main) - TTF_FontAscent(run.font);
-                    MergeAlpha(surface, glyphs, x, baseline);
+                    if (rich) MergeColour(surface, glyphs, x, baseline, run.colour);
+                    else MergeAlpha(surface, glyphs, x, baseline);
                     x += glyphs->w;
                     SDL_FreeSurface(glyphs);
                 }
@@ -207,7 +304,8 @@ void SdlTextCache::Draw(const DrawCommand& c) {
               : c.valign == DrawCommand::VAlign::Bottom ? r.y + r.height - block->height
                                                          : r.y + (r.height - block->height) / 2;
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
-    SDL_SetTextureColorMod(block->texture, channel(color.r), channel(color.g), channel(color.b));
+    if (c.runs.empty()) SDL_SetTextureColorMod(block->texture, channel(color.r), channel(color.g), channel(color.b));
+    else SDL_SetTextureColorMod(block->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(block->texture, channel(color.a));
     SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), block->width, block->height};
     SDL_RenderCopy(renderer_, block->texture, nullptr, &dst);

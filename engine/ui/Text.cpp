@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/base/RichText.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/RectLayout.h"
 
@@ -72,25 +73,28 @@ namespace {
 TextLayout LayoutAt(const Text& t, float size) {
     float wrapWidth = t.wrap ? LocalRect(t.gameObject()).width : 0;
     if (t.wrap && wrapWidth <= 0) wrapWidth = 0.0001f;  // a zero-width label still wraps
-    return TextMeasure(t.text(), size, wrapWidth);
+    return TextMeasure(t.VisibleText(), size, wrapWidth);
 }
 
 }  // namespace
+
+std::string Text::VisibleText() const { return richText ? RichText::Parse(text_).visible : text_; }
 
 TextLayout Text::Layout() const { return LayoutAt(*this, DrawnFontSize()); }
 
 float Text::DrawnFontSize() const {
     if (!bestFit || text_.empty()) return fontSize;
     const Rect r = LocalRect(gameObject());
-    if (fit_.text != text_ || fit_.maxSize != fontSize || fit_.minSize != minFontSize || fit_.width != r.width ||
+    const std::string shown = VisibleText();
+    if (fit_.text != shown || fit_.maxSize != fontSize || fit_.minSize != minFontSize || fit_.width != r.width ||
         fit_.height != r.height || fit_.wrap != wrap) {
-        fit_ = {text_, fontSize, minFontSize, r.width, r.height, wrap,
-                FitFontSize(text_, fontSize, minFontSize, r.width, r.height, wrap)};
+        fit_ = {shown, fontSize, minFontSize, r.width, r.height, wrap,
+                FitFontSize(shown, fontSize, minFontSize, r.width, r.height, wrap)};
     }
     return fit_.size;
 }
 
-float Text::PreferredWidth() const { return TextMeasure(text_, fontSize, 0).width; }
+float Text::PreferredWidth() const { return TextMeasure(VisibleText(), fontSize, 0).width; }
 
 float Text::PreferredHeight() const { return LayoutAt(*this, fontSize).height; }
 

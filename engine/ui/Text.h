@@ -25,6 +25,8 @@ public:
     std::string font;  // font asset name; empty = the default font
     HAlign alignment = HAlign::Left;
     VAlign verticalAlignment = VAlign::Top;
+    // Rich text: <b> and <color=#RRGGBB> tags are drawn and never measured (VisibleText). Off
+    // for labels showing another player's text, whose tags must stay as typed.
     bool richText = false;
     bool wrap = true;  // wrap at the rectangle's width
     // Best fit: a text that does not fit its rectangle at fontSize (too wide, too high, or a word
@@ -33,6 +35,8 @@ public:
     float minFontSize = 16;
 
     const std::string& text() const { return text_; }
+    // What is measured and drawn: the text, without its tags when richText is on.
+    std::string VisibleText() const;
     // Plain text; detaches the term (a font term stays and keeps choosing the font).
     void SetText(std::string text);
     // Attaches a term, keeping the font term.

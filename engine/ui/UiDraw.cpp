@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/RichText.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -122,7 +123,13 @@ DrawList UiDraw::Collect(Engine& engine) {
                 if (txt->text().empty()) continue;
                 cmd.color = tinted(txt->color);
                 cmd.kind = DrawCommand::Kind::Text;
-                cmd.text = txt->text();
+                if (txt->richText) {
+                    RichText rich = RichText::Parse(txt->text());
+                    cmd.text = std::move(rich.visible);
+                    if (rich.Styled()) cmd.runs = std::move(rich.runs);
+                } else {
+                    cmd.text = txt->text();
+                }
                 cmd.fontSize = txt->DrawnFontSize() * s * n.frame.scale.y;
                 cmd.bestFit = txt->bestFit;
                 cmd.minFontSize = txt->bestFit ? std::min(txt->minFontSize, txt->fontSize) * s * n.frame.scale.y : 0;

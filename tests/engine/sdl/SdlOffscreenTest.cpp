@@ -396,3 +396,49 @@ TEST_F(SdlOffscreenTest, RejectsImpossibleSizes) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A rich label: its coloured run drawn in its own colour, the rest in the label's, tags unseen;
+// its bold run wider than the same letters plain.
+TEST(SdlRichTextTest, ColouredAndBoldRunsAreDrawnAsMarked) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SdlOffscreen off(400, 100);
+    ASSERT_TRUE(off.ok()) << off.error();
+    auto label = [](const std::string& text, std::vector<TextRun> runs) {
+        DrawCommand d = testing::Box({0, 0, 400, 100}, Color::White());
+        d.kind = DrawCommand::Kind::Text;
+        d.text = text;
+        d.fontSize = 40;
+        d.align = DrawCommand::Align::Left;
+        d.runs = std::move(runs);
+        return d;
+    };
+    const Color blue{0, 133.0f / 255.0f, 1, 1};
+    TextRun plain{4, false, false, {}}, marked{4, true, true, blue};
+    off.Draw(testing::List(400, 100, {label("MMMMMMMM", {plain, marked})}));
+    testing::Pixels p{off.surface()};
+    auto count = [&](int x0, int x1, SDL_Color c) { return p.CountMatching(x0, 0, x1, 100, c); };
+    int split = 0;  // the first column of blue ink
+    for (int x = 0; x < 400 && !split; ++x)
+        if (count(x, x + 1, testing::Rgb(blue)) > 0) split = x;
+    ASSERT_GT(split, 0);
+    EXPECT_GT(count(0, split, {255, 255, 255, 255}), 50);
+    EXPECT_EQ(count(0, split, testing::Rgb(blue)), 0);
+    EXPECT_EQ(count(split, 400, {255, 255, 255, 255}), 0);
+
+    // Bold runs are wider: the same letters all bold reach further than all plain.
+    auto inkEnd = [&](const DrawCommand& d) {
+        off.Draw(testing::List(400, 100, {d}));
+        testing::Pixels q{off.surface()};
+        int end = 0;
+        for (int x = 0; x < 400; ++x)
+            if (q.CountDiffering(x, 0, x + 1, 100, testing::Rgb(testing::kClear)) > 0) end = x;
+        return end;
+    };
+    EXPECT_GT(inkEnd(label("MMMMMMMM", {{8, true, false, {}}})), inkEnd(label("MMMMMMMM", {{8, false, false, {}}})));
+}
+
+}  // namespace
+}  // namespace engine

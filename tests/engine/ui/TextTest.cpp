@@ -4,6 +4,7 @@
 
 #include "UiTestUtil.h"
 #include "engine/services/Localization.h"
+#include "engine/ui/UiDraw.h"
 
 namespace engine {
 namespace {
@@ -133,6 +134,56 @@ TEST_F(TextTest, ABestFitLabelShrinksToItsRectAndFollowsTheRectAndText) {
     label->SetText("Settings and more");
     label->minFontSize = 30;
     EXPECT_FLOAT_EQ(label->DrawnFontSize(), 30);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class RichLabelTest : public testing::UiTest {};
+
+// The tags of a rich label are drawn, never measured; a plain label (another player's text) keeps
+// them as typed, measured and drawn.
+TEST_F(RichLabelTest, TagsAreStyledAndLeftOutOfTheMeasureOnlyWhenRichTextIsOn) {
+    const std::string markup = "Gold:<b><color=#0085FF> +120%</color></b>";
+    for (bool rich : {true, false}) {
+        SCOPED_TRACE(rich);
+        auto* label = Box("Label", canvasObj, {0, 0}, {300, 100})->AddComponent<Text>();
+        label->fontSize = 20;
+        label->richText = rich;
+        label->SetText(markup);
+        const std::string shown = rich ? "Gold: +120%" : markup;
+        EXPECT_EQ(label->VisibleText(), shown);
+        EXPECT_FLOAT_EQ(label->PreferredWidth(), TextMeasure(shown, 20, 0).width);
+        EXPECT_FLOAT_EQ(label->PreferredHeight(), TextMeasure(shown, 20, 300).height);
+        EXPECT_EQ(label->Layout().lines, TextMeasure(shown, 20, 300).lines);
+        // Best fit sizes the visible text: at 20 it fits 300 units only without the tags.
+        label->bestFit = true;
+        label->minFontSize = 4;
+        label->gameObject().transform.sizeDelta = {TextMeasure("Gold: +120%", 20, 0).width + 1, 30};
+        label->wrap = false;
+        EXPECT_EQ(label->DrawnFontSize() == 20, rich);
+
+        DrawList list = UiDraw::Collect(engine);
+        const DrawCommand* cmd = nullptr;
+        for (const auto& c : list.commands)
+            if (c.kind == DrawCommand::Kind::Text) cmd = &c;
+        ASSERT_TRUE(cmd);
+        EXPECT_EQ(cmd->text, shown);
+        if (rich) {
+            ASSERT_EQ(cmd->runs.size(), 2u);
+            EXPECT_EQ(cmd->runs[0].length, 5u);
+            EXPECT_FALSE(cmd->runs[0].bold);
+            EXPECT_TRUE(cmd->runs[1].bold && cmd->runs[1].colored);
+            EXPECT_EQ(cmd->runs[1].color, (Color{0, 133.0f / 255.0f, 1, 1}));
+        } else {
+            EXPECT_TRUE(cmd->runs.empty());
+        }
+        GameObject::Destroy(&label->gameObject());
+        engine.Step(0.01f);
+    }
 }
 
 }  // namespace

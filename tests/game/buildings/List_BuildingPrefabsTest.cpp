@@ -81,7 +81,7 @@ namespace fs = std::filesystem;
 const std::string kData = std::string(VEL_SOURCE_DIR) + "/data";
 
 // Every building of the table has its picture and model on disk and in the atlas index, and the
-// index lists nothing else.
+// index lists nothing else but the three trophies.
 TEST(List_BuildingPrefabsTest, EveryCatalogueRowHasItsPictureAndModel) {
     CSV_Reader::SetResourcesRoot(kData);
     const auto rows = CSV_Reader::Read("CSV/Table_Buildings_v5.6");
@@ -89,7 +89,11 @@ TEST(List_BuildingPrefabsTest, EveryCatalogueRowHasItsPictureAndModel) {
     engine::SpriteAtlas::SetDataFolder(kData);
     const auto& atlas = engine::SpriteAtlas::Get("atlas_BldRender");
     ASSERT_TRUE(atlas.loaded()) << atlas.error();
-    EXPECT_EQ(atlas.SpriteCount(), rows.size());
+    EXPECT_EQ(atlas.SpriteCount(), rows.size() + 3);
+    for (const char* trophy : {"Render_Reward_C", "Render_Reward_B", "Render_Reward_A"}) {
+        EXPECT_TRUE(atlas.Contains(trophy)) << trophy;
+        EXPECT_TRUE(fs::exists(fs::path(kData) / "Sprites/atlas_BldRender" / (std::string(trophy) + ".png"))) << trophy;
+    }
     engine::Engine eng;
     auto* catalogue = engine::GameObject::Create("Catalogue")->AddComponent<List_BuildingPrefabs>();
     for (const auto& row : rows) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 #include <string>
 #include <vector>
@@ -557,6 +558,36 @@ TEST_F(TrophyModalTest, ACupsTapOpensItsGradeWithTheConfettiLoopingUntilTheClose
         EXPECT_FALSE(gm_->_depth1) << c.grade;
         engine_->Step(3.5f);
         EXPECT_EQ(Effects().size(), 4u) << c.grade;  // the loop stopped with the close
+    }
+}
+
+// On the engine's clock: 17 at the opening, 15 and 13 at 0.2 s, 13 every 3 s, nothing after the
+// close, whenever it comes (also before the confetti has started).
+TEST_F(TrophyModalTest, TheConfettiSoundsFollowTheClockAndStopWithTheClose) {
+    struct Case {
+        double closeAt;
+        std::vector<std::pair<double, std::string>> sounds;
+    };
+    const Case cases[] = {
+        {7.0, {{0, "sfx_17"}, {0.2, "sfx_15"}, {0.2, "sfx_13"}, {3.2, "sfx_13"}, {6.2, "sfx_13"}}},
+        {0.1, {{0, "sfx_17"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closeAt);
+        for (int i = 0; i < 10; ++i) engine_->Step(0.05f);
+        engine::AudioSystem::Instance().log().Clear();
+        trophy->trophyGrade = "B";
+        const double start = engine::AudioSystem::Instance().log().Now();
+        trophy->ActiveTrophyModal();
+        const int frames = static_cast<int>(c.closeAt * 100 + 0.5);
+        for (int f = 0; f < frames; ++f) engine_->Step(0.01f);
+        trophy->DeactiveTrophyModal();
+        for (int f = 0; f < 800; ++f) engine_->Step(0.01f);
+        std::vector<std::pair<double, std::string>> heard;
+        for (const auto& e : engine::AudioSystem::Instance().log().Entries())
+            if (e.source == "Audio_FX" && e.kind == engine::AudioLog::Kind::OneShot)
+                heard.push_back({std::round((e.time - start) * 10) / 10, e.clip});
+        EXPECT_EQ(heard, c.sounds);
     }
 }
 

@@ -437,8 +437,9 @@ TEST_F(WorldHubTest, RewardCountsByTypeRankAndLevel) {
     };
     const struct {
         int type, rank, level, count;
-    } cases[] = {{1, 0, 1, 3}, {1, 1, 3, 13}, {1, 2, 5, 45}, {2, 0, 4, 5}, {2, 2, 5, 13}, {3, 1, 2, 4},
-                 {3, 2, 5, 21}, {1, 0, 0, 0}, {1, 0, 6, 0},  {4, 0, 3, 0}, {5, 0, 1, 0}};
+    } cases[] = {// Residences by the map's own table (a village counts 3, 13 and 45 here).
+                 {1, 0, 1, 3}, {1, 1, 1, 6}, {1, 1, 3, 15}, {1, 2, 5, 35}, {1, 0, 4, 15},
+                 {2, 0, 4, 5}, {2, 2, 5, 13}, {3, 1, 2, 4}, {3, 2, 5, 21}, {1, 0, 0, 0}, {1, 0, 6, 0},  {4, 0, 3, 0}, {5, 0, 1, 0}};
     for (const auto& c : cases) {
         const int index = find(c.type, c.rank);
         ASSERT_GE(index, 0) << c.type << " " << c.rank;
