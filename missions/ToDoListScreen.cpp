@@ -17,7 +17,9 @@
 #include "missions/Tag_TodoGroup.h"
 #include "missions/ToDoListManager.h"
 #include "village/System_VilleU1.h"
+#include "worldmap/System_Museum.h"
 #include "worldmap/System_World.h"
+#include "worldmap/TimeManager_World.h"
 
 namespace {
 
@@ -292,6 +294,8 @@ void ToDoListManager::ClaimReward(Item_ToDoList& row) {
         if (reward == Reward::RuneWind) ++gm->totalCore_Wind, icon = "Icon_RuneWind";
         if (auto* t = txt_rewardCore.get()) t->SetText("+1");
         if (auto* image = image_iconCore.get()) image->sprite = atlas + "/" + icon;
+        if (world)
+            if (auto* museum = world->gameObject().GetComponent<System_Museum>()) museum->SetMuseumIconStatus();
         chosen = modal_rewardCore;
         sound = 27;
     }
@@ -362,8 +366,16 @@ void ToDoListManager::ShortCut(int kind) {
                 opened = true;
             }
             break;
+        case Shortcut::Ruin:
+            if (auto* world = System_World::instance.get()) {
+                // Only Sunday draws, so the other days leave the random sequence alone.
+                const int day = TimeManager_World::GetTodayIndex();
+                world->ActiveModalRuin(RuinOfDay(day, day == 7 ? engine::Random::Shared().RangeInclusive(1, 3) : 0));
+                opened = true;
+            }
+            break;
         default:
-            // The shop, the map's spots, the special buildings' modals, the friend list and the
+            // The shop, the other spots, the special buildings' modals, the friend list and the
             // photo mode are not in the game yet: the shortcut only closes the list.
             break;
     }

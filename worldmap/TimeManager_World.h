@@ -29,6 +29,10 @@ public:
     // A negative or non-finite time reads as 0.
     static std::string TimerCalc(float seconds);
 
+    // The weekday of the clock service's time in the device's local time: 1 Monday .. 7 Sunday
+    // (1 with no clock).
+    static int GetTodayIndex();
+
 private:
     void InitTimeStampLogic();
     void OnClockReady();
