@@ -374,7 +374,8 @@ void AdsManager::RequestOfferWallBalance() {
 
 void AdsManager::HandleGetCurrencyBalanceResponse(const platform::OfferWall::BalanceAnswer& answer) {
     engine::Log::Info("offer wall: balance {} {}", answer.balance, answer.currency);
-    if (!balanceRequests_.erase(answer.request)) {
+    // A request is answered once per currency, so it stays known after its first answer.
+    if (!balanceRequests_.count(answer.request)) {
         if (!answer.credits.empty())
             engine::Log::Warn("offer wall: a balance answer nobody asked for (request {}) pays nothing", answer.request);
         return;
