@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
+#include "platform/Platform.h"
 #include "village/List_TilesVilleU1.h"
 #include "worldmap/System_World.h"
 
@@ -114,6 +115,13 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         {"pref delete\n", 1, "usage: pref"},
         {"print pref\n", 1, "usage: print pref KEY"},
         {"start\nprint events crowd\n", 2, "analytics or attribution"},
+        {"ads primary watched\n", 1, "before 'start'"},
+        {"start\nads sideways watched\n", 2, "usage: ads primary|backfill"},
+        {"start\nads primary fail-show\n", 2, "no result 'fail-show'"},
+        {"start\nnetwork maybe\n", 2, "usage: network on|off"},
+        {"start\nofferwall credit 0\n", 2, "whole number from 1"},
+        {"start\nofferwall credit 2.5\n", 2, "whole number from 1"},
+        {"start\nofferwall spin\n", 2, "usage: offerwall"},
     };
     for (const auto& c : cases) {
         app.reset();
@@ -319,3 +327,19 @@ TEST(AppOptions, CommandLine) {
 }
 
 }  // namespace
+
+// The network switch, and the offer wall: a credit is paid when the closing wall's balance answer
+// carries it, once.
+TEST_F(RunnerTest, TheNetworkAndOfferWallCommandsScriptTheStandIns) {
+    ASSERT_EQ(0, Play("start\nnetwork off\n")) << err.str();
+    EXPECT_FALSE(platform::Platform::Current().device->IsOnline());
+    ASSERT_EQ(0, Play("network on\nframes 5\n")) << err.str();
+    EXPECT_TRUE(platform::Platform::Current().device->IsOnline());
+    auto* gm = GameManager::instance.get();
+    ASSERT_NE(gm, nullptr);
+    const int mati = gm->totalMati;
+    ASSERT_EQ(0, Play("offerwall open\nofferwall credit 12\nframes 2\n")) << err.str();
+    EXPECT_EQ(gm->totalMati, mati);  // earned, not yet answered
+    ASSERT_EQ(0, Play("offerwall close\nframes 3\nofferwall close\nframes 3\n")) << err.str();
+    EXPECT_EQ(gm->totalMati, mati + 12);
+}
