@@ -727,3 +727,30 @@ TEST_F(OfferWallTest, CreditsPayOnlyAsTheAnswerToTheGamesBalanceRequestOncePerId
     EXPECT_EQ(gm_->totalMati, mati + 35);
     EXPECT_TRUE(gm_->_depth1);
 }
+
+// The shop's packs in their least form: only the free pack in hand is paid, with its stamp, event
+// and result line; another pack pays nothing until the shop screen sells it.
+TEST_F(AdsManagerTest, TheShopPaysOnlyTheFreePackInHand) {
+    engine::ClockService clock(nullptr, [] { return engine::ClockService::TimePoint(std::chrono::seconds(1800000000)); });
+    engine::ClockService::SetCurrent(&clock);
+    auto* shop = engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
+    shop->txt_resultLava = engine::GameObject::Create("ResultLava")->AddComponent<engine::Text>();
+    Frames(1);
+    for (const int pack : {0, 2, ShopManager::kFreePack}) {
+        SCOPED_TRACE(pack);
+        const int lava = gm_->totalLava;
+        shop->lavaPackNum = pack;
+        shop->goldPackNum = pack;
+        shop->PurchaseLavaPack();
+        shop->PurchaseGoldPack();
+        const bool free = pack == ShopManager::kFreePack;
+        EXPECT_EQ(gm_->totalLava, lava + (free ? 50 : 0));
+        EXPECT_EQ(prefs_->HasKey(ShopManager::kFreeLavaKey), free);
+        EXPECT_EQ(prefs_->HasKey(ShopManager::kFreeGoldKey), free);
+        EXPECT_EQ(Events("Ads_freeLava_comp"), free ? 1 : 0);
+        EXPECT_EQ(Events("Ads_freeGold_comp"), free ? 1 : 0);
+    }
+    EXPECT_EQ(shop->txt_resultLava->text(), "+50");
+    EXPECT_EQ(prefs_->GetString(ShopManager::kFreeLavaKey), clock.NowStamp());
+    engine::ClockService::SetCurrent(nullptr);
+}
