@@ -9,6 +9,7 @@
 #include "../village/VillageFixture.h"
 #include "engine/base/Random.h"
 #include "engine/services/ClockService.h"
+#include "missions/Item_ToDoList.h"
 #include "missions/ToDoListManager.h"
 #include "worldmap/System_Museum.h"
 #include "worldmap/System_World.h"
@@ -187,4 +188,26 @@ TEST_F(WorldSpotsTest, TheMuseumBadgeShowsWhenAnUnlockedSkillCanBeRaised) {
         c.arrange();
         EXPECT_EQ(System_Museum::AnySkillUpgradable(*gm_, earth, fire, wind), c.able) << c.name;
     }
+}
+
+// A rune claimed on the map refreshes the museum's badge on the hub.
+TEST_F(WorldSpotsTest, ARuneClaimOnTheMapRefreshesTheMuseumBadge) {
+    auto* museum = world->gameObject().AddComponent<System_Museum>();
+    museum->icon_able = engine::GameObject::Create("Icon_Able");
+    museum->icon_able->SetActive(false);
+    world->table_runeEarth.assign(800, 1000);
+    world->table_runeFire.assign(800, 1000);
+    world->table_runeWind.assign(800, 1000);
+    world->table_runeEarth[0] = 1;  // skill (0, 0)'s first level: one earth rune
+    world->table_runeFire[0] = world->table_runeWind[0] = 0;
+    gm_->totalLevel = 10;
+    gm_->totalCore_Earth = gm_->totalCore_Fire = gm_->totalCore_Wind = 0;
+    todo->dickList_ToDoData = {{23, "0,1,1"}};
+    auto* row = engine::GameObject::Create("ToDo_23")->AddComponent<Item_ToDoList>();
+    row->typeIndex = 23;
+    engine::Random::Shared().Seed(SeedDrawing(1000, 920));  // an earth rune
+    todo->ClaimReward(*row);
+    EXPECT_EQ(gm_->totalCore_Earth, 1);
+    EXPECT_TRUE(museum->isIconAble);
+    EXPECT_TRUE(museum->icon_able->activeSelf());
 }
