@@ -17,9 +17,7 @@
 #include "missions/Tag_TodoGroup.h"
 #include "missions/ToDoListManager.h"
 #include "village/System_VilleU1.h"
-#include "worldmap/System_Museum.h"
 #include "worldmap/System_World.h"
-#include "worldmap/TimeManager_World.h"
 
 namespace {
 
@@ -294,8 +292,7 @@ void ToDoListManager::ClaimReward(Item_ToDoList& row) {
         if (reward == Reward::RuneWind) ++gm->totalCore_Wind, icon = "Icon_RuneWind";
         if (auto* t = txt_rewardCore.get()) t->SetText("+1");
         if (auto* image = image_iconCore.get()) image->sprite = atlas + "/" + icon;
-        if (world)
-            if (auto* museum = world->gameObject().GetComponent<System_Museum>()) museum->SetMuseumIconStatus();
+        if (world) world->RefreshMuseumIcon();
         chosen = modal_rewardCore;
         sound = 27;
     }
@@ -360,22 +357,20 @@ void ToDoListManager::ShortCut(int kind) {
     CloseModalToDoList();
     bool opened = false;
     switch (ShortcutFor(kind, CurrentVille())) {
+        case Shortcut::Ruin:
+            if (auto* world = System_World::instance.get()) {
+                world->ActiveModalRuin(RuinOfToday());
+                opened = true;
+            }
+            break;
         case Shortcut::PickBox:
             if (auto* village = System_VilleU1::instance.get()) {
                 village->ActivePickModal();
                 opened = true;
             }
             break;
-        case Shortcut::Ruin:
-            if (auto* world = System_World::instance.get()) {
-                // Only Sunday draws, so the other days leave the random sequence alone.
-                const int day = TimeManager_World::GetTodayIndex();
-                world->ActiveModalRuin(RuinOfDay(day, day == 7 ? engine::Random::Shared().RangeInclusive(1, 3) : 0));
-                opened = true;
-            }
-            break;
         default:
-            // The shop, the other spots, the special buildings' modals, the friend list and the
+            // The shop, the map's spots, the special buildings' modals, the friend list and the
             // photo mode are not in the game yet: the shortcut only closes the list.
             break;
     }

@@ -141,6 +141,8 @@ public:
     void SetCruise();
     // Opens ruin 1, 2 or 3's modal (the first level taken) unless a ruin modal is open.
     void ActiveModalRuin(int ruinIndex);
+    // The museum's badge on this hub (System_Museum::SetMuseumIconStatus), after a rune gain.
+    void RefreshMuseumIcon();
     // The ruin the open ruin modal shows; 0 for none.
     int openRuinIndex = 0;
     static constexpr const char* kLighthouseStampKey = "TimerCheck_LH_Slot";

@@ -8,6 +8,7 @@
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
 #include "missions/ToDoListManager.h"
+#include "worldmap/System_Museum.h"
 #include "worldmap/System_World.h"
 
 namespace {
@@ -54,4 +55,8 @@ void System_World::ActiveModalRuin(int ruinIndex) {
     if (isSpotRuinActive || ruinIndex < 1 || ruinIndex > 3) return;
     openRuinIndex = ruinIndex;
     ToggleSpotModal(modal_spotRuin.get(), isSpotRuinActive, 5 + ruinIndex);
+}
+
+void System_World::RefreshMuseumIcon() {
+    if (auto* museum = gameObject().GetComponent<System_Museum>()) museum->SetMuseumIconStatus();
 }
