@@ -39,10 +39,9 @@ public:
     static constexpr const char* kTokenAdCompleteSetting = "attribution_token_ads_complete";
     static constexpr const char* kDefaultPickRefreshToken = "adpk01";
     static constexpr const char* kDefaultAdCompleteToken = "adcp01";
-    // The primary network's game id and its placement.
+    // The primary network's game id and the offer wall's placement.
     static constexpr const char* kPrimaryGameIdSetting = "ads_primary_game_id";
     static constexpr const char* kDefaultPrimaryGameId = "velmorine-primary-01";
-    static constexpr const char* kPrimaryPlacement = "rewardedVideo";
     static constexpr const char* kOfferWallPlacement = "Offerwall_AOS";
 
     // The source of the video now requested; empty for none.
