@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "app/ScriptAdsCommands.h"
 #include "buildings/BldAddManager.h"
 #include "buildings/Building_Control.h"
 #include "buildings/Tile_Control.h"
@@ -240,6 +241,11 @@ void ScriptRunner::Execute(const std::string& rawLine) {
             throw ScriptError("print what? state, scene, store, pref or events");
         }
         out_.flush();
+    } else if (cmd == "ads" || cmd == "network" || cmd == "offerwall") {
+        RequireStarted(cmd);
+        if (cmd == "ads") RunAdsCommand(w);
+        else if (cmd == "network") RunNetworkCommand(w);
+        else RunOfferWallCommand(w);
     } else if (cmd == "shot") {
         need(1, 1, "shot FILE");
         RequireStarted(cmd);

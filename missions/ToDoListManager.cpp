@@ -307,6 +307,7 @@ void ToDoListManager::AddListMax() {
 
 #include "engine/base/Random.h"
 #include "worldmap/System_World.h"
+#include "worldmap/TimeManager_World.h"
 
 namespace {
 
@@ -649,4 +650,9 @@ bool ToDoListManager::TickMissionTimer(double maxWait, std::string (*timerText)(
     if (!prefs->SetString(kTimerKey, engine::ClockService::InvariantStamp(stamp)))
         engine::Log::Error("mission timer stamp not written");
     return true;
+}
+
+int ToDoListManager::RuinOfToday() {
+    const int day = TimeManager_World::GetTodayIndex();
+    return RuinOfDay(day, day == 7 ? engine::Random::Shared().RangeInclusive(1, 3) : 0);
 }

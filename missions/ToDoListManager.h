@@ -96,6 +96,9 @@ public:
     static double RewardGold(double goldPerSec, int r);
     // 1 Monday .. 7 Sunday; `draw` 1..3 is used on Sunday.
     static int RuinOfDay(int weekday, int draw);
+    // The ruin of the world clock's weekday; only Sunday draws, so other days leave the random
+    // sequence alone.
+    static int RuinOfToday();
     // Where a shortcut leads from the loaded scene (`ville` 0 the map, 1..3 a village).
     enum class Shortcut { CloseOnly, Shop, Farm, Lava, Recycle, Lighthouse, Airport, Ruin, Harbor, Friends,
                           PickBox, Donkey, Parasol, Castle, PhotoMode };

@@ -292,6 +292,7 @@ void ToDoListManager::ClaimReward(Item_ToDoList& row) {
         if (reward == Reward::RuneWind) ++gm->totalCore_Wind, icon = "Icon_RuneWind";
         if (auto* t = txt_rewardCore.get()) t->SetText("+1");
         if (auto* image = image_iconCore.get()) image->sprite = atlas + "/" + icon;
+        if (world) world->RefreshMuseumIcon();
         chosen = modal_rewardCore;
         sound = 27;
     }
@@ -356,6 +357,12 @@ void ToDoListManager::ShortCut(int kind) {
     CloseModalToDoList();
     bool opened = false;
     switch (ShortcutFor(kind, CurrentVille())) {
+        case Shortcut::Ruin:
+            if (auto* world = System_World::instance.get()) {
+                world->ActiveModalRuin(RuinOfToday());
+                opened = true;
+            }
+            break;
         case Shortcut::PickBox:
             if (auto* village = System_VilleU1::instance.get()) {
                 village->ActivePickModal();

@@ -181,4 +181,34 @@ int RecordingAds::interstitialsShown() const {
     return interstitialsShown_;
 }
 
+void RecordingAds::Initialize(const std::string& gameId) {
+    std::lock_guard lock(mutex_);
+    initializations_.push_back(gameId);
+}
+
+void RecordingAds::SetAdUnits(const std::string& rewarded, const std::string& interstitial) {
+    std::lock_guard lock(mutex_);
+    adUnits_ = rewarded + "|" + interstitial;
+}
+
+void RecordingAds::SetTestDevices(const std::vector<std::string>& deviceIds) {
+    std::lock_guard lock(mutex_);
+    testDevices_ = deviceIds;
+}
+
+std::vector<std::string> RecordingAds::initializations() const {
+    std::lock_guard lock(mutex_);
+    return initializations_;
+}
+
+std::string RecordingAds::adUnits() const {
+    std::lock_guard lock(mutex_);
+    return adUnits_;
+}
+
+std::vector<std::string> RecordingAds::testDevices() const {
+    std::lock_guard lock(mutex_);
+    return testDevices_;
+}
+
 }  // namespace platform

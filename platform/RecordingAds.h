@@ -47,6 +47,15 @@ public:
     void SetShowFails(bool fails);
     int loadRequests(AdKind kind) const;
 
+    // Start-up, recorded: the game ids the service was started with, in order, and the latest units
+    // and test devices (units as "rewarded|interstitial").
+    void Initialize(const std::string& gameId) override;
+    void SetAdUnits(const std::string& rewarded, const std::string& interstitial) override;
+    void SetTestDevices(const std::vector<std::string>& deviceIds) override;
+    std::vector<std::string> initializations() const;
+    std::string adUnits() const;
+    std::vector<std::string> testDevices() const;
+
 private:
     void Answer(ResultCallback cb, Result result);
 
@@ -65,6 +74,9 @@ private:
     bool loadFails_[2] = {false, false};
     bool showFails_ = false;
     int loadRequests_[2] = {0, 0};
+    std::vector<std::string> initializations_;
+    std::string adUnits_;
+    std::vector<std::string> testDevices_;
     void Tell(AdKind kind, AdEvent event);
 };
 

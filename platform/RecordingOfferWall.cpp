@@ -53,30 +53,49 @@ void RecordingOfferWall::CompleteRewardRequest(const std::string& requestId) {
     completed_.push_back(requestId);
 }
 
-void RecordingOfferWall::GetCurrencyBalance() {
+std::uint64_t RecordingOfferWall::GetCurrencyBalance() {
+    const std::uint64_t request = ++lastBalanceRequest_;
     if (balanceFails_ || !connected_) {
         Notify([](const Listener& l) {
             if (l.onCurrencyBalanceFailed) l.onCurrencyBalanceFailed("balance unavailable");
         });
-        return;
+        return request;
     }
-    // One notice per currency the player holds; none before the first credit.
+    Answer(request);
+    return request;
+}
+
+// One answer per currency the player holds; none before the first credit.
+void RecordingOfferWall::Answer(std::uint64_t request) {
     for (const auto& entry : balances_) {
-        Notify([currency = entry.first, amount = entry.second](const Listener& l) {
-            if (l.onCurrencyBalance) l.onCurrencyBalance(currency, amount);
+        BalanceAnswer answer{request, entry.first, entry.second, {}};
+        for (const auto& credit : pending_)
+            if (credit.currency == entry.first) answer.credits.push_back(credit);
+        Notify([answer = std::move(answer)](const Listener& l) {
+            if (l.onCurrencyBalance) l.onCurrencyBalance(answer);
         });
     }
 }
+
+void RecordingOfferWall::AcknowledgeCredit(const std::string& creditId) {
+    acknowledged_.push_back(creditId);
+    std::erase_if(pending_, [&](const OfferWall::Credit& c) { return c.id == creditId; });
+}
+
+void RecordingOfferWall::SendUnaskedBalance() { Answer(0); }
 
 void RecordingOfferWall::SetUserVariable(const std::string& name, UserValue value) {
     userVariables_[name] = std::move(value);
 }
 
-void RecordingOfferWall::Credit(const std::string& currency, int amount) {
+std::string RecordingOfferWall::Credit(const std::string& currency, int amount) {
     balances_[currency] += amount;
+    std::string id = "credit-" + std::to_string(nextCreditId_++);
+    pending_.push_back({id, currency, amount});
     Notify([currency, amount](const Listener& l) {
         if (l.onEarnedCurrency) l.onEarnedCurrency(currency, amount);
     });
+    return id;
 }
 
 void RecordingOfferWall::Dismiss(const std::string& placement) {

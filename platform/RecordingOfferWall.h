@@ -24,7 +24,8 @@ public:
     bool IsContentReady(const std::string& placement) const override;
     bool ShowContent(const std::string& placement) override;
     void CompleteRewardRequest(const std::string& requestId) override;
-    void GetCurrencyBalance() override;
+    std::uint64_t GetCurrencyBalance() override;
+    void AcknowledgeCredit(const std::string& creditId) override;
     void SetUserVariable(const std::string& name, UserValue value) override;
 
     // Switches.
@@ -32,8 +33,11 @@ public:
     void SetContentAvailable(bool available) { contentAvailable_ = available; }
     void SetBalanceFails(bool fails) { balanceFails_ = fails; }
 
-    // What the player does on the wall.
-    void Credit(const std::string& currency, int amount);
+    // What the player does on the wall. A credit is recorded under a new id ("credit-1", ...),
+    // told by the earned notice and carried by every balance answer until acknowledged.
+    std::string Credit(const std::string& currency, int amount);
+    // A balance answer that answers no request of the game (number 0), carrying the pending credits.
+    void SendUnaskedBalance();
     void Dismiss(const std::string& placement);
     void RaiseRewardRequest(const std::string& placement, const std::string& itemId,
                             int quantity);
@@ -42,6 +46,8 @@ public:
     const std::set<std::string>& placements() const { return placements_; }
     const std::vector<std::string>& shownPlacements() const { return shown_; }
     const std::vector<std::string>& completedRequests() const { return completed_; }
+    const std::vector<std::string>& acknowledgedCredits() const { return acknowledged_; }
+    int balanceRequests() const { return static_cast<int>(lastBalanceRequest_); }
     const std::map<std::string, UserValue>& userVariables() const { return userVariables_; }
     int contentRequests() const { return contentRequests_; }
 
@@ -49,6 +55,7 @@ private:
     // Listener fields are read when the notice runs, so a later unsubscribe silences it.
     template <class F>
     void Notify(F f);
+    void Answer(std::uint64_t request);
 
     engine::Dispatcher& dispatcher_;
     Listener listener_;
@@ -61,6 +68,10 @@ private:
     std::vector<std::string> shown_;
     std::vector<std::string> completed_;
     std::map<std::string, int> balances_;
+    std::vector<OfferWall::Credit> pending_;
+    std::vector<std::string> acknowledged_;
+    std::uint64_t lastBalanceRequest_ = 0;
+    int nextCreditId_ = 1;
     std::map<std::string, UserValue> userVariables_;
     int contentRequests_ = 0;
     int nextRequestId_ = 1;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +28,12 @@ public:
     using LifecycleListener = std::function<void(AdKind, AdEvent)>;
     virtual void SetLifecycleListener(LifecycleListener) {}
     virtual void Load(AdKind) {}
+
+    // Start-up: the network's service with its game id (empty where the network has none), the
+    // ad units later loads use, and the devices that always get test ads.
+    virtual void Initialize(const std::string& /*gameId*/) {}
+    virtual void SetAdUnits(const std::string& /*rewarded*/, const std::string& /*interstitial*/) {}
+    virtual void SetTestDevices(const std::vector<std::string>& /*deviceIds*/) {}
 
     static const char* ResultName(Result r);
 };

@@ -10,6 +10,7 @@
 #include "core/GlobalParameters.h"
 #include "core/SoundManager.h"
 #include "services/AdmobManager.h"
+#include "services/AdmobInit.h"
 #include "services/AdsManager.h"
 #include "services/localPush.h"
 #include "services/Firebase_Events.h"
@@ -70,6 +71,7 @@ GameObject* MakeKeptManagers() {
     auto* ads = GameObject::Create("AdsManager", managers);
     ads->AddComponent<AdsManager>();
     ads->AddComponent<AdmobManager>();
+    ads->AddComponent<AdmobInit>();
     // Music and effects live for the whole run, like the game state.
     SoundManager::Create()->gameObject().DontDestroyOnLoad();
     // The notification scheduler too: it books the reminders whenever the game goes to the

@@ -27,6 +27,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/WorldMapIsland.h"
 #include "shop/ShopManager.h"
+#include "worldmap/System_Museum.h"
 #include "worldmap/System_World.h"
 #include "worldmap/TimeManager_World.h"
 #include "worldmap/Tutorial_Worldmap.h"
@@ -261,6 +262,7 @@ void BuildWorldMapScene(engine::Scene&) {
     // The shop, on the hub's object for now, with the map-side adder of building copies.
     world->AddComponent<BldAddManager>();
     world->AddComponent<ShopManager>()->obj_bldAddManager = world;
+    world->AddComponent<System_Museum>();
     world->AddComponent<System_Friend>();
     // The world clock and the mission list it ticks; the list's screen comes with the list itself.
     GameObject::Create("TimeManager_World")->AddComponent<TimeManager_World>();

@@ -1,8 +1,10 @@
 #include "services/AdmobManager.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
@@ -21,9 +23,19 @@ platform::RewardedAds* Backfill() {
 
 }  // namespace
 
+std::string AdmobManager::Setting::Value() const { return engine::Settings::Current().GetString(key, fallback); }
+
 void AdmobManager::Start() {
     auto* network = Backfill();
     if (!network) return;
+    const auto* gm = GameManager::instance.get();
+    const bool test = gm && gm->testMode;
+    adUnitId_Reward = (test ? kTestUnitReward : kUnitReward).Value();
+    adUnitId_Interstitial = (test ? kTestUnitInterstitial : kUnitInterstitial).Value();
+    network->SetAdUnits(adUnitId_Reward, adUnitId_Interstitial);
+    std::vector<std::string> devices;
+    for (const Setting& device : kTestDevices) devices.push_back(device.Value());
+    network->SetTestDevices(devices);
     engine::Ref<AdmobManager> self(this);
     network->SetLifecycleListener([self](platform::RewardedAds::AdKind kind, platform::RewardedAds::AdEvent event) {
         if (auto* backfill = self.get()) backfill->HandleAdEvent(kind, event);

@@ -137,6 +137,18 @@ public:
     // screen shows them: residences by the map's own table, the rest as in a village; 0 outside.
     int CalcRewardCount(int bldIndex, int bldLv) const;
 
+    // ---- Spots, in their least form until the spots themselves come.
+    // Docks a random cruise in the first free lighthouse slot (none with no slot free), stamps it,
+    // saves, plays sound 23 and reports mission kind 26.
+    void SetCruise();
+    // Opens ruin 1, 2 or 3's modal (the first level taken) unless a ruin modal is open.
+    void ActiveModalRuin(int ruinIndex);
+    // The museum's badge on this hub (System_Museum::SetMuseumIconStatus), after a rune gain.
+    void RefreshMuseumIcon();
+    // The ruin the open ruin modal shows; 0 for none.
+    int openRuinIndex = 0;
+    static constexpr const char* kLighthouseStampKey = "TimerCheck_LH_Slot";
+
     // Times the new-package notice has been shown (the preference).
     static constexpr const char* kNewPackageKey = "NewPackge_v1.1.0";
 

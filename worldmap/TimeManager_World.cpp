@@ -81,3 +81,8 @@ std::string TimeManager_World::TimerCalc(float seconds) {
         return Digits(h, time >= 36000 ? 2 : 1) + UI::Hour_Short() + " " + Digits(m, 2) + UI::Minute_Short();
     return Digits(m, 2) + ":" + Digits(s, 2);
 }
+
+int TimeManager_World::GetTodayIndex() {
+    auto* clock = engine::ClockService::Current();
+    return clock ? static_cast<int>(clock->LocalWeekday().iso_encoding()) : 1;
+}

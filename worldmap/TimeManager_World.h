@@ -23,6 +23,9 @@ public:
     // The mission timer's tick: the countdown of the period, and one mission once a period (or
     // several) has passed, the new period keeping the old one's phase.
     void TimerExcute_ToDoList();
+    // The weekday of the clock service's time in the device's local time: 1 Monday .. 7 Sunday
+    // (1 with no clock).
+    static int GetTodayIndex();
 
     // Remaining-time text from whole seconds: "mm:ss" below an hour; hours and minutes below a
     // day (hours in two digits from 10 h); else days (mod 365, two digits from 10 days) and hours.

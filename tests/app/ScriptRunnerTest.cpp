@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
+#include "platform/Platform.h"
 #include "village/List_TilesVilleU1.h"
 #include "worldmap/System_World.h"
 
@@ -108,6 +109,13 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         {"start\nset playCount many\n", 2, "playCount"},
         {"start\nwait -1\n", 2, "zero or more"},
         {"start\nframes 1.5\n", 2, "whole number"},
+        {"ads primary watched\n", 1, "before 'start'"},
+        {"start\nads sideways watched\n", 2, "usage: ads primary|backfill"},
+        {"start\nads primary fail-show\n", 2, "no result 'fail-show'"},
+        {"start\nnetwork maybe\n", 2, "usage: network on|off"},
+        {"start\nofferwall credit 0\n", 2, "whole number from 1"},
+        {"start\nofferwall credit 2.5\n", 2, "whole number from 1"},
+        {"start\nofferwall spin\n", 2, "usage: offerwall"},
         {"start\nprint everything\n", 2, "print what"},
         {"start\nstart\n", 2, "already started"},
         {"pref get ToDoTimer\n", 1, "usage: pref set KEY VALUE"},
@@ -122,6 +130,22 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         EXPECT_EQ(0u, err.str().rfind(expectedStart, 0)) << err.str();
         EXPECT_NE(std::string::npos, err.str().find(c.says)) << err.str();
     }
+}
+
+// The network switch, and the offer wall: a credit is paid when the closing wall's balance answer
+// carries it, once.
+TEST_F(RunnerTest, TheNetworkAndOfferWallCommandsScriptTheStandIns) {
+    ASSERT_EQ(0, Play("start\nnetwork off\n")) << err.str();
+    EXPECT_FALSE(platform::Platform::Current().device->IsOnline());
+    ASSERT_EQ(0, Play("network on\nframes 5\n")) << err.str();
+    EXPECT_TRUE(platform::Platform::Current().device->IsOnline());
+    auto* gm = GameManager::instance.get();
+    ASSERT_NE(gm, nullptr);
+    const int mati = gm->totalMati;
+    ASSERT_EQ(0, Play("offerwall open\nofferwall credit 12\nframes 2\n")) << err.str();
+    EXPECT_EQ(gm->totalMati, mati);  // earned, not yet answered
+    ASSERT_EQ(0, Play("offerwall close\nframes 3\nofferwall close\nframes 3\n")) << err.str();
+    EXPECT_EQ(gm->totalMati, mati + 12);
 }
 
 TEST_F(RunnerTest, PreferencesBeforeAndAfterStartAndTheEventsSinceTheLastLook) {

@@ -21,8 +21,10 @@ protected:
         l.onEarnedCurrency = [this](const std::string& c, int a) {
             log.push_back("earned:" + c + "+" + std::to_string(a));
         };
-        l.onCurrencyBalance = [this](const std::string& c, int b) {
-            log.push_back("balance:" + c + "=" + std::to_string(b));
+        l.onCurrencyBalance = [this](const OfferWall::BalanceAnswer& a) {
+            std::string line = "balance#" + std::to_string(a.request) + ":" + a.currency + "=" + std::to_string(a.balance);
+            for (const auto& c : a.credits) line += " " + c.id + "+" + std::to_string(c.amount);
+            log.push_back(line);
         };
         l.onCurrencyBalanceFailed = [this](const std::string&) { log.push_back("balanceFailed"); };
         wall.SetListener(l);
@@ -46,13 +48,13 @@ TEST_F(RecordingOfferWallTest, ConnectPlaceShowCloseAndCredit) {
     EXPECT_FALSE(wall.IsContentReady("Offerwall_AOS"));  // used up by showing
     EXPECT_FALSE(wall.ShowContent("Offerwall_AOS"));
     wall.RaiseRewardRequest("Offerwall_AOS", "mati", 5);
-    wall.Credit("Mati", 30);
+    EXPECT_EQ(wall.Credit("Mati", 30), "credit-1");
     wall.Dismiss("Offerwall_AOS");
-    wall.GetCurrencyBalance();
+    EXPECT_EQ(wall.GetCurrencyBalance(), 1u);
     dispatcher.Drain();
     EXPECT_EQ(log, (std::vector<std::string>{"connected", "ready:Offerwall_AOS", "request:matix5",
                                              "earned:Mati+30", "closed:Offerwall_AOS",
-                                             "balance:Mati=30"}));
+                                             "balance#1:Mati=30 credit-1+30"}));
     EXPECT_EQ(wall.completedRequests(), (std::vector<std::string>{"req-1"}));
     EXPECT_EQ(wall.balance("Mati"), 30);
 }
@@ -88,4 +90,28 @@ TEST_F(RecordingOfferWallTest, UserVariablesKeepLatestValue) {
     wall.SetUserVariable("Ville01", std::string("5"));
     EXPECT_EQ(std::get<double>(wall.userVariables().at("TutorialStep")), 13.0);
     EXPECT_EQ(std::get<std::string>(wall.userVariables().at("Ville01")), "5");
+}
+
+// Credits stay in the balance answers until acknowledged, each under its own id; an unasked
+// answer carries request number 0.
+TEST_F(RecordingOfferWallTest, CreditsAreAnsweredByIdUntilAcknowledged) {
+    wall.Connect();
+    dispatcher.Drain();
+    log.clear();
+    wall.Credit("Mati", 10);
+    wall.Credit("Gems", 4);
+    wall.Credit("Mati", 5);
+    dispatcher.Drain();
+    log.clear();
+    EXPECT_EQ(wall.GetCurrencyBalance(), 1u);
+    wall.AcknowledgeCredit("credit-1");
+    EXPECT_EQ(wall.GetCurrencyBalance(), 2u);
+    wall.SendUnaskedBalance();
+    dispatcher.Drain();
+    // The first answer was built when asked, before the acknowledgement.
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "balance#1:Gems=4 credit-2+4", "balance#1:Mati=15 credit-1+10 credit-3+5",
+                       "balance#2:Gems=4 credit-2+4", "balance#2:Mati=15 credit-3+5",
+                       "balance#0:Gems=4 credit-2+4", "balance#0:Mati=15 credit-3+5"}));
+    EXPECT_EQ(wall.acknowledgedCredits(), (std::vector<std::string>{"credit-1"}));
 }
