@@ -218,7 +218,7 @@ void System_World::Start() {
         icon_BldType[t] = "Icon_BldType_" + std::to_string(t + 1);
     }
     auto* gm = GameManager::instance.get();
-    // The island level is recomputed here once the island-level rules exist; until then it stays.
+    TotalLevelCalc();
     if (gm) gm->CalcTotalVisitor();
     UI_refresh();
 
