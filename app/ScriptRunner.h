@@ -50,12 +50,16 @@ private:
     void PrintPref(const std::string& key);
     // `print events analytics|attribution`: one JSON line per event logged since the last look.
     void PrintEvents(const std::string& log);
+    // `zone +HH:MM`: the clock's offset of local time from UTC.
+    void Zone(const std::string& offset);
+    // `print postbox`: the player's own postbox on the backend, as one JSON line.
+    void PrintPostbox();
     GameApp& app_;
     engine::FrontEndInput input_;
     std::ostream& out_;
     std::ostream& err_;
     // Lines of each event log already printed.
-    size_t analyticsSeen_ = 0, attributionSeen_ = 0;
+    size_t analyticsSeen_ = 0, attributionSeen_ = 0, achievementsSeen_ = 0;
 };
 
 }  // namespace app

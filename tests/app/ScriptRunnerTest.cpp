@@ -113,7 +113,10 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         {"pref get ToDoTimer\n", 1, "usage: pref set KEY VALUE"},
         {"pref delete\n", 1, "usage: pref"},
         {"print pref\n", 1, "usage: print pref KEY"},
-        {"start\nprint events crowd\n", 2, "analytics or attribution"},
+        {"start\nprint events crowd\n", 2, "analytics, attribution or achievements"},
+        {"start\nzone 9\n", 2, "zone takes an offset"},
+        {"start\nzone +14:30\n", 2, "zone takes an offset"},
+        {"start\nprint postbox now\n", 2, "usage: print postbox"},
     };
     for (const auto& c : cases) {
         app.reset();
