@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -322,3 +323,18 @@ TEST(AppOptions, CommandLine) {
 }
 
 }  // namespace
+
+TEST_F(RunnerTest, ZoneShiftsTheClocksLocalTimeEitherWay) {
+    struct Case {
+        const char* zone;
+        int minutes;
+    };
+    for (const Case& c : {Case{"+09:00", 540}, Case{"-05:00", -300}, Case{"+05:30", 330}, Case{"+00:00", 0}}) {
+        SCOPED_TRACE(c.zone);
+        ASSERT_EQ(0, Play(std::string("now 2026-12-26T09:00:00Z\nstart\nzone ") + c.zone + "\n")) << err.str();
+        ASSERT_TRUE(engine::ClockService::Current());
+        EXPECT_EQ(engine::ClockService::Current()->UtcOffset(), std::chrono::minutes(c.minutes));
+        TearDown();
+        SetUp();
+    }
+}
