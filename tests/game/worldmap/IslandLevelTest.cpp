@@ -213,3 +213,12 @@ TEST_F(IslandLevelTest, RowEffectsRepeatEachEntryButAttributionCountsARowOnce) {
 }
 
 }  // namespace
+
+TEST_F(IslandLevelTest, TheTopBarRefreshRepaintsTheRecyclingHarbourAndAirportIcons) {
+    auto* w = Enter(1, 0);
+    int before[10];
+    for (size_t b = 0; b < 10; ++b) before[b] = spots_[b]->icons;
+    w->UI_refresh();
+    for (size_t b = 0; b < 10; ++b) EXPECT_EQ(spots_[b]->icons - before[b], b == 2 || b == 3 || b == 5 ? 1 : 0) << b;
+    Leave(w);
+}
