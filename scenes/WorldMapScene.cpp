@@ -301,6 +301,7 @@ void BuildWorldMapScene(engine::Scene&) {
     // The map's hub and friend manager come first, so the backend manager finds the map loaded.
     auto* world = GameObject::Create("System_World");
     auto* hub = world->AddComponent<System_World>();
+    hub->worldCamera = camera;  // the entry narrows its view
     // The shop, on the hub's object for now, with the map-side adder of building copies.
     world->AddComponent<BldAddManager>();
     world->AddComponent<ShopManager>()->obj_bldAddManager = world;
