@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "../village/VillageFixture.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -221,4 +224,30 @@ TEST_F(IslandLevelTest, TheTopBarRefreshRepaintsTheRecyclingHarbourAndAirportIco
     w->UI_refresh();
     for (size_t b = 0; b < 10; ++b) EXPECT_EQ(spots_[b]->icons - before[b], b == 2 || b == 3 || b == 5 ? 1 : 0) << b;
     Leave(w);
+}
+
+TEST_F(IslandLevelTest, TheMusicDucksForTheChainAndANewTrackStartsWhenItEnds) {
+    auto& audio = engine::AudioSystem::Instance();
+    audio.Reset();
+    audio.clips().Clear();
+    audio.clips().LoadIndex(std::string(VEL_SOURCE_DIR) + "/data/Audio/clips.json");
+    if (!SoundManager::instance) SoundManager::Create();
+    engine_->Step(0.02f);
+    auto* sound = SoundManager::instance.get();
+    ASSERT_TRUE(sound);
+    auto* probe = Enter(1, 0);
+    const int score = Row(*probe, 5);
+    Leave(probe);
+    sound->StartBGM(0);
+    auto* w = Enter(3, score);
+    ASSERT_TRUE(sound->audio_BGM);
+    engine::TweenManager::Instance().Update(0.02f, 0.02f);
+    EXPECT_FLOAT_EQ(sound->audio_BGM->volume(), 0.5f);  // at once, for the modal
+    ASSERT_GT(sound->newUnlockedNumber, 0);              // level 6 unlocked a track
+    EXPECT_EQ(CloseChain(*w).size(), 3u);
+    EXPECT_EQ(sound->playingNumber, sound->newUnlockedNumber);  // the chain held level 5
+    engine::TweenManager::Instance().Update(2.0f, 2.0f);  // past the 1.5-s fade back
+    EXPECT_FLOAT_EQ(sound->audio_BGM->volume(), 1.0f);
+    Leave(w);
+    audio.Reset();
 }
