@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,7 +29,8 @@ class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("vel-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("vel-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
