@@ -1,10 +1,14 @@
 #include "app/ScriptRunner.h"
 
+#include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <memory>
+#include <optional>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -25,7 +29,10 @@
 #include "engine/save/Preferences.h"
 #include "engine/ui/UiDump.h"
 #include "platform/JsonLinesAnalytics.h"
+#include "platform/Configure.h"
 #include "platform/JsonLinesAttribution.h"
+#include "platform/LocalGamesService.h"
+#include "platform/Platform.h"
 #include "village/List_TilesVilleU1.h"
 #include "shop/ShopManager.h"
 #include "village/System_VilleU1.h"
@@ -210,8 +217,15 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         }
     } else if (cmd == "pref") {
         Pref(w);
+    } else if (cmd == "zone") {
+        need(1, 1, "zone +HH:MM");
+        Zone(w[1]);
+    } else if (cmd == "print" && w.size() >= 2 && w[1] == "postbox") {
+        need(1, 1, "print postbox");
+        PrintPostbox();
+        out_.flush();
     } else if (cmd == "print" && w.size() >= 2 && (w[1] == "pref" || w[1] == "events")) {
-        need(2, 2, w[1] == "pref" ? "print pref KEY" : "print events analytics|attribution");
+        need(2, 2, w[1] == "pref" ? "print pref KEY" : "print events analytics|attribution|achievements");
         if (w[1] == "pref") PrintPref(w[2]);
         else PrintEvents(w[2]);
         out_.flush();
@@ -413,12 +427,14 @@ void ScriptRunner::PrintPref(const std::string& key) {
 }
 
 void ScriptRunner::PrintEvents(const std::string& log) {
-    if (log != "analytics" && log != "attribution")
-        throw ScriptError("print events takes analytics or attribution, not '" + log + "'");
-    const bool analytics = log == "analytics";
-    size_t& seen = analytics ? analyticsSeen_ : attributionSeen_;
+    if (log != "analytics" && log != "attribution" && log != "achievements")
+        throw ScriptError("print events takes analytics, attribution or achievements, not '" + log + "'");
+    const bool analytics = log == "analytics", achievements = log == "achievements";
+    size_t& seen = analytics ? analyticsSeen_ : achievements ? achievementsSeen_ : attributionSeen_;
     std::ifstream in(std::filesystem::path(app_.dataDir()) /
-                     (analytics ? platform::JsonLinesAnalytics::kFileName : platform::JsonLinesAttribution::kFileName));
+                     (analytics      ? platform::JsonLinesAnalytics::kFileName
+                      : achievements ? platform::LocalGamesService::kEventsFile
+                                     : platform::JsonLinesAttribution::kFileName));
     std::string line;
     size_t number = 0;
     while (std::getline(in, line)) {
@@ -445,6 +461,39 @@ void ScriptRunner::PrintSounds() {
         out_ << j.dump() << '\n';
     }
     soundsSeen_ = entries.size();
+}
+
+void ScriptRunner::Zone(const std::string& text) {
+    // "+09:00", "-05:00", "+05:30": the clock's local time from now on.
+    int hours = 0, minutes = 0;
+    const bool form = text.size() == 6 && (text[0] == '+' || text[0] == '-') && text[3] == ':' &&
+                      std::isdigit(static_cast<unsigned char>(text[1])) && std::isdigit(static_cast<unsigned char>(text[2])) &&
+                      std::isdigit(static_cast<unsigned char>(text[4])) && std::isdigit(static_cast<unsigned char>(text[5]));
+    if (form) {
+        hours = (text[1] - '0') * 10 + (text[2] - '0');
+        minutes = (text[4] - '0') * 10 + (text[5] - '0');
+    }
+    if (!form || hours > 14 || minutes > 59 || (hours == 14 && minutes > 0))
+        throw ScriptError("zone takes an offset from -14:00 to +14:00 such as +09:00, not '" + text + "'");
+    auto* clock = engine::ClockService::Current();
+    if (!clock) throw ScriptError("zone needs the game started");
+    const int total = (hours * 60 + minutes) * (text[0] == '-' ? -1 : 1);
+    clock->SetUtcOffset(std::chrono::minutes(total));
+}
+
+void ScriptRunner::PrintPostbox() {
+    RequireStarted("print postbox");
+    auto* backend = platform::Platform::HasCurrent() ? platform::Platform::Current().backend.get() : nullptr;
+    if (!backend) throw ScriptError("print postbox: no backend service");
+    auto answer = std::make_shared<std::optional<nlohmann::ordered_json>>();
+    backend->PostboxItem([answer](int state, const std::string& message, const std::string&, const platform::Dict& dict) {
+        if (state == platform::Configure::PV_API_STATE_SUCCESS) *answer = dict.ToJson();
+        else *answer = nlohmann::ordered_json{{"state", state}, {"error", message}};
+    });
+    AwaitServiceAnswers();
+    app_.Frame(0);  // the answer arrives through the dispatcher
+    if (!*answer) throw ScriptError("print postbox: the backend gave no answer");
+    out_ << (*answer)->dump() << '\n';
 }
 
 void ScriptRunner::AwaitServiceAnswers() {

@@ -52,12 +52,17 @@ private:
     void PrintEvents(const std::string& log);
     // The engine's audio record since the last look, one JSON line per entry.
     void PrintSounds();
+    // `zone +HH:MM`: the clock's offset of local time from UTC.
+    void Zone(const std::string& offset);
+    // `print postbox`: the player's own postbox on the backend, as one JSON line.
+    void PrintPostbox();
     GameApp& app_;
     engine::FrontEndInput input_;
     std::ostream& out_;
     std::ostream& err_;
     // Lines of each event log already printed.
     size_t analyticsSeen_ = 0, attributionSeen_ = 0, soundsSeen_ = 0;
+    size_t analyticsSeen_ = 0, attributionSeen_ = 0, achievementsSeen_ = 0;
 };
 
 }  // namespace app

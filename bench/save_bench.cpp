@@ -1,5 +1,6 @@
 // Cost of the game's eager saves: an inventory-sized store written and read through the save
-// library (encrypted, atomic, with backup), beside the same JSON written plainly with fsync.
+// library (encrypted, atomic, with backup), beside the same JSON written plainly with fsync; and
+// the map's gold per second, which reads the inventory's store again first.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,7 +13,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/CSV_Reader.h"
+#include "core/DataManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/save/SaveLibrary.h"
+#include "village/CopyRecord.h"
+#include "worldmap/System_World.h"
 #include "engine/save/SaveCrypto.h"
 #include "engine/save/Preferences.h"
 
@@ -160,6 +167,31 @@ void BM_PreferenceStamp(benchmark::State& state) {
     for (auto _ : state) prefs.SetString("Stamp_AppFocus", "2026-12-26T09:00:" + std::to_string(10 + n++ % 50) + "Z");
     fs::remove_all(dir);
 }
+// The map's gold per second over an inventory of working copies: the store read again (the
+// decoded file cached, as after the village's last save), then the rule over every copy.
+void BM_WorldGoldPerSec(benchmark::State& state) {
+    Folder folder;
+    SaveLibrary::SetResourcesRoot(VEL_SOURCE_DIR "/data");
+    CSV_Reader::SetResourcesRoot(VEL_SOURCE_DIR "/data");
+    {
+        engine::Engine eng;
+        auto* data = engine::GameObject::Create("GameManager")->AddComponent<DataManager>();
+        auto* world = engine::GameObject::Create("System_World")->AddComponent<System_World>();
+        for (int i = 0; i < kCopies; ++i) {
+            ::CopyRecord c;
+            c.bldNum = 1 + (i * 37) % ::CopyRecord::kBuildingCount;
+            auto& list = world->DATAS_Inventory[c.bldNum];
+            c.serial = static_cast<int>(list.size()) + 1;
+            c.status = 3;
+            c.earnGold = 10 + i % 90;
+            list.push_back(c.ToText());
+        }
+        data->ES3_DATAS_Inventory("save");
+        for (auto _ : state) benchmark::DoNotOptimize(world->GoldPerSec());
+        state.counters["copies"] = kCopies;
+    }
+}
+BENCHMARK(BM_WorldGoldPerSec)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreferenceStamp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBuildingCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveInventory)->Unit(benchmark::kMillisecond);

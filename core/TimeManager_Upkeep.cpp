@@ -9,17 +9,15 @@
 #include <vector>
 
 #include "buildings/Building_Control.h"
+#include "core/AwayTime.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/Rounding.h"
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
 #include "missions/ToDoListManager.h"
-#include "services/Firebase_Events.h"
-#include "services/localPush.h"
 #include "village/System_VilleU1.h"
 #include "village/TileEntry.h"
 #include "village_features/LocalCurrencyController.h"
@@ -27,7 +25,6 @@
 namespace {
 
 constexpr int kWorking = 3, kGarbage = 9;
-constexpr const char* kFocusKey = "Stamp_AppFocus";
 
 using Clock = engine::ClockService::Clock;
 
@@ -82,20 +79,6 @@ Building_Control* BuildingOn(const System_VilleU1& village, int tileNum) {
 void GarbageOn(const System_VilleU1& village, int tileNum) {
     if (auto* building = BuildingOn(village, tileNum)) building->GenerateGarbage();
     else engine::Log::Error("village clock: tile {} works without its building; no garbage put on it", tileNum);
-}
-
-Firebase_Events* Events() {
-    if (auto* gm = GameManager::instance.get())
-        if (auto* holder = gm->obj_FirebaseEvent.get())
-            if (auto* events = holder->GetComponent<Firebase_Events>()) return events;
-    return Firebase_Events::Find();
-}
-
-localPush* PushManager() {
-    if (auto* push = localPush::instance.get()) return push;
-    if (auto* gm = GameManager::instance.get())
-        if (auto* holder = gm->obj_PushManager.get()) return holder->GetComponent<localPush>();
-    return nullptr;
 }
 
 }  // namespace
@@ -281,14 +264,11 @@ void TimeManager::TimerExcute_ToDoList() {
                                     todo->todo_rerollTime));
 }
 
-// ---- Focus stamp, pause and away time
+// ---- Focus stamp, pause and away time (the rules the world clock shares, in AwayTime)
 
 void TimeManager::SetAppFocusStamp() {
     if (isPaused) return;
-    auto* prefs = engine::Preferences::Current();
-    auto* clock = engine::ClockService::Current();
-    if (!prefs || !clock) return;
-    if (!prefs->SetString(kFocusKey, clock->NowStamp())) LogOnce("focus", "the app-focus stamp can't be written");
+    if (!AwayTime::WriteFocusStamp()) LogOnce("focus", "the app-focus stamp can't be written");
 }
 
 void TimeManager::OnApplicationPause(bool paused) {
@@ -296,69 +276,36 @@ void TimeManager::OnApplicationPause(bool paused) {
     if (gm && gm->visitMode) return;
     if (paused) {
         isPaused = true;
-        if (auto* events = Events()) events->Event_Quit();
+        AwayTime::ReportQuit();
         return;
     }
     if (!isPaused) return;
-    if (auto* prefs = engine::Preferences::Current()) timeLastFocus = prefs->GetString(kFocusKey);
+    if (auto* prefs = engine::Preferences::Current()) timeLastFocus = prefs->GetString(AwayTime::kFocusKey);
     if (!isStart) CalcUnplayedTime();
     isPaused = false;
 }
 
 void TimeManager::CalcUnplayedTime() {
-    auto* clock = engine::ClockService::Current();
-    if (!clock) return;
-    secUnplayed = clock->SecondsSince(timeLastFocus, maxWaittime);
+    if (!engine::ClockService::Current()) return;
+    secUnplayed = AwayTime::SecondsSince(timeLastFocus, maxWaittime);
     if (secUnplayed >= 4) RenewBuildingStamp();
     Invoke("SetComebackReward", 1);
 }
 
 void TimeManager::RenewBuildingStamp() {
     auto* gm = GameManager::instance.get();
-    auto* data = DataManager::instance.get();
     auto* village = System_VilleU1::instance.get();
-    auto* clock = engine::ClockService::Current();
-    if (!gm || !data || !village || !clock) return;
-    const auto now = clock->Now();
-    const auto shift = Seconds(engine::RoundToEven(secUnplayed));
-    for (int i = 1; i <= gm->totalVilleCount; ++i) {
-        const std::string code = fmt::format("V{:03}", i);
-        data->_TempDATAS_TileSave = nullptr;
-        data->ES3_DATAS_TileTimeRenewLoad(code);
-        const auto map = data->_TempDATAS_TileSave;
-        if (!map || map->empty()) continue;
-        for (auto& [tile, record] : *map) {
-            auto entry = TileEntry::Parse(record);
-            if (!entry || entry->status != kWorking) continue;
-            const int type = entry->bldNum <= static_cast<int>(village->bld_Type.size())
-                                 ? village->bld_Type[static_cast<size_t>(entry->bldNum - 1)]
-                                 : 0;
-            if (type < 2 || type > 4) continue;
-            auto s = clock->Parse(entry->stamp) + shift;
-            if (!(s < now)) s = now - std::chrono::seconds(4);
-            entry->stamp = engine::ClockService::InvariantStamp(s);
-            record = entry->ToRecord();
-        }
-        data->ES3_DATAS_TileTimeRenewSave(code);
-        if (code == village->villeCode) village->DATAS_TileSave = *map;
-    }
+    if (!gm || !village) return;
+    engine::Ref<System_VilleU1> ref(village);
+    AwayTime::ShiftGoldStamps(secUnplayed, village->bld_Type, gm->totalVilleCount,
+                              [ref](const std::string& code, const TileSaveMap& tiles) {
+                                  if (auto* v = ref.get(); v && code == v->villeCode) v->DATAS_TileSave = tiles;
+                              });
 }
 
-std::string TimeManager::ComebackGift(double seconds, bool testMode) {
-    constexpr double kDay = 86400;
-    const double from3 = testMode ? 120 : 3 * kDay, from7 = testMode ? 180 : 7 * kDay,
-                 from15 = testMode ? 240 : 15 * kDay, from30 = testMode ? 300 : 30 * kDay;
-    if (!(seconds >= from3)) return "";  // also a negative or NaN absence
-    if (seconds < from7) return "3-Day";
-    if (seconds < from15) return "7-Day";
-    if (seconds < from30) return "15-Day";
-    return "30-Day";
-}
+std::string TimeManager::ComebackGift(double seconds, bool testMode) { return AwayTime::ComebackGift(seconds, testMode); }
 
 void TimeManager::SetComebackReward() {
     auto* gm = GameManager::instance.get();
-    const std::string gift = ComebackGift(secUnplayed, gm && gm->testMode);
-    if (gift.empty()) return;
-    if (auto* push = PushManager()) push->SendGiftItem(gift);
-    else engine::Log::Error("comeback gift {} not sent: no push manager", gift);
+    AwayTime::SendComebackGift(secUnplayed, gm && gm->testMode);
 }

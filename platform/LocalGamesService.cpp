@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <set>
 #include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "platform/Encoding.h"
@@ -233,17 +236,38 @@ bool LocalGamesService::ShowLeaderboards() {
     return true;
 }
 
+void LocalGamesService::Note(const std::string& line) const {
+    try {
+        folder_.AppendLine(kEventsFile, line, 0600);
+    } catch (const std::exception& e) {
+        engine::Log::Error("games service: {} not recorded: {}", line, e.what());
+    }
+}
+
+bool LocalGamesService::IsKnownAchievement(const std::string& id) {
+    static const std::set<std::string> kIds = [] {
+        std::set<std::string> ids;
+        for (int level = 5; level <= 60; level += 5) ids.insert("AC_Level" + std::to_string(level));
+        return ids;
+    }();
+    return kIds.contains(id);
+}
+
+bool LocalGamesService::IsKnownBoard(const std::string& board) { return board == "ID_LeaderBoard"; }
+
 bool LocalGamesService::UnlockAchievement(const std::string& id) {
-    if (!IsAuthenticated() || id.empty()) return false;
+    if (!IsAuthenticated() || !IsKnownAchievement(id)) return false;
     if (std::find(unlocked_.begin(), unlocked_.end(), id) == unlocked_.end())
         unlocked_.push_back(id);
+    Note(nlohmann::ordered_json{{"achievement", id}}.dump());
     return true;
 }
 
 bool LocalGamesService::SubmitScore(const std::string& board, int64_t value) {
-    if (!IsAuthenticated() || board.empty()) return false;
+    if (!IsAuthenticated() || !IsKnownBoard(board)) return false;
     auto [it, inserted] = scores_.try_emplace(board, value);
     if (!inserted) it->second = std::max(it->second, value);
+    Note(nlohmann::ordered_json{{"leaderboard", board}, {"score", value}}.dump());
     return true;
 }
 

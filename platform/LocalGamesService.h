@@ -28,6 +28,12 @@ public:
     static constexpr const char* kSettingAccountId = "games_service_account_id";
     static constexpr const char* kSettingDisplayName = "games_service_display_name";
     static constexpr const char* kSettingEmail = "games_service_email";
+    // What the game asked of the achievements and leaderboards, one JSON line per accepted call
+    // (repeats too: they change nothing but are asked).
+    static constexpr const char* kEventsFile = "games_events.jsonl";
+    // The achievement and leaderboard ids the service knows; others are refused.
+    static bool IsKnownAchievement(const std::string& id);
+    static bool IsKnownBoard(const std::string& board);
     // The in-process service's token key; older folders keep it under this name.
     static constexpr const char* kSecretFile = "device_secret";
     static constexpr const char* kAccountFile = "games_account";
@@ -110,6 +116,7 @@ private:
     // A token answer taken in: true when it holds a token.
     bool Keep(const IssuedToken& issued);
     std::shared_ptr<GamesTokenKey> Key() const;
+    void Note(const std::string& line) const;
 
     DataFolder folder_;
     engine::Dispatcher& dispatcher_;

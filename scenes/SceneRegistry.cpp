@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/TitleScene.h"
 #include "scenes/UiBuild.h"
@@ -22,6 +23,10 @@ auto Fitted(Build build) {
 
 }  // namespace
 
+void KeepForTheRun(engine::Scene& scene) {
+    for (engine::GameObject* root : scene.RootObjects()) root->DontDestroyOnLoad();
+}
+
 void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("Title", 0, Fitted(BuildTitleScene));
     engine.RegisterScene("Loading", 1, Fitted(BuildLoadingScene));
@@ -29,8 +34,9 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("Ville001", 3, Fitted([](engine::Scene& s) { BuildVillageScene(s, 1); }));
     engine.RegisterScene("Ville002", 4, Fitted([](engine::Scene& s) { BuildVillageScene(s, 2); }));
     engine.RegisterScene("Ville003", 5, Fitted([](engine::Scene& s) { BuildVillageScene(s, 3); }));
-    // Loaded once per run beside the map; it holds what serves the map and the villages alike.
-    engine.RegisterScene("Scene_Multi", 6, [](engine::Scene&) {});
+    // Loaded once per run beside the map; what it holds serves the map and the villages alike
+    // and is kept across every later scene change.
+    engine.RegisterScene("Scene_Multi", 6, [](engine::Scene& s) { KeepForTheRun(s); });
 }
 
 }  // namespace scenes

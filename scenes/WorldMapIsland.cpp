@@ -205,21 +205,29 @@ GameObject* WorldMapIsland::MakeIsland() {
     return island;
 }
 
-float WorldMapIsland::FieldOfViewFor(float aspect) {
-    if (!(aspect > 0) || aspect >= kReferenceAspect) return kFieldOfView;
-    const float halfWidth = std::tan(Radians(kFieldOfView / 2)) * kReferenceAspect;
-    return 2 * std::atan(halfWidth / aspect) * 180.0f / std::numbers::pi_v<float>;
+float WorldMapIsland::DistanceFor(float aspect) {
+    if (!(aspect > 0) || aspect >= kReferenceAspect) return kCameraDistance;
+    return kCameraDistance * kReferenceAspect / aspect;
 }
+
+namespace {
+
+void PlaceCamera(engine::Camera& camera) {
+    const float down = Radians(WorldMapIsland::kCameraPitch), distance = WorldMapIsland::DistanceFor(camera.aspect());
+    camera.gameObject().transform.localPosition = {0, distance * std::sin(down),
+                                                   WorldMapIsland::kCameraAimZ - distance * std::cos(down)};
+}
+
+}  // namespace
 
 engine::Camera* WorldMapIsland::MakeCamera() {
     auto* obj = GameObject::Create("Main Camera");
     obj->SetTag("MainCamera");
     auto* camera = obj->AddComponent<engine::Camera>();
-    camera->fieldOfView = FieldOfViewFor(camera->aspect());
+    camera->fieldOfView = kStartFieldOfView;
     camera->backgroundColor = kSeaColor;
-    const float down = Radians(kCameraPitch);
     obj->transform.localEulerAngles = {kCameraPitch, 0, 0};
-    obj->transform.localPosition = {0, kCameraDistance * std::sin(down), kCameraAimZ - kCameraDistance * std::cos(down)};
+    PlaceCamera(*camera);
     return camera;
 }
 
@@ -252,7 +260,7 @@ Vec2 WorldMapIsland::ButtonSpot(const engine::Camera& camera, Vec2 canvasSize, f
 void WorldMapIsland::PlaceButtons() {
     auto* cam = camera.get();
     if (!cam) return;
-    cam->fieldOfView = FieldOfViewFor(cam->aspect());
+    PlaceCamera(*cam);
     for (int v = 0; v < kVillageCount; ++v) {
         GameObject* button = buttons[static_cast<size_t>(v)].get();
         if (!button) continue;
@@ -265,10 +273,12 @@ void WorldMapIsland::PlaceButtons() {
         t.anchoredPosition = ButtonSpot(*cam, size, engine::CanvasScaleOf(*button), v + 1);
     }
     placedFor_ = engine::ScreenPixelSize();
+    placedFov_ = cam->fieldOfView;
 }
 
 void WorldMapIsland::LateUpdate() {
-    if (engine::ScreenPixelSize() != placedFor_) PlaceButtons();
+    const auto* cam = camera.get();
+    if (engine::ScreenPixelSize() != placedFor_ || (cam && cam->fieldOfView != placedFov_)) PlaceButtons();
 }
 
 }  // namespace scenes

@@ -9,7 +9,7 @@
 
 namespace scenes {
 
-// The world map's island, seen from a camera that never moves: the shore, the grass, two hills,
+// The world map's island, seen from a camera that only narrows its view on entry: the shore, the grass, two hills,
 // trees, and each village as a small cluster (village 1 a harbour, 2 a beach with a parasol, 3 a
 // castle on its hill) with a few buildings of that village's group from the catalogue. As a
 // component it keeps each village's entrance button standing over its cluster, again whenever
@@ -24,14 +24,16 @@ public:
     static constexpr engine::Color kGrassColor{0.50f, 0.73f, 0.40f, 1};
     static constexpr engine::Color kHillColor{0.42f, 0.63f, 0.34f, 1};
 
-    // The view: this many degrees down onto the island's middle, from this far.
+    // The view: this many degrees down onto the island's middle. The map's entry narrows the
+    // field of view from the scene's value to kFieldOfView; the island is framed for that end.
     static constexpr float kCameraPitch = 55;
-    // Vertical field of view on the reference screen (1080 x 1920) and any wider one; a narrower
-    // screen widens it so the island's width still fits.
-    static constexpr float kFieldOfView = 60;
+    static constexpr float kFieldOfView = 25;
+    static constexpr float kStartFieldOfView = 40;
+    // From this far on the reference screen (1080 x 1920) and any wider one; a narrower screen
+    // moves the camera back so the island's width still fits at the same field of view.
     static constexpr float kReferenceAspect = 1080.0f / 1920.0f;
-    static float FieldOfViewFor(float aspect);
-    static constexpr float kCameraDistance = 64;
+    static constexpr float kCameraDistance = 166.7f;
+    static float DistanceFor(float aspect);
     static constexpr float kCameraAimZ = 0.5f;
 
     // The entrance buttons, in canvas units: their size, the gap between a button's bottom edge
@@ -71,12 +73,14 @@ public:
     std::array<engine::Ref<engine::GameObject>, kVillageCount> buttons;
     engine::Ref<engine::Camera> camera;
 
-    // Fits the camera's view to the screen, then lays each button over its cluster.
+    // Fits the camera's distance to the screen, then lays each button over its cluster.
     void PlaceButtons();
+    // Again whenever the screen or the field of view changes (the entry animates it).
     void LateUpdate() override;
 
 private:
     engine::Vec2 placedFor_{};  // the screen size the view and the buttons were fitted to
+    float placedFov_ = 0;
 };
 
 }  // namespace scenes

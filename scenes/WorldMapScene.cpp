@@ -121,6 +121,61 @@ void BuildBackendScreens(GameObject* header) {
     manager->alarmIcon_menuNotice = MakeMenuBadge(header, "Menu_Notice", "UI/Menu_Notice", {420, 0});
 }
 
+// The island level-up modal (the level and the visitors counting up) and the new-content notice
+// (heading, name, description box, the four kinds of picture block and an icon), each with its
+// close button.
+void BuildIslandLevelModals(GameObject* modals, System_World& world) {
+    const Color ink(0.16f, 0.22f, 0.30f), soft(0.33f, 0.33f, 0.33f), paper(0.97f, 0.95f, 0.90f);
+    engine::Ref<System_World> ref(&world);
+    auto* lvScreen = MakeBackdrop(modals, "Screen_IsleLvUP", Color(0, 0, 0, 0.6f));
+    world.screen_IsleLvUP = lvScreen;
+    auto* levelUp = MakeModalFrame(modals, "Modal_IsleLevelUp", {0.5f, 0.5f}, {0, 0}, {900, 800}, paper);
+    world.modal_IsleLevelUp = levelUp;
+    MakeTermLabel(levelUp, "Title", {0.5f, 1}, {0, -80}, {820, 90}, 52, ink, "UI/Title_IsleLevelUp");
+    world.txt_IsleLvUpLevel = MakeTermLabel(levelUp, "Txt_Level", {0.5f, 1}, {0, -220}, {400, 140}, 110, ink);
+    MakeTermLabel(levelUp, "Desc_Visitors", {0.5f, 1}, {0, -340}, {820, 60}, 36, soft, "UI/Desc_IsleVisitors");
+    world.txt_visitorIncreased = MakeTermLabel(levelUp, "Txt_Visitors", {0.5f, 1}, {0, -410}, {600, 70}, 52, ink);
+    world.icon_NewVille2 = MakeRect(levelUp, "Icon_NewVille2", {0.5f, 0}, {-150, 250}, {120, 120});
+    world.icon_NewVille3 = MakeRect(levelUp, "Icon_NewVille3", {0.5f, 0}, {150, 250}, {120, 120});
+    world.icon_NewVille2->AddComponent<engine::Image>()->color = Color(0.20f, 0.58f, 0.70f);
+    world.icon_NewVille3->AddComponent<engine::Image>()->color = Color(0.74f, 0.46f, 0.26f);
+    world.icon_NewVille2->SetActive(false);
+    world.icon_NewVille3->SetActive(false);
+    auto* closeLevel = MakeTermButton(levelUp, "Btn_Close", {0.5f, 0}, {0, 100}, {400, 120},
+                                      Color(0.24f, 0.62f, 0.34f), "Config/Btn_Close", 44);
+    closeLevel->onClick.Bind("System_World::DeactiveIsleLevelUpModal", [ref] {
+        if (auto* w = ref.get()) w->DeactiveIsleLevelUpModal();
+    });
+
+    auto* notice = MakeModalFrame(modals, "Modal_NewContent", {0.5f, 0.5f}, {0, 0}, {900, 800}, paper);
+    world.modal_newContent = notice;
+    world.txt_titleNewAdd = MakeTermLabel(notice, "Heading", {0.5f, 1}, {0, -80}, {820, 90}, 52, ink);
+    world.txt_titleNewAdd->bestFit = true;
+    world.txt_titleNewAdd->wrap = false;
+    auto* name = MakeRect(notice, "Obj_TextTitle", {0.5f, 1}, {0, -375}, {820, 80});
+    world.obj_textTitle = name;
+    world.txt_titleNewContent = MakeTermLabel(name, "Title_Content", {0.5f, 0.5f}, {0, 0}, {820, 80}, 46, ink);
+    auto* box = MakeRect(notice, "Frame_DescBox", {0.5f, 0}, {0, 230}, {820, 160});
+    world.frame_descNewContentBox = box;
+    world.txt_descNewContent = MakeTermLabel(box, "Desc", {0.5f, 0.5f}, {0, 0}, {780, 140}, 34, soft);
+    const char* blocks[4] = {"Content_Standard", "Content_Ville", "Content_RuinMuseum", "Content_NewMusic"};
+    engine::Ref<GameObject>* fields[4] = {&world.content_standard, &world.content_ville, &world.content_ruinMuseum,
+                                          &world.content_newMusic};
+    for (size_t k = 0; k < 4; ++k) {
+        auto* block = MakeRect(notice, blocks[k], {0.5f, 1}, {0, -230}, {260, 160});
+        block->AddComponent<engine::Image>()->color = Color(0.78f, 0.87f, 0.95f);
+        block->SetActive(false);
+        *fields[k] = block;
+    }
+    world.icon_content = MakeImage(world.content_standard.get(), "Icon_Content", {0.5f, 0.5f}, {0, 0}, {110, 110},
+                                   Color::White());
+    auto* closeNotice = MakeTermButton(notice, "Btn_Close", {0.5f, 0}, {0, 100}, {400, 120},
+                                       Color(0.24f, 0.62f, 0.34f), "Config/Btn_Close", 44);
+    closeNotice->onClick.Bind("System_World::DeactiveModalNewContent", [ref] {
+        if (auto* w = ref.get()) w->DeactiveModalNewContent();
+    });
+}
+
 // The hub's own widgets: the top bar, the menu with its "new" marks, the spot camera and points,
 // the dimming screens, the reward-effect pool, the island level-up modal and the new-package notice.
 void BuildWorldHub(GameObject* canvas, System_World& world) {
@@ -202,17 +257,7 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
     });
     world.obj_FXreward = fx;
 
-    // The island level-up modal and the new-content notice; their contents come with the island level.
-    auto* lvScreen = MakeBackdrop(modals, "Screen_IsleLvUP", Color(0, 0, 0, 0.6f));
-    world.screen_IsleLvUP = lvScreen;
-    world.modal_IsleLevelUp = MakeModalFrame(modals, "Modal_IsleLevelUp", {0.5f, 0.5f}, {0, 0}, {900, 800},
-                                             Color(0.97f, 0.95f, 0.90f));
-    world.icon_NewVille2 = MakeRect(world.modal_IsleLevelUp.get(), "Icon_NewVille2", {0.5f, 0}, {-150, 150}, {120, 120});
-    world.icon_NewVille3 = MakeRect(world.modal_IsleLevelUp.get(), "Icon_NewVille3", {0.5f, 0}, {150, 150}, {120, 120});
-    world.icon_NewVille2->SetActive(false);
-    world.icon_NewVille3->SetActive(false);
-    world.modal_newContent = MakeModalFrame(modals, "Modal_NewContent", {0.5f, 0.5f}, {0, 0}, {900, 800},
-                                            Color(0.97f, 0.95f, 0.90f));
+    BuildIslandLevelModals(modals, world);
 
     // The new-package notice: the shop's six themed packs and one close button.
     auto* blue = MakeBackdrop(modals, "Screen_NewPackgeBlue", Color(0.05f, 0.12f, 0.24f, 0.8f));
@@ -259,6 +304,7 @@ void BuildWorldMapScene(engine::Scene&) {
     // The map's hub and friend manager come first, so the backend manager finds the map loaded.
     auto* world = GameObject::Create("System_World");
     auto* hub = world->AddComponent<System_World>();
+    hub->worldCamera = camera;  // the entry narrows its view
     // The shop, on the hub's object for now, with the map-side adder of building copies.
     world->AddComponent<BldAddManager>();
     world->AddComponent<ShopManager>()->obj_bldAddManager = world;

@@ -71,8 +71,9 @@ check() refuses to write tables that break a rule. The rules, and why the game n
      fills every column, also past the rows a spot reads: the reader skips a row whose first cell
      is empty, and every later row would shift. Lava_rewardLava and Recycle_maxGarbage are
      integer cells; the others are numbers, positive and below 2^31 (whole numbers written plain).
- W2  Total_Level: one row per island level, Total_Score integer cells, row 0 is 0 (a new island
-     is level 1), strictly rising so a score passes each level once.
+ W2  Total_Level: one row per island level, at least 61 (the achievement of row 60), Total_Score
+     integer cells, row 0 is 0 (a new island is level 1), strictly rising so a score passes each
+     level once (the island info bar divides by the difference of two rows).
  W3  Rune: Rune_earth, Rune_fire, Rune_wind integers >= 0, at least 800 rows.
  W4  Flight: 300 rows, grade1..grade5 integers >= 0 adding up to 1000 in every row (a per-mille draw).
  S1  Special-building tables: exactly 100 rows; row L is the cost of the upgrade from level L, and
@@ -122,8 +123,8 @@ WORLD_CURVES = {  # value at level k (row k - 1) = a * k^p, rounded
     "Farm_upgradeCost": (600.0, 1.8), "Airport_upgradeCost": (2500.0, 2.0), "Harbor_upgradeCost": (1500.0, 2.0)}
 LAVA_REWARD = (5, 1)                         # a + b * (k - 1) lava per harvest
 RECYCLE_GARBAGE = (300, 50)                  # capacity a + b * (k - 1)
-ISLAND_LEVELS = 60
-ISLAND_CURVE = (250.0, 1.55)                 # Total_Score[k] = a * k^p, row 0 = 0
+ISLAND_LEVELS = 61                           # rows 0..60: "AC_Level60" is row 60
+ISLAND_OPENS_VILLE2, ISLAND_OPENS_VILLE3 = 8, 20  # the island levels whose notices open them
 RUNE_ROWS = 800
 RUNE_CURVES = {"Rune_earth": (1, 0.5), "Rune_fire": (1, 0.45), "Rune_wind": (1, 0.4)}   # 1 + floor(k * b ^ ...)
 FLIGHT_ROWS = 300
@@ -362,9 +363,20 @@ def world_rows():
     return rows
 
 
-def island_rows():
-    a, p = ISLAND_CURVE
-    return [{"Total_Score": 0 if k == 0 else round(a * k ** p)} for k in range(ISLAND_LEVELS)]
+def island_rows(levels):
+    """One village level-up per island level, along the way a player opens the island: village 1
+    alone up to the level that opens village 2, then the lower of villages 1 and 2 up to the level
+    that opens village 3, then the lowest of the three. The island score of a row is the villages'
+    scores there, so spots, villages and tracks open at the pace the villages grow."""
+    at = [0, 0, 0]
+    rows = [{"Total_Score": 0}]
+    for k in range(1, ISLAND_LEVELS):
+        level = k + 1  # the island level row k gives
+        open_villages = 1 if level <= ISLAND_OPENS_VILLE2 else 2 if level <= ISLAND_OPENS_VILLE3 else 3
+        v = min(range(open_villages), key=lambda i: (at[i], i))
+        at[v] += 1
+        rows.append({"Total_Score": sum(levels[at[i]][f"Score_V{i + 1}"] for i in range(3))})
+    return rows
 
 
 def rune_rows():
@@ -392,8 +404,8 @@ def check_world(world, island, runes, flights):
             v = r.get(c)
             if not isinstance(v, int) or isinstance(v, bool) or not 0 < v < 2 ** 31:
                 fail("W1", f"row {i} column {c} is {v!r}")
-    if len(island) < 2 or island[0]["Total_Score"] != 0:
-        fail("W2", "row 0 must be 0")
+    if len(island) < 61 or island[0]["Total_Score"] != 0:
+        fail("W2", "at least 61 rows, row 0 being 0")
     scores = [r["Total_Score"] for r in island]
     if any(not isinstance(v, int) for v in scores) or any(a >= b for a, b in zip(scores, scores[1:])):
         fail("W2", "Total_Score not strictly rising integers")
@@ -576,7 +588,7 @@ def outputs():
     limited = limited_rows()
     named = names(rows)
     check(rows, levels, foods, limited, named)
-    world, island, runes, flights = world_rows(), island_rows(), rune_rows(), flight_rows()
+    world, island, runes, flights = world_rows(), island_rows(levels), rune_rows(), flight_rows()
     check_world(world, island, runes, flights)
     special = {}
     for name, (currency, gold, base, slope, factor) in SPECIAL_TABLES.items():

@@ -23,6 +23,7 @@
 #include "platform/Platform.h"
 #include "platform/PlayVORELNotification.h"
 #include "village/System_VilleU1.h"
+#include "worldmap/SpotButton.h"
 #include "worldmap/Tutorial_Worldmap.h"
 
 engine::Ref<System_World> System_World::instance;
@@ -218,7 +219,7 @@ void System_World::Start() {
         icon_BldType[t] = "Icon_BldType_" + std::to_string(t + 1);
     }
     auto* gm = GameManager::instance.get();
-    // The island level is recomputed here once the island-level rules exist; until then it stays.
+    TotalLevelCalc();
     if (gm) gm->CalcTotalVisitor();
     UI_refresh();
 
@@ -265,7 +266,11 @@ void System_World::UI_refresh() {
     SetText(txt_totalGold, TextBigComma(gm->totalGold));
     SetText(txt_totalLava, TextBigCommaLarge(gm->totalLava));
     SetText(txt_totalMati, TextBigCommaLarge(gm->totalMati));
-    // The recycling, harbour and airport buttons' icons are refreshed here once those spots exist.
+    // The recycling facility's, the harbour's and the airport's icons follow these totals.
+    for (const size_t b : {size_t{2}, size_t{3}, size_t{5}}) {
+        auto* button = btn_spotUI[b].get();
+        if (auto* spot = button ? button->GetComponent<SpotButton>() : nullptr) spot->IconStatus();
+    }
 }
 
 void System_World::Camera_SceneIn() {

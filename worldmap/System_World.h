@@ -11,6 +11,7 @@
 
 namespace engine {
 class Camera;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -77,6 +78,16 @@ public:
         alarmIcon_menuNotice, alarmIcon_menuMailbox, alarmIcon_menuPV;
     engine::Ref<engine::GameObject> modal_newPackage, screen_newPackgeblue;
     engine::Ref<engine::GameObject> modal_IsleLevelUp, screen_IsleLvUP, icon_NewVille2, icon_NewVille3, modal_newContent;
+    // The level-up modal's texts and the new-content notice's parts.
+    engine::Ref<engine::Text> txt_IsleLvUpLevel, txt_visitorIncreased, txt_titleNewAdd, txt_titleNewContent,
+        txt_descNewContent;
+    engine::Ref<engine::GameObject> frame_descNewContentBox, obj_textTitle, content_standard, content_ville,
+        content_ruinMuseum, content_newMusic;
+    engine::Ref<engine::Image> icon_content;
+    // The new levels of this computation that bring a notice, rising; and how many are still to show.
+    std::vector<int> _newStepLevel;
+    int _stepCount = 0;
+    int _levelBeforeRise = 0;  // the level before the last computation
     engine::Ref<engine::GameObject> FX_WindGroup;
     engine::Ref<engine::GameObject> modal_spotFarm, modal_spotLava, modal_spotRecycle, modal_spotNewHarbor,
         modal_spotLighthouse, modal_spotRuin;
@@ -95,6 +106,20 @@ public:
     // Without a graphics preference 30 frames a second; 1 gives 60, 2 and 3 give 30; any other
     // value leaves the rate.
     void SetSceneGraphic();
+
+    // ---- The island level (System_World_Level.cpp).
+    // Walks the score table up to the first row above the score: raises the level (never lowers
+    // it), runs each reached row's effects, and after a rise shows the level-up modal, opens the
+    // new spots, saves and reports. Attribution events go out only for rows newly reached.
+    void TotalLevelCalc();
+    void ActiveIsleLevelUpModal();
+    void DeactiveIsleLevelUpModal();
+    // The spot buttons' checks after a rise; the airport's step when this rise crossed into 10.
+    void UnlockNewSpot();
+    void ActiveModalNewContent();
+    void DeactiveModalNewContent();
+    // The levels that bring a notice.
+    static bool IsAnnouncedLevel(int level);
 
     void UI_refresh();
     void Camera_SceneIn();

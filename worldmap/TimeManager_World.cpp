@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/AwayTime.h"
+#include "core/GameManager.h"
 #include "core/ScriptLocalization.h"
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
@@ -13,17 +15,35 @@
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
 #include "missions/ToDoListManager.h"
+#include "worldmap/System_World.h"
 
 engine::Ref<TimeManager_World> TimeManager_World::instance;
 
 namespace {
 
-std::string Digits(int64_t value, int width) { return fmt::format("{:0{}}", value, width); }
+// A number in the pattern of `width` zeros; a negative one keeps its sign ("-05").
+std::string Digits(int64_t value, int width) {
+    return value < 0 ? "-" + fmt::format("{:0{}}", -value, width) : fmt::format("{:0{}}", value, width);
+}
+
+// Truncated toward zero, kept inside int (NaN reads as 0).
+int64_t Whole(float value) {
+    if (!(value == value)) return 0;
+    return static_cast<int64_t>(std::trunc(std::fmax(std::fmin(value, 2147483647.0f), -2147483648.0f)));
+}
+
+constexpr const char* kToDoTimerKey = "ToDoTimer";
 
 }  // namespace
 
+TimeManager_World::TimeManager_World() {
+    RegisterInvokable("SetComebackReward", [this] { SetComebackReward(); });
+}
+
 void TimeManager_World::Awake() {
     if (!instance) instance = this;
+    if (auto* prefs = engine::Preferences::Current(); prefs && prefs->HasKey(AwayTime::kFocusKey))
+        timeLastFocus = prefs->GetString(AwayTime::kFocusKey);
     isStart = true;
     secTicker = 1;
     InitTimeStampLogic();
@@ -48,19 +68,87 @@ void TimeManager_World::InitTimeStampLogic() {
 
 void TimeManager_World::OnClockReady() {
     if (auto* clock = engine::ClockService::Current()) clock->Unsubscribe(this);
+    if (!isStart) return;
+    InitSceneTimers();
     isStart = false;
 }
 
+void TimeManager_World::InitSceneTimers() {
+    CalcUnplayedTime();
+    // Every spot's interval is read here once; a later change counts from the next entry.
+    charge_Farm.TimerReset();
+    charge_Lava.TimerReset();
+    charge_Recycle.TimerReset();
+    // A missing mission stamp means there is no mission list yet; an unreadable one would never end.
+    MapTimers::RestartUnreadable(kToDoTimerKey, "mission");
+    SetAppFocusStamp();
+}
+
 void TimeManager_World::OnApplicationFocus(bool focused) {
-    if (focused && isStart) InitTimeStampLogic();
+    if (focused) InitTimeStampLogic();
+}
+
+void TimeManager_World::OnApplicationPause(bool paused) {
+    if (paused) {
+        isPaused = true;
+        AwayTime::ReportQuit();
+        return;
+    }
+    if (!isPaused) return;
+    if (auto* prefs = engine::Preferences::Current()) timeLastFocus = prefs->GetString(AwayTime::kFocusKey);
+    if (!isStart) CalcUnplayedTime();
+    isPaused = false;
 }
 
 void TimeManager_World::Update() {
     if (isStart) return;
     secTicker -= engine::Time::deltaTime();
     if (secTicker > 0) return;
-    secTicker = 1;
+    secTicker = 1;  // the overshoot is dropped: a long frame gives one tick
+    Tick();
+}
+
+void TimeManager_World::Tick() {
+    TimerExcute_Farm();
+    TimerExcute_Lava();
+    TimerExcute_Recycle();
     TimerExcute_ToDoList();
+    SetAppFocusStamp();
+}
+
+void TimeManager_World::SetAppFocusStamp() {
+    if (isPaused) return;
+    if (!AwayTime::WriteFocusStamp() && !focusLogged_) {
+        engine::Log::Error("world clock: the app-focus stamp can't be written");
+        focusLogged_ = true;
+    }
+}
+
+void TimeManager_World::CalcUnplayedTime() {
+    auto* prefs = engine::Preferences::Current();
+    if (!prefs || !prefs->HasKey(AwayTime::kFocusKey)) {
+        secUnplayed = 0;  // a first play
+        return;
+    }
+    secUnplayed = AwayTime::SecondsSince(timeLastFocus, maxWaittime);
+    if (secUnplayed >= 4) RenewBuildingStamp();
+    Invoke("SetComebackReward", 1);
+}
+
+void TimeManager_World::RenewBuildingStamp() {
+    auto* gm = GameManager::instance.get();
+    auto* world = System_World::instance.get();
+    if (!gm) return;
+    if (!world || world->bld_Type.empty()) {
+        engine::Log::Error("world clock: no catalogue loaded; the gold stamps are not moved by {} s away", secUnplayed);
+        return;
+    }
+    AwayTime::ShiftGoldStamps(secUnplayed, world->bld_Type, gm->totalVilleCount);
+}
+
+void TimeManager_World::SetComebackReward() {
+    auto* gm = GameManager::instance.get();
+    AwayTime::SendComebackGift(secUnplayed, gm && gm->testMode);
 }
 
 void TimeManager_World::TimerExcute_ToDoList() {
@@ -71,10 +159,9 @@ void TimeManager_World::TimerExcute_ToDoList() {
 }
 
 std::string TimeManager_World::TimerCalc(float seconds) {
-    // Whole seconds, kept far inside int64 (a clock set far off must not overflow).
-    const double whole = std::isfinite(seconds) && seconds > 0 ? std::floor(static_cast<double>(seconds)) : 0;
-    const auto time = static_cast<int64_t>(std::fmin(whole, 1e15));
-    const int64_t d = (time / 86400) % 365, h = (time / 3600) % 24, m = (time / 60) % 60, s = time % 60;
+    const float time = std::isfinite(seconds) ? seconds : 0.0f;
+    const int64_t d = Whole(std::fmod(time / 86400.0f, 365.0f)), h = Whole(std::fmod(time / 3600.0f, 24.0f));
+    const int64_t m = Whole(time / 60.0f) % 60, s = Whole(time) % 60;
     using UI = ScriptLocalization::UI;
     if (time >= 86400) return Digits(d, time >= 864000 ? 2 : 1) + UI::Day_Short() + " " + Digits(h, 2) + UI::Hour_Short();
     if (time >= 3600)

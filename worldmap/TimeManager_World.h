@@ -3,21 +3,31 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "worldmap/ChargeTimer.h"
 
-// The world map's clock. Here its least form: it waits for the clock service's ready notice, then
-// ticks once a second; each tick runs the mission timer, as the village clock does. The spots'
-// and the airport's timers and the away time come with the map's spots.
+// The world map's clock. It waits for the clock service's ready notice, then starts the map's
+// timers once (the time away first, catching up what passed while the map was not loaded) and
+// ticks once a second in a fixed order: the recharging spots, the mission timer, the app-focus
+// stamp. The cruises', ruins' and airport's steps join with their spots.
 class TimeManager_World : public engine::Component {
 public:
     static engine::Ref<TimeManager_World> instance;
 
     bool isStart = true;   // not ready yet; no tick runs
+    bool isPaused = false;  // from a pause to the next resume; no focus stamp is written
+    std::string timeLastFocus;  // the focus stamp read at creation and at each resume
+    double secUnplayed = 0;     // seconds away, last computed
     float secTicker = 1;   // seconds to the next tick
     double maxWaittime = -1;  // cap of the elapsed-seconds calls; -1 is none
 
+    // The recharging spots' slots, each joined by its spot (empty slots do nothing).
+    ChargeTimer charge_Farm, charge_Lava, charge_Recycle;
+
+    TimeManager_World();
     void Awake() override;
     void Update() override;
     void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
     // The mission timer's tick: the countdown of the period, and one mission once a period (or
@@ -27,13 +37,26 @@ public:
     // (1 with no clock).
     static int GetTodayIndex();
 
-    // Remaining-time text from whole seconds: "mm:ss" below an hour; hours and minutes below a
+    // Remaining-time text in single precision: "mm:ss" below an hour; hours and minutes below a
     // day (hours in two digits from 10 h); else days (mod 365, two digits from 10 days) and hours.
-    // A negative or non-finite time reads as 0.
+    // A negative time keeps its sign in the seconds (-5 gives "00:-05"); a non-finite one reads
+    // as 0.
     static std::string TimerCalc(float seconds);
+
+    // Time away since timeLastFocus: the gold stamps moved, the gift checked 1 s later.
+    void CalcUnplayedTime();
+    void RenewBuildingStamp();
+    void SetComebackReward();
+    void SetAppFocusStamp();
+    void TimerExcute_Farm() { charge_Farm.TimerExcute(); }
+    void TimerExcute_Lava() { charge_Lava.TimerExcute(); }
+    void TimerExcute_Recycle() { charge_Recycle.TimerExcute(); }
 
 private:
     void InitTimeStampLogic();
     void OnClockReady();
+    void InitSceneTimers();
+    void Tick();
     bool logged_ = false;
+    bool focusLogged_ = false;
 };

@@ -171,8 +171,8 @@ TEST_F(VillageWorldShot, EveryShapeOfTheModelsDraws) {
 class GameShots : public HeadlessGameFixture {
 protected:
     GameShots() : HeadlessGameFixture("vel-frontend-shots", 3) {}
-    std::unique_ptr<engine::SdlOffscreen> Shoot(const std::string& name) {
-        auto offscreen = std::make_unique<engine::SdlOffscreen>(540, 960);
+    std::unique_ptr<engine::SdlOffscreen> Shoot(const std::string& name, int width = 540, int height = 960) {
+        auto offscreen = std::make_unique<engine::SdlOffscreen>(width, height);
         EXPECT_TRUE(offscreen->ok()) << offscreen->error();
         offscreen->Draw(game->Draw());
         std::string error;
@@ -245,8 +245,19 @@ TEST_F(GameShots, TitleShowsItsVillagesBuildingsUnderTheSky) {
 
 TEST_F(GameShots, WorldMapShowsEachVillagesClusterWhereItsButtonPoints) {
     Play("start\nwait 2\ntap Canvas/StartButton\nwait 8\nset stepTutorial 100\n");
-    auto shot = Shoot("worldmap_island.png");
+    // After the entry's narrowing of the view, on the reference screen, a tall one and a wide one.
+    struct Screen {
+        int width, height;
+        const char* shot;
+    };
+    for (const Screen& screen : {Screen{1080, 1920, "worldmap_island.png"}, Screen{1080, 2400, "worldmap_tall.png"},
+                                 Screen{1200, 1600, "worldmap_wide.png"}}) {
+    SCOPED_TRACE(screen.shot);
+    game->engine().SetScreenSize(screen.width, screen.height);
+    Play("wait 0.2\n");
+    auto shot = Shoot(screen.shot, screen.width / 2, screen.height / 2);
     const engine::Camera* camera = engine::Camera::main();
+    EXPECT_FLOAT_EQ(camera->fieldOfView, scenes::WorldMapIsland::kFieldOfView);
     ASSERT_NE(camera, nullptr);
     const float scale = static_cast<float>(shot->width()) / static_cast<float>(camera->pixelWidth());
     for (int v = 1; v <= scenes::WorldMapIsland::kVillageCount; ++v) {
@@ -268,6 +279,7 @@ TEST_F(GameShots, WorldMapShowsEachVillagesClusterWhereItsButtonPoints) {
         EXPECT_TRUE(x >= left && x <= right) << path << ": " << x << " not under " << left << ".." << right;
         EXPECT_LT(bottom, y) << path;
         EXPECT_LT(y - bottom, 0.1f * static_cast<float>(shot->height())) << path;
+    }
     }
 }
 

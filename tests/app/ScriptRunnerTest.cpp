@@ -1,6 +1,8 @@
 #include <SDL_image.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -28,7 +30,8 @@ class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("vel-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("vel-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -121,7 +124,10 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         {"pref get ToDoTimer\n", 1, "usage: pref set KEY VALUE"},
         {"pref delete\n", 1, "usage: pref"},
         {"print pref\n", 1, "usage: print pref KEY"},
-        {"start\nprint events crowd\n", 2, "analytics or attribution"},
+        {"start\nprint events crowd\n", 2, "analytics, attribution or achievements"},
+        {"start\nzone 9\n", 2, "zone takes an offset"},
+        {"start\nzone +14:30\n", 2, "zone takes an offset"},
+        {"start\nprint postbox now\n", 2, "usage: print postbox"},
     };
     for (const auto& c : cases) {
         app.reset();
@@ -343,3 +349,18 @@ TEST(AppOptions, CommandLine) {
 }
 
 }  // namespace
+
+TEST_F(RunnerTest, ZoneShiftsTheClocksLocalTimeEitherWay) {
+    struct Case {
+        const char* zone;
+        int minutes;
+    };
+    for (const Case& c : {Case{"+09:00", 540}, Case{"-05:00", -300}, Case{"+05:30", 330}, Case{"+00:00", 0}}) {
+        SCOPED_TRACE(c.zone);
+        ASSERT_EQ(0, Play(std::string("now 2026-12-26T09:00:00Z\nstart\nzone ") + c.zone + "\n")) << err.str();
+        ASSERT_TRUE(engine::ClockService::Current());
+        EXPECT_EQ(engine::ClockService::Current()->UtcOffset(), std::chrono::minutes(c.minutes));
+        TearDown();
+        SetUp();
+    }
+}

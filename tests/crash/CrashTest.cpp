@@ -84,8 +84,11 @@ int RunProgram(const std::vector<std::string>& args, const fs::path& out, const 
 
 // The restart: the game itself from the same folder, into the village the play was in; the stores
 // are read once it is loaded, with whatever the load put right.
+// The focus stamp goes first: the map's clock would move the working buildings' gold stamps by
+// the time away, and the tiles would match neither side of a trade.
 const char* const kRestartScript = R"(start
 wait 2
+pref delete Stamp_AppFocus
 tap Canvas/StartButton
 wait 7.5
 press SceneMover::SceneMove 3

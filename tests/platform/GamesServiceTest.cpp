@@ -202,6 +202,19 @@ TEST_F(LocalGamesServiceTest, AchievementsAndScoresAreIdempotent) {
     EXPECT_EQ(g->scores().at("ID_LeaderBoard"), 500);
     EXPECT_TRUE(g->ShowLeaderboards());
     EXPECT_EQ(g->leaderboardsShown(), 1);
+    // Ids the service does not know are refused and change nothing.
+    EXPECT_FALSE(g->UnlockAchievement("AC_Level7"));
+    EXPECT_FALSE(g->UnlockAchievement(""));
+    EXPECT_FALSE(g->SubmitScore("Other_Board", 900));
+    EXPECT_EQ(g->unlocked().size(), 2u);
+    EXPECT_EQ(g->scores().size(), 1u);
+    // Every accepted call is recorded, repeats too, one JSON line each.
+    const auto record = DataFolder(tmp.path()).ReadText(LocalGamesService::kEventsFile);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(*record,
+              "{\"achievement\":\"AC_Level5\"}\n{\"achievement\":\"AC_Level10\"}\n{\"achievement\":\"AC_Level5\"}\n"
+              "{\"leaderboard\":\"ID_LeaderBoard\",\"score\":500}\n{\"leaderboard\":\"ID_LeaderBoard\",\"score\":300}\n"
+              "{\"leaderboard\":\"ID_LeaderBoard\",\"score\":500}\n");
 }
 
 TEST_F(LocalGamesServiceTest, AnswerForADestroyedServiceIsDropped) {

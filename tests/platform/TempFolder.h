@@ -3,8 +3,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-// A fresh data folder per test, removed afterwards.
+// A fresh data folder per test, removed afterwards; named by the process too, so the same test
+// run at once from another build never shares it.
 class TempFolder {
 public:
     TempFolder() {
@@ -12,7 +14,9 @@ public:
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        path_ = (std::filesystem::temp_directory_path() / ("vel_platform_" + name)).string();
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("vel_platform_" + name + "_" + std::to_string(::getpid())))
+                    .string();
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

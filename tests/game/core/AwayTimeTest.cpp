@@ -224,6 +224,7 @@ TEST_F(AwayTimeTest, ComebackGiftRanges) {
         {2 * kDay, false, ""},        {3 * kDay, false, "3-Day"},     {7 * kDay - 1, false, "3-Day"},
         {7 * kDay, false, "7-Day"},   {29 * kDay, false, "15-Day"},   {30 * kDay, false, "30-Day"},
         {400 * kDay, false, "30-Day"}, {-3600, false, ""},             {std::nan(""), false, ""},
+        {40 * kDay, false, "30-Day"}, {15 * kDay - 1, false, "7-Day"}, {200, true, "7-Day"},
         {119, true, ""},              {120, true, "3-Day"},           {239, true, "7-Day"},
         {299, true, "15-Day"},        {300, true, "30-Day"},          {300, false, ""},
     };

@@ -132,7 +132,9 @@ TEST_F(ToDoTimerTest, WorldClockTimerText) {
     };
     const Case cases[] = {{0, "00:00"},       {59, "00:59"},         {425, "07:05"},           {3599, "59:59"},
                           {3600, "1h 00m"},   {36000, "10h 00m"},    {86399, "23h 59m"},       {86400, "1d 00h"},
-                          {864000, "10d 00h"}, {31536000, "00d 00h"}, {-5, "00:00"}};
+                          {864000, "10d 00h"}, {31536000, "00d 00h"}, {59.9f, "00:59"},
+                          // Single precision, the sign kept in the seconds.
+                          {-0.5f, "00:00"},     {-5, "00:-05"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(TimeManager_World::TimerCalc(c.seconds), c.text);

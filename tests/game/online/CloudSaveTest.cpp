@@ -157,7 +157,9 @@ protected:
         }
         // The reloaded map read the restored stores.
         EXPECT_EQ(System_World::instance->DATAS_Inventory, inventory_);
-        for (const auto& [key, value] : prefsBefore_) EXPECT_EQ(prefs_->GetString(key), value) << key;
+        // The reloaded map's clock runs, and writes the focus stamp anew.
+        for (const auto& [key, value] : prefsBefore_)
+            EXPECT_EQ(prefs_->GetString(key), key == "Stamp_AppFocus" ? clock_->NowStamp() : value) << key;
         EXPECT_EQ(prefs_->GetInt("Allow_Push"), 2);
         EXPECT_EQ(prefs_->GetString("LastLoadedTime"), clock_->NowStamp());
     }

@@ -57,7 +57,7 @@ TEST(MapTablesRulesTest, WorldMapTableFillsEveryCellOfAtLeast500Rows) {
 
 TEST(MapTablesRulesTest, IslandLevelsRiseFromZeroRunesAndFlightsAreWellFormed) {
     const auto levels = CSV_Reader::Read("CSV/Total_Level_v1.9");
-    ASSERT_GE(levels.size(), 21u);  // the villages open at island levels 8 and 20
+    ASSERT_GE(levels.size(), 61u);  // the achievement of island row 60
     EXPECT_EQ(levels[0].Int("Total_Score"), 0);
     for (size_t i = 1; i < levels.size(); ++i) EXPECT_GT(levels[i].Int("Total_Score"), levels[i - 1].Int("Total_Score"));
 

@@ -277,7 +277,8 @@ TEST_F(WorldHubTest, TheTopBarShowsTheTotalsInTheLanguagesStyle) {
     gm_->totalLava = 9999999;
     gm_->totalMati = 10000000;
     auto* w = MakeWorld();
-    EXPECT_EQ(w->txt_totalLevel->text(), "12");
+    // The start raised the level to the score's: past the table's last row.
+    EXPECT_EQ(w->txt_totalLevel->text(), std::to_string(w->table_totalLevel.size()));
     EXPECT_EQ(w->txt_totalScore->text(), "1,234,567");
     EXPECT_EQ(w->txt_totalGold->text(), "1.23 A");
     EXPECT_EQ(w->txt_totalLava->text(), "9,999,999");
