@@ -61,8 +61,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     // Lines of each event log already printed.
-    size_t analyticsSeen_ = 0, attributionSeen_ = 0, soundsSeen_ = 0;
-    size_t analyticsSeen_ = 0, attributionSeen_ = 0, achievementsSeen_ = 0;
+    size_t analyticsSeen_ = 0, attributionSeen_ = 0, achievementsSeen_ = 0, soundsSeen_ = 0;
 };
 
 }  // namespace app
