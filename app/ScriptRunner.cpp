@@ -150,6 +150,14 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         need(2, 2, "click X Y");
         RequireStarted(cmd);
         Click(static_cast<float>(ParseNumber(w[1], "click")), static_cast<float>(ParseNumber(w[2], "click")));
+    } else if (cmd == "touch") {
+        need(1, 1, "touch PATH");
+        RequireStarted(cmd);
+        Touch(w[1]);
+    } else if (cmd == "visit") {
+        need(2, 2, "visit FILE VILLE");
+        RequireStarted(cmd);
+        Visit(w[1], w[2]);
     } else if (cmd == "drag") {
         need(4, 5, "drag X0 Y0 X1 Y1 [right]");
         RequireStarted(cmd);
@@ -226,6 +234,7 @@ void ScriptRunner::Execute(const std::string& rawLine) {
             for (auto* s : app_.engine().LoadedScenes())
                 j["scenes"].push_back({{"name", s->name()}, {"index", s->buildIndex()}});
             j["objects"] = engine::UiDump::ActiveObjects();
+            if (auto village = VillageScene(); !village.is_null()) j["village"] = std::move(village);
             out_ << j.dump() << '\n';
         } else if (w[1] == "store") {
             need(2, 3, "print store KEY [VILLE]");
