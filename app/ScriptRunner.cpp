@@ -234,7 +234,6 @@ void ScriptRunner::Execute(const std::string& rawLine) {
             for (auto* s : app_.engine().LoadedScenes())
                 j["scenes"].push_back({{"name", s->name()}, {"index", s->buildIndex()}});
             j["objects"] = engine::UiDump::ActiveObjects();
-            if (auto village = VillageScene(); !village.is_null()) j["village"] = std::move(village);
             out_ << j.dump() << '\n';
         } else if (w[1] == "store") {
             need(2, 3, "print store KEY [VILLE]");

@@ -1,7 +1,5 @@
 #pragma once
 #include <iosfwd>
-
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,8 +46,6 @@ private:
     // `visit FILE VILLE`: from the world map into village VILLE of a public village summary, in
     // visit mode.
     void Visit(const std::string& file, const std::string& ville);
-    // What `print scene` tells of the loaded village: its open sections, trophy and cabins.
-    nlohmann::ordered_json VillageScene();
     // After each command: every request already made to a service over the network answered
     // (bounded), so a script gives the same output against a shared service as in-process.
     void AwaitServiceAnswers();

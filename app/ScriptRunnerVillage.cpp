@@ -1,11 +1,8 @@
-// The runner's village commands: `touch PATH`, `visit FILE VILLE` and what `print scene` tells of
-// the loaded village.
+// The runner's village commands: `touch PATH` and `visit FILE VILLE`.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
@@ -17,14 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiDump.h"
-#include "engine/ui/UiTree.h"
 #include "online/VisitModeManager.h"
 #include "scenes/VillageMaps.h"
 #include "village/System_VilleU1.h"
-#include "village_features/CableCar_Control.h"
-#include "village_features/UnlockManager_VilleU1.h"
-#include "village_features/UnlockManager_VilleU2.h"
-#include "village_features/UnlockManager_VilleU3.h"
 #include "worldmap/System_World.h"
 
 namespace app {
@@ -67,49 +59,6 @@ void ScriptRunner::Visit(const std::string& file, const std::string& villeWord) 
     if (!VisitModeManager::TakeVisitedVille(*gm, *info, ville, tiles)) throw ScriptError("the visit was refused");
     gm->visitMode = true;
     SceneMover::MoveThroughLoading(2 + ville);
-}
-
-namespace {
-
-template <class Manager>
-bool PutUnlock(const engine::GameObject& holder, nlohmann::ordered_json& j) {
-    auto* m = holder.GetComponent<Manager>();
-    if (!m) return false;
-    nlohmann::ordered_json sections = nlohmann::ordered_json::array(), trophy = nlohmann::ordered_json::array();
-    for (const auto& s : m->sectionGroup)
-        if (s && s->activeSelf()) sections.push_back(s->name());
-    for (const auto& t : m->rewardGroup)
-        if (t && t->activeSelf()) trophy.push_back(t->name());
-    j["level"] = m->userLevel;
-    j["sections"] = std::move(sections);
-    j["trophy"] = std::move(trophy);
-    return true;
-}
-
-}  // namespace
-
-nlohmann::ordered_json ScriptRunner::VillageScene() {
-    auto* village = System_VilleU1::instance.get();
-    if (!village) return nullptr;
-    nlohmann::ordered_json j;
-    j["code"] = village->villeCode;
-    auto* gm = GameManager::instance.get();
-    j["visit"] = gm && gm->visitMode;
-    if (auto* unlock = village->unlockManager.get())
-        PutUnlock<UnlockManager_VilleU1>(*unlock, j) || PutUnlock<UnlockManager_VilleU2>(*unlock, j) ||
-            PutUnlock<UnlockManager_VilleU3>(*unlock, j);
-    // The cabins on the line and whether each shows its gold bubble.
-    nlohmann::ordered_json cabins = nlohmann::ordered_json::array();
-    engine::UiTree::ForEachActive([&](engine::GameObject& obj) {
-        auto* cabin = obj.GetComponent<CableCar_Control>();
-        if (!cabin) return;
-        auto* reward = cabin->UI_Reward.get();
-        auto* bubble = reward ? reward->GetComponent<UI_CablecarReward>() : nullptr;
-        cabins.push_back({{"name", obj.name()},
-                          {"bubble", bubble && bubble->UI_RewardGold && bubble->UI_RewardGold->activeInHierarchy()}});
-    });
-    if (!cabins.empty()) j["cabins"] = std::move(cabins);
-    return j;
 }
 
 }  // namespace app
