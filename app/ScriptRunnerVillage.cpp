@@ -35,7 +35,8 @@ void ScriptRunner::Touch(const std::string& path) {
     const float height = static_cast<float>(app_.engine().screenHeight());
     const float x = p.x, y = height - p.y;
     if (p.z <= 0 || x < 0 || y < 0 || x > static_cast<float>(app_.engine().screenWidth()) || y > height)
-        throw ScriptError("'" + path + "' is not on the screen");
+        throw ScriptError("'" + path + "' is not on the screen (at " + std::to_string(static_cast<int>(x)) + ", " +
+                          std::to_string(static_cast<int>(y)) + ")");
     Click(std::round(x), std::round(y));
 }
 
