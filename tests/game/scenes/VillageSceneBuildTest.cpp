@@ -26,6 +26,10 @@
 #include "village_features/UnlockManager_VilleU1.h"
 #include "village_features/UnlockManager_VilleU3.h"
 #include "village_features/VisitorManager.h"
+#include "missions/ToDoListManager.h"
+#include "village_features/V1_SpecialBldManager.h"
+#include "village_features/V2_SpecialBldManager.h"
+#include "village_features/V3_SpecialBldManager.h"
 
 class VillageSceneBuildTest : public VillageSceneFixture {
 protected:
@@ -267,4 +271,27 @@ TEST_F(VillageSceneBuildTest, SectionsStayCoveredUntilTheirLevelAndThenOpen) {
     EXPECT_TRUE(child("Tiles", "Tiles_Section_2")->activeSelf());
     EXPECT_FALSE(child("World", "Forest_2")->activeSelf());
     EXPECT_FALSE(child("Tiles", "Tiles_Section_3")->activeSelf());
+}
+
+TEST_F(VillageSceneBuildTest, TheMissionsOfTheSpecialBuildingsLeadToTheirModalsInTheirOwnVillage) {
+    struct Case {
+        int village, kind;
+        bool opens;
+    };
+    for (const Case& c : {Case{1, 20, true}, Case{2, 21, true}, Case{3, 22, true}, Case{1, 21, false},
+                          Case{3, 20, false}}) {
+        SCOPED_TRACE(std::to_string(c.village) + " kind " + std::to_string(c.kind));
+        auto* v = Load(c.village);
+        ASSERT_TRUE(v && v->obj_specialBldManager && ToDoListManager::instance);
+        gm_->_depth1 = false;
+        gm_->_tempMultiSwitch = false;
+        ToDoListManager::instance->ShortCut(c.kind);
+        const SpecialModal* ui = nullptr;
+        if (auto* m = v->obj_specialBldManager->GetComponent<V1_SpecialBldManager>()) ui = &m->donkey;
+        if (auto* m = v->obj_specialBldManager->GetComponent<V2_SpecialBldManager>()) ui = &m->parasol;
+        if (auto* m = v->obj_specialBldManager->GetComponent<V3_SpecialBldManager>()) ui = &m->castle;
+        ASSERT_TRUE(ui && ui->modal);
+        EXPECT_EQ(ui->modal->activeSelf(), c.opens);
+        EXPECT_EQ(gm_->_depth1, c.opens);
+    }
 }
