@@ -295,3 +295,23 @@ TEST_F(VillageSceneBuildTest, TheMissionsOfTheSpecialBuildingsLeadToTheirModalsI
         EXPECT_EQ(gm_->_depth1, c.opens);
     }
 }
+
+TEST_F(VillageSceneBuildTest, TheParasolTakesItsFirstLevelOnTheFirstEntryOnlyAndNeverInAVisit) {
+    // A visit of another player's village 2 first: nothing of the player's moves.
+    gm_->visitMode = true;
+    gm_->otherPlayer_VilleLevel = 9;
+    Load(2);
+    EXPECT_EQ(gm_->level_parasol_VilleU2, 0);
+    gm_->visitMode = false;
+    // The player's own first entry: level 1, saved.
+    Load(2);
+    EXPECT_EQ(gm_->level_parasol_VilleU2, 1);
+    GameManager saved;
+    LoadSavedGame(saved);
+    EXPECT_EQ(saved.level_parasol_VilleU2, 1);
+    // Later entries keep what the upgrades made of it.
+    gm_->level_parasol_VilleU2 = 4;
+    gm_->SaveData();
+    Load(2);
+    EXPECT_EQ(gm_->level_parasol_VilleU2, 4);
+}
