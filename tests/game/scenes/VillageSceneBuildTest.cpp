@@ -26,6 +26,8 @@
 #include "village_features/UnlockManager_VilleU1.h"
 #include "village_features/UnlockManager_VilleU3.h"
 #include "village_features/VisitorManager.h"
+#include "village_features/CableCar_Control.h"
+#include "engine/fx/PathTween.h"
 #include "missions/ToDoListManager.h"
 #include "village_features/V1_SpecialBldManager.h"
 #include "village_features/V2_SpecialBldManager.h"
@@ -314,4 +316,23 @@ TEST_F(VillageSceneBuildTest, TheParasolTakesItsFirstLevelOnTheFirstEntryOnlyAnd
     gm_->SaveData();
     Load(2);
     EXPECT_EQ(gm_->level_parasol_VilleU2, 4);
+}
+
+TEST_F(VillageSceneBuildTest, TheStationsWheelTurnsWithTheCableCarAndChangesDirectionEvery40Turns) {
+    engine_->AddFrameSystem("tweens", [](float dt, float udt) { engine::TweenManager::Instance().Update(dt, udt); });
+    gm_->reachedLevel_VilleU1 = 16;
+    gm_->SaveData();
+    auto* v = Load(1);
+    ASSERT_TRUE(v);
+    auto* grip = engine::GameObject::Find("World/Landmarks/Group_CableCar/Wheels/Grip");
+    ASSERT_TRUE(grip);
+    auto* wheels = grip->GetComponent<CableCar_Wheels>();
+    ASSERT_TRUE(wheels);
+    // One turn every 2 s: the 40th turn sends it back, the 80th forward again.
+    Frames(790, 0.1f);
+    EXPECT_EQ(wheels->reversals, 0);
+    EXPECT_EQ(wheels->_cycleCount, 39);
+    Frames(20, 0.1f);
+    EXPECT_EQ(wheels->reversals, 1);
+    EXPECT_TRUE(grip->GetComponent<engine::PathTween>()->isBackwards());
 }
