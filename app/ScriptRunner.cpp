@@ -159,6 +159,14 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         need(2, 2, "click X Y");
         RequireStarted(cmd);
         Click(static_cast<float>(ParseNumber(w[1], "click")), static_cast<float>(ParseNumber(w[2], "click")));
+    } else if (cmd == "touch") {
+        need(1, 1, "touch PATH");
+        RequireStarted(cmd);
+        Touch(w[1]);
+    } else if (cmd == "visit") {
+        need(2, 2, "visit FILE VILLE");
+        RequireStarted(cmd);
+        Visit(w[1], w[2]);
     } else if (cmd == "drag") {
         need(4, 5, "drag X0 Y0 X1 Y1 [right]");
         RequireStarted(cmd);

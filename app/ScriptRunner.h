@@ -27,6 +27,9 @@ public:
     // One line; throws ScriptError, and lets the game's own exceptions through.
     void Execute(const std::string& line);
 
+    // Where the script lies: a relative file a command names (`visit FILE`) is read from there.
+    void SetScriptFolder(std::string folder);
+
     // Splits a line into words; a word may be quoted with double quotes to hold blanks.
     static std::vector<std::string> Words(const std::string& line);
 
@@ -38,6 +41,11 @@ private:
     // `give B`: a copy of building number B through the loaded hub's adder.
     void Give(const std::string& word);
     void RequireStarted(const std::string& command) const;
+    // `touch PATH`: a click at the screen point of a scene object (its box's middle), as `click`.
+    void Touch(const std::string& path);
+    // `visit FILE VILLE`: from the world map into village VILLE of a public village summary, in
+    // visit mode.
+    void Visit(const std::string& file, const std::string& ville);
     // After each command: every request already made to a service over the network answered
     // (bounded), so a script gives the same output against a shared service as in-process.
     void AwaitServiceAnswers();
@@ -62,6 +70,7 @@ private:
     std::ostream& err_;
     // Lines of each event log already printed.
     size_t analyticsSeen_ = 0, attributionSeen_ = 0, achievementsSeen_ = 0, soundsSeen_ = 0;
+    std::string scriptFolder_;
 };
 
 }  // namespace app

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
             std::cerr << "error: cannot read the script " << options.script << "\n";
             return 2;
         }
+        runner.SetScriptFolder(std::filesystem::path(options.script).parent_path().string());
         return runner.Run(script);
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";

@@ -110,6 +110,15 @@ T* HubMap(T System_World::*worldField, T* LoadedVillageStores::*villageField) {
     return nullptr;
 }
 
+// A visited village lends its empty copies of the player's maps: writing them would wipe the
+// player's own inventory, tiles or building counts, so no save of them runs during a visit.
+bool RefusedInVisit(const char* store) {
+    auto* gm = GameManager::instance.get();
+    if (!gm || !gm->visitMode || System_World::instance) return false;
+    engine::Log::Error("save of {} refused: a visited village is shown, the player's own file stays as it is", store);
+    return true;
+}
+
 FriendListMap* FriendMap() {
     if (auto* friends = System_Friend::instance.get()) return &friends->DATAS_FriendList;
     if (auto* homestay = System_Homestay::instance.get()) return &homestay->DATAS_FriendList;
@@ -324,7 +333,7 @@ void DataManager::ES3_DATAS_Gamedata(const std::string& textCode) {
 void DataManager::ES3_DATAS_Inventory(const std::string& textCode) {
     auto* map = HubMap(&System_World::DATAS_Inventory, &LoadedVillageStores::inventory);
     if (textCode == "save") {
-        if (map) SaveStore(kInventoryKey, kInventoryFile, *map);
+        if (map && !RefusedInVisit(kInventoryKey)) SaveStore(kInventoryKey, kInventoryFile, *map);
     } else if (textCode == "load") {
         if (map) LoadStore(kInventoryKey, kInventoryFile, *map);
     } else if (textCode == "delete") {
@@ -337,7 +346,7 @@ bool DataManager::LoadInventoryInto(InventoryMap& into) { return LoadStore(kInve
 void DataManager::ES3_DATAS_BuildingCount(const std::string& textCode) {
     auto* map = HubMap(&System_World::DATAS_BuildingCount, &LoadedVillageStores::buildingCount);
     if (textCode == "save") {
-        if (map) SaveStore(kBuildingCountKey, kBuildingCountFile, *map);
+        if (map && !RefusedInVisit(kBuildingCountKey)) SaveStore(kBuildingCountKey, kBuildingCountFile, *map);
     } else if (textCode == "load") {
         if (map) LoadStore(kBuildingCountKey, kBuildingCountFile, *map);
     } else if (textCode == "delete") {
@@ -354,7 +363,9 @@ void DataManager::ES3_DATAS_TileSave(const std::string& textCode) {
     if (!village) return;
     auto file = TileFileOf(*village->villeCode);
     if (!file) return;
-    if (textCode == "save") SaveStore(kTileSaveKey, *file, *village->tileSave);
+    if (textCode == "save") {
+        if (!RefusedInVisit(kTileSaveKey)) SaveStore(kTileSaveKey, *file, *village->tileSave);
+    }
     else if (textCode == "load") LoadStore(kTileSaveKey, *file, *village->tileSave);
 }
 

@@ -61,6 +61,8 @@ public:
     engine::Ref<engine::Text> txt_rewardGold, txt_rewardLava, txt_rewardMati, txt_rewardCore;
     engine::Ref<engine::Image> image_iconCore;
     engine::Ref<engine::GameObject> obj_popupManager;
+    // Carries the village's special-building manager (V1_, V2_ or V3_SpecialBldManager).
+    engine::Ref<engine::GameObject> obj_specialBldManger;
 
     void ActivateModalToDoList();
     void DeactivateModalToDoList();

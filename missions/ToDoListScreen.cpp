@@ -17,6 +17,9 @@
 #include "missions/Tag_TodoGroup.h"
 #include "missions/ToDoListManager.h"
 #include "village/System_VilleU1.h"
+#include "village_features/V1_SpecialBldManager.h"
+#include "village_features/V2_SpecialBldManager.h"
+#include "village_features/V3_SpecialBldManager.h"
 #include "worldmap/System_World.h"
 
 namespace {
@@ -353,6 +356,20 @@ ToDoListManager::Shortcut ToDoListManager::ShortcutFor(int kind, int ville) {
     return Shortcut::CloseOnly;
 }
 
+namespace {
+
+// The loaded village's special-building modal (the donkey road, parasol or old castle).
+bool OpenSpecialBldModal(engine::GameObject* holder) {
+    if (!holder) return false;
+    if (auto* v1 = holder->GetComponent<V1_SpecialBldManager>()) v1->ActiveDonkeyModal();
+    else if (auto* v2 = holder->GetComponent<V2_SpecialBldManager>()) v2->ActiveParasolModal();
+    else if (auto* v3 = holder->GetComponent<V3_SpecialBldManager>()) v3->ActiveCastleModal();
+    else return false;
+    return true;
+}
+
+}  // namespace
+
 void ToDoListManager::ShortCut(int kind) {
     CloseModalToDoList();
     bool opened = false;
@@ -369,9 +386,14 @@ void ToDoListManager::ShortCut(int kind) {
                 opened = true;
             }
             break;
+        case Shortcut::Donkey:
+        case Shortcut::Parasol:
+        case Shortcut::Castle:
+            opened = OpenSpecialBldModal(obj_specialBldManger.get());
+            break;
         default:
-            // The shop, the map's spots, the special buildings' modals, the friend list and the
-            // photo mode are not in the game yet: the shortcut only closes the list.
+            // The shop, the map's spots, the friend list and the photo mode are not in the game
+            // yet: the shortcut only closes the list.
             break;
     }
     if (opened)

@@ -270,4 +270,12 @@ void WireCableCabins(GameObject* container, const std::vector<GameObject*>& cabi
     }
 }
 
+GameObject* BuildUnlockInfoModal(GameObject* canvas, GameObject* screenBlack) {
+    GameObject* holder = BuildUnlockInfo(canvas, screenBlack);
+    // The map's notices count island levels.
+    if (auto* desc = holder->FindChild("modal_unlockInfo/Txt_Desc"))
+        if (auto* text = desc->GetComponent<engine::Text>()) text->SetTerm("SpecialBld/Desc_UnlockIslandLevel");
+    return holder;
+}
+
 }  // namespace scenes

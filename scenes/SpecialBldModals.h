@@ -15,6 +15,9 @@ namespace scenes {
 engine::GameObject* BuildSpecialBldModals(engine::GameObject* canvas, engine::GameObject& special,
                                           System_VilleU1& ville);
 
+// The unlock-level notice alone, over `screenBlack` (the world map's village entrances use it).
+engine::GameObject* BuildUnlockInfoModal(engine::GameObject* canvas, engine::GameObject* screenBlack);
+
 // Each cabin's gold bubble in `container`, following its cabin; the last four cabins are the
 // manager's extra ones, their bubbles off until they show.
 void WireCableCabins(engine::GameObject* container, const std::vector<engine::GameObject*>& cabins,

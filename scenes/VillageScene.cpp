@@ -31,9 +31,11 @@
 #include "scenes/VillageHud.h"
 #include "scenes/VillageMarkers.h"
 #include "scenes/VillageMaps.h"
+#include "scenes/VillageBalloons.h"
 #include "scenes/VillageEffects.h"
 #include "scenes/VillageTiles.h"
 #include "scenes/VillageWorld.h"
+#include "scenes/VisitScreen.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
 #include "village_features/UnlockManager_VilleU1.h"
@@ -177,9 +179,18 @@ void BuildVillageScene(engine::Scene&, int village) {
         if (auto* special = ville->obj_specialBldManager.get())
             WireCableCabins(ville->OverStatusUI_Container.get(), world.cabins, *special);
     }
+    // The balloons float over the village, under the head-up display like the bubbles.
+    // (The managers wake when this builder returns: the clock is found by its object.)
+    auto* clockObj = GameObject::Find("TimeManager");
+    if (auto* clock = clockObj ? clockObj->GetComponent<TimeManager>() : nullptr; clock && tiles) {
+        BuildLocalCurrencyBalloons(canvas, village, *tiles, *clock);
+        if (auto* balloons = canvas->FindChild("LocalCurrency")) balloons->SetAsFirstSibling();
+    }
     // The over-tile overlays belong to the world: under the head-up display and every button.
     if (auto* bubbles = ville->OverStatusUI_Container.get()) bubbles->SetAsFirstSibling();
     if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();
+    todo->obj_specialBldManger = ville->obj_specialBldManager;
+    BuildVisitScreen(canvas, *ville);
 }
 
 }  // namespace scenes

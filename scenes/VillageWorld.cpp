@@ -181,6 +181,36 @@ engine::Camera* MakeVillageCamera(const VillageMap& map) {
     return camera;
 }
 
+namespace {
+
+// The station's wheel at the line's start: a grip runs round its rim, one turn a cycle, and the
+// wheel changes direction every 40 turns.
+void MakeStationWheels(GameObject* group, Vec3 at) {
+    auto* wheel = GameObject::Create("Wheels", group);
+    wheel->transform.localPosition = at + Vec3{0, 0.3f, 0};
+    MakeShape(wheel, "Rim", "cylinder", {0, 0, 0}, {1.1f, 0.12f, 1.1f}, Color(0.35f, 0.35f, 0.38f));
+    auto* grip = GameObject::Create("Grip", wheel);
+    MakeShape(grip, "Spoke", "box", {0, 0.1f, 0}, {0.16f, 0.16f, 0.16f}, Color(0.85f, 0.30f, 0.25f));
+    auto* turn = grip->AddComponent<engine::PathTween>();
+    constexpr int kSteps = 12;
+    for (int k = 0; k <= kSteps; ++k) {
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / kSteps;
+        turn->waypoints.push_back({0.5f * std::cos(a), 0, 0.5f * std::sin(a)});
+    }
+    turn->isLocal = true;
+    turn->startAtFirstWaypoint = true;
+    turn->duration = 2;
+    turn->loops = -1;
+    turn->autoPlay = true;
+    auto* wheels = grip->AddComponent<CableCar_Wheels>();
+    engine::Ref<CableCar_Wheels> ref(wheels);
+    turn->onStepComplete = [ref] {
+        if (auto* w = ref.get()) w->WheelControl();
+    };
+}
+
+}  // namespace
+
 VillageWorld MakeVillageWorld(const VillageMap& map) {
     VillageWorld world;
     const VillageLook& look = VillageLookOf(map.village);
@@ -290,6 +320,7 @@ VillageWorld MakeVillageWorld(const VillageMap& map) {
         line->transform.localEulerAngles = {0, std::atan2(span.x, span.z) * 180 / std::numbers::pi_v<float>, 0};
         world.cableFrom = from;
         world.cableTo = to;
+        MakeStationWheels(world.cableCar, from);
         // Six cabins from the start and four more with the cable car's levels, each starting
         // its run a little after the one before.
         const Vec3 hang{0, -0.9f, 0};

@@ -9,6 +9,8 @@
 #include "core/GameManager.h"
 #include "core/PopupManager.h"
 #include "core/SceneMover.h"
+#include "scenes/SpecialBldModals.h"
+#include "village_features/VilleEntrance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/fx/PostProcess.h"
@@ -332,6 +334,12 @@ void BuildWorldMapScene(engine::Scene&) {
         {5, "Ville003", Color(0.74f, 0.46f, 0.26f), gm ? &gm->villeName_VilleU3 : nullptr,
          gm ? gm->currentLevel_VilleU3 : 1},
     };
+    // A village the island has not reached yet tells its opening level (villages 2 and 3 open
+    // with the island levels at which the map announces them).
+    static constexpr int kOpensAt[3] = {1, 8, 20};
+    GameObject* unlockInfo = nullptr;
+    if (auto* modals = GameObject::Find("Canvas_WorldModals"))
+        unlockInfo = BuildUnlockInfoModal(modals, modals->FindChild("Screen_Depth1"));
     // Each entrance stands over its village on the island, placed once the camera is.
     for (size_t i = 0; i < std::size(spots); ++i) {
         const Spot& spot = spots[i];
@@ -352,9 +360,15 @@ void BuildWorldMapScene(engine::Scene&) {
         level->SetText(levelText);
         auto* mover = button->gameObject().AddComponent<SceneMover>();
         mover->_tempSceneNum = spot.scene;
+        auto* entrance = button->gameObject().AddComponent<VilleEntrance>();
+        entrance->villeCode = std::string("V00") + std::to_string(i + 1);
+        entrance->unlockLevel = kOpensAt[i];
+        entrance->modal_unlockInfo = unlockInfo;
         engine::Ref<SceneMover> ref(mover);
+        engine::Ref<VilleEntrance> gate(entrance);
         const int target = spot.scene;
-        button->onClick.Bind("SceneMover::SceneMove", target, [ref, target] {
+        button->onClick.Bind("SceneMover::SceneMove", target, [ref, gate, target] {
+            if (auto* g = gate.get(); g && g->CheckUnlockLevel()) return;
             if (auto* m = ref.get()) m->SceneMove(target);
         });
     }

@@ -232,6 +232,8 @@ public:
     // Scene objects of the managers the panels hand over to.
     engine::Ref<engine::GameObject> obj_specialBldManager, obj_tutorialManager, obj_ATTallowManager,
         obj_PushAllowManager;
+    // Carries the visit of another player's village (VisitModeManager).
+    engine::Ref<engine::GameObject> obj_VisitModeManager;
     // True while the level-up modal is open.
     bool isLevalUpModalActive = false;
     // The notice showing: 0 none, 1 new spot, 2 area extended.

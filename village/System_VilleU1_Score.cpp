@@ -51,16 +51,15 @@ std::optional<Ville> VilleOf(GameManager* gm, const std::string& code) {
     if (!gm) return std::nullopt;
     const auto f = ville::FieldsOf(*gm, code);
     if (!f) return std::nullopt;
-    // Food and view constants, visitor cap and cohort of each village.
+    // Food and view constants, top level and cohort of each village.
     static constexpr int kFoodK[] = {77, 73, 70};
     static constexpr int kViewK[] = {110, 100, 80};
-    static constexpr int kCap[] = {30, 15, 40};
     static constexpr const char* kCohort[] = {"Ville01", "Ville02", "Ville03"};
     const auto n = static_cast<size_t>(f->number - 1);
     return Ville{f->number,       f->ratioView,       f->ratioFood,     f->ratioClean,       f->ratioVisit,
                  f->totalFood,    f->totalBed,        f->buildingScore, f->totalScore,       f->currentLevel,
                  f->reachedLevel, f->visitor,         f->uniqueBuildings, f->totalBuildings, *f->bonusLandmark,
-                 *f->specialLevel, kFoodK[n],         kViewK[n],        kCap[n],             kCohort[n]};
+                 *f->specialLevel, kFoodK[n],         kViewK[n],        ville::LevelCapOf(f->number), kCohort[n]};
 }
 
 // Working, levelling up, level-up done or carrying garbage: a building that stands and counts.

@@ -111,6 +111,11 @@ bool StopForWork(Building_Control& building) {
 
 bool StandsOnTile(int status) { return status == 3 || status == 4 || status == 5 || status == 9; }
 
+int LevelCapOf(int village) {
+    static constexpr int kCap[] = {30, 15, 40};
+    return village >= 1 && village <= 3 ? kCap[village - 1] : 0;
+}
+
 std::optional<VilleFields> FieldsOf(GameManager& gm, const std::string& code) {
     if (code == "V001")
         return VilleFields{1,

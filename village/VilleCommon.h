@@ -98,4 +98,7 @@ struct VilleFields {
 // Nothing for a code that is not one of the three villages.
 std::optional<VilleFields> FieldsOf(GameManager& gm, const std::string& code);
 
+// The top level of village 1, 2 or 3 (30, 15, 40); 0 for any other number.
+int LevelCapOf(int village);
+
 }  // namespace ville

@@ -4,14 +4,22 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "village_features/Button_LocalCurrency.h"
 
+// A spot with its balloon component is busy from its balloon until its effect ends; a bare spot
+// object is busy while it shows.
 bool LocalCurrencyController::SpotFree(int spot) const {
     auto* obj = UI_Object[static_cast<size_t>(spot)].get();
-    return obj && !obj->activeSelf();
+    if (!obj) return false;
+    if (auto* balloon = obj->GetComponent<Button_LocalCurrency>()) return !balloon->statusActive;
+    return !obj->activeSelf();
 }
 
 void LocalCurrencyController::ShowSpot(int spot) {
-    if (auto* obj = UI_Object[static_cast<size_t>(spot)].get()) obj->SetActive(true);
+    auto* obj = UI_Object[static_cast<size_t>(spot)].get();
+    if (!obj) return;
+    if (auto* balloon = obj->GetComponent<Button_LocalCurrency>()) balloon->SetActiveCurrency();
+    else obj->SetActive(true);
 }
 
 void LocalCurrencyController::ActiveLocalCurrency() {

@@ -7,8 +7,8 @@
 
 // The village's local-currency balloons: the clock asks for a number of balloons and the
 // controller shows them on free spots, at most one per spot and three in all.
-// A spot's balloon is shown while the spot object is active (the balloon's own tap component,
-// with its collection effect, comes with the balloons themselves).
+// Each spot carries its balloon (Button_LocalCurrency), which keeps the spot busy until its
+// collection effect has ended.
 class LocalCurrencyController : public engine::Component {
 public:
     static constexpr int kSpots = 3;

@@ -71,6 +71,8 @@ TEST_F(LabelFit, EveryButtonAndTitleFitsItsBoxAndNoWordIsSplitInAnyLanguage) {
     CheckAllLanguages("title");
     Play("tap Canvas/StartButton\nwait 7.5\n");
     CheckAllLanguages("world map");
+    // Every village open: the island at the level of the last one.
+    Play("set totalLevel 20\n");
     for (int village = 1; village <= 3; ++village) {
         Play("tap Canvas/Ville00" + std::to_string(village) + "\nwait 4\n");
         // A bought building fills the inventory's list, so its cells are there too.

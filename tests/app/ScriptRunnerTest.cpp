@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/services/ClockService.h"
 #include "platform/Platform.h"
 #include "village/List_TilesVilleU1.h"
+#include "village/System_VilleU1.h"
 #include "worldmap/System_World.h"
 
 namespace fs = std::filesystem;
@@ -363,4 +365,50 @@ TEST_F(RunnerTest, ZoneShiftsTheClocksLocalTimeEitherWay) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(RunnerTest, TouchClicksAtASceneObjectAndVisitEntersASummarysVillage) {
+    ASSERT_EQ(0, Play("now 2026-12-26T09:00:00Z\nstart\nwait 2\ntap Canvas/StartButton\nwait 7.5\n")) << err.str();
+    // A summary of another player's village 1 beside the script.
+    const fs::path summary = dir / "summary.json";
+    std::ofstream(summary) << R"({"OpenID":"open-mira","UserName":"Mira","Lv_V001":16,"Score_V001":1200,)"
+                           << R"("Name_V001":"Mirabel","TileSave_V001":{"1":["2","1","3","2026-12-20T08:00:00Z","30"]}})";
+    std::ofstream(dir / "broken.json") << R"({"Lv_V001":"sixteen"})";
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    const Case refused[] = {
+        {"visit summary.json 1\n", "cannot read the village summary"},  // no script folder: read from here
+        {"visit SUMMARY 4\n", "village 1, 2 or 3"},
+        {"visit SUMMARY\n", "usage: visit FILE VILLE"},
+        {"visit BROKEN 1\n", "not a village summary"},
+        {"touch World/NoSuchThing\n", "no active object"},
+    };
+    for (const auto& c : refused) {
+        std::string script = c.script;
+        for (const auto& [word, file] : {std::pair{"SUMMARY", summary}, std::pair{"BROKEN", dir / "broken.json"}})
+            if (auto at = script.find(word); at != std::string::npos) script.replace(at, std::string(word).size(), file.string());
+        EXPECT_EQ(1, Play(script)) << script;
+        EXPECT_NE(std::string::npos, err.str().find(c.says)) << script << err.str();
+        EXPECT_FALSE(GameManager::instance->visitMode) << script;
+    }
+
+    ASSERT_EQ(0, Play("visit " + summary.string() + " 1\nwait 4\n")) << err.str();
+    EXPECT_TRUE(GameManager::instance->visitMode);
+    EXPECT_EQ(GameManager::instance->otherPlayer_VilleName, "Mirabel");
+    ASSERT_TRUE(System_VilleU1::instance);
+    // The visit starts from the map only.
+    EXPECT_EQ(1, Play("visit " + summary.string() + " 1\n"));
+    EXPECT_NE(std::string::npos, err.str().find("starts from the world map")) << err.str();
+    // The summary has no trophy: its cups are hidden and take no touch.
+    EXPECT_EQ(1, Play("touch World/Trophy/Cup_1\n"));
+    EXPECT_NE(std::string::npos, err.str().find("no active object")) << err.str();
+    // The donkey road's station stands in the visited village at level 16 and takes the touch.
+    ASSERT_EQ(0, Play("touch World/Landmarks/Group_Donkey/D_1\n")) << err.str();
+    const auto lines = OutLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["hit"], "world");
+    ASSERT_EQ(0, Play("press Menu_WorldMap::ExitVille\nwait 4\n")) << err.str();
+    EXPECT_FALSE(GameManager::instance->visitMode);
 }

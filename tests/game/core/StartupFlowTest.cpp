@@ -328,15 +328,15 @@ TEST_F(StartupFlowTest, StartButtonFadesToTheLoadingSceneAndOnToTheMap) {
     EXPECT_EQ(ActiveSceneName(), "WorldMap");
     EXPECT_EQ(GameManager::instance.get(), gm) << "the state object came along";
 
-    // The second load of a new player shows tip 18.
-    auto* ville = engine::UiDump::FindButtonByBinding("SceneMover::SceneMove", "5");
+    // The second load of a new player shows tip 18 (village 1 is open from the start).
+    auto* ville = engine::UiDump::FindButtonByBinding("SceneMover::SceneMove", "3");
     ASSERT_TRUE(ville);
     ville->onClick.Invoke();
     Play(0.2);
     ASSERT_EQ(ActiveSceneName(), "Loading");
     EXPECT_EQ(engine::GameObject::Find("Canvas")->GetComponent<LoadingScene>()->tipNumber(), 18);
     Play(2);
-    EXPECT_EQ(ActiveSceneName(), "Ville003");
+    EXPECT_EQ(ActiveSceneName(), "Ville001");
     EXPECT_EQ(gm->_tempLoadingNum, 2);
 }
 

@@ -26,6 +26,12 @@
 #include "village_features/UnlockManager_VilleU1.h"
 #include "village_features/UnlockManager_VilleU3.h"
 #include "village_features/VisitorManager.h"
+#include "village_features/CableCar_Control.h"
+#include "engine/fx/PathTween.h"
+#include "missions/ToDoListManager.h"
+#include "village_features/V1_SpecialBldManager.h"
+#include "village_features/V2_SpecialBldManager.h"
+#include "village_features/V3_SpecialBldManager.h"
 
 class VillageSceneBuildTest : public VillageSceneFixture {
 protected:
@@ -267,4 +273,66 @@ TEST_F(VillageSceneBuildTest, SectionsStayCoveredUntilTheirLevelAndThenOpen) {
     EXPECT_TRUE(child("Tiles", "Tiles_Section_2")->activeSelf());
     EXPECT_FALSE(child("World", "Forest_2")->activeSelf());
     EXPECT_FALSE(child("Tiles", "Tiles_Section_3")->activeSelf());
+}
+
+TEST_F(VillageSceneBuildTest, TheMissionsOfTheSpecialBuildingsLeadToTheirModalsInTheirOwnVillage) {
+    struct Case {
+        int village, kind;
+        bool opens;
+    };
+    for (const Case& c : {Case{1, 20, true}, Case{2, 21, true}, Case{3, 22, true}, Case{1, 21, false},
+                          Case{3, 20, false}}) {
+        SCOPED_TRACE(std::to_string(c.village) + " kind " + std::to_string(c.kind));
+        auto* v = Load(c.village);
+        ASSERT_TRUE(v && v->obj_specialBldManager && ToDoListManager::instance);
+        gm_->_depth1 = false;
+        gm_->_tempMultiSwitch = false;
+        ToDoListManager::instance->ShortCut(c.kind);
+        const SpecialModal* ui = nullptr;
+        if (auto* m = v->obj_specialBldManager->GetComponent<V1_SpecialBldManager>()) ui = &m->donkey;
+        if (auto* m = v->obj_specialBldManager->GetComponent<V2_SpecialBldManager>()) ui = &m->parasol;
+        if (auto* m = v->obj_specialBldManager->GetComponent<V3_SpecialBldManager>()) ui = &m->castle;
+        ASSERT_TRUE(ui && ui->modal);
+        EXPECT_EQ(ui->modal->activeSelf(), c.opens);
+        EXPECT_EQ(gm_->_depth1, c.opens);
+    }
+}
+
+TEST_F(VillageSceneBuildTest, TheParasolTakesItsFirstLevelOnTheFirstEntryOnlyAndNeverInAVisit) {
+    // A visit of another player's village 2 first: nothing of the player's moves.
+    gm_->visitMode = true;
+    gm_->otherPlayer_VilleLevel = 9;
+    Load(2);
+    EXPECT_EQ(gm_->level_parasol_VilleU2, 0);
+    gm_->visitMode = false;
+    // The player's own first entry: level 1, saved.
+    Load(2);
+    EXPECT_EQ(gm_->level_parasol_VilleU2, 1);
+    GameManager saved;
+    LoadSavedGame(saved);
+    EXPECT_EQ(saved.level_parasol_VilleU2, 1);
+    // Later entries keep what the upgrades made of it.
+    gm_->level_parasol_VilleU2 = 4;
+    gm_->SaveData();
+    Load(2);
+    EXPECT_EQ(gm_->level_parasol_VilleU2, 4);
+}
+
+TEST_F(VillageSceneBuildTest, TheStationsWheelTurnsWithTheCableCarAndChangesDirectionEvery40Turns) {
+    engine_->AddFrameSystem("tweens", [](float dt, float udt) { engine::TweenManager::Instance().Update(dt, udt); });
+    gm_->reachedLevel_VilleU1 = 16;
+    gm_->SaveData();
+    auto* v = Load(1);
+    ASSERT_TRUE(v);
+    auto* grip = engine::GameObject::Find("World/Landmarks/Group_CableCar/Wheels/Grip");
+    ASSERT_TRUE(grip);
+    auto* wheels = grip->GetComponent<CableCar_Wheels>();
+    ASSERT_TRUE(wheels);
+    // One turn every 2 s: the 40th turn sends it back, the 80th forward again.
+    Frames(790, 0.1f);
+    EXPECT_EQ(wheels->reversals, 0);
+    EXPECT_EQ(wheels->_cycleCount, 39);
+    Frames(20, 0.1f);
+    EXPECT_EQ(wheels->reversals, 1);
+    EXPECT_TRUE(grip->GetComponent<engine::PathTween>()->isBackwards());
 }

@@ -19,6 +19,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "worldmap/System_World.h"
+#include "core/GameManager.h"
+#include "village_features/SpecialBldTapPoints.h"
 
 using engine::GameObject;
 using engine::Rect;
@@ -194,4 +196,43 @@ TEST_F(WorldMapSceneTest, TheHubIsWiredToTheTopBarMenuScreensAndNotice) {
     close->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(world->modal_newPackage->activeSelf());
     EXPECT_FALSE(world->screen_newPackgeblue->activeSelf());
+}
+
+TEST_F(WorldMapSceneTest, AVillageTheIslandHasNotReachedTellsItsOpeningIslandLevel) {
+    auto* gm = GameManager::instance.get();
+    ASSERT_TRUE(gm);
+    struct Case {
+        int village, island;
+        bool locked;
+        const char* level;
+    };
+    auto* holder = GameObject::Find("Canvas_WorldModals/Modal_UnlockInfo");
+    ASSERT_TRUE(holder);
+    auto* info = holder->GetComponent<Modal_UnlockInfo>();
+    ASSERT_TRUE(info && info->modal_unlockInfo);
+    // Held weakly: an open village's entrance leaves the map, and the modal with it.
+    engine::Ref<GameObject> modalRef(info->modal_unlockInfo.get());
+    // Villages 2 and 3 open with island levels 8 and 20; an equal level enters.
+    for (const Case& c : {Case{2, 7, true, "8"}, Case{3, 19, true, "20"}, Case{1, 1, false, ""}, Case{2, 8, false, ""}}) {
+        SCOPED_TRACE(std::to_string(c.village) + " at island level " + std::to_string(c.island));
+        gm->totalLevel = c.island;
+        gm->_depth1 = false;
+        auto* button = GameObject::Find(ButtonPath(c.village))->GetComponent<engine::Button>();
+        ASSERT_TRUE(button);
+        button->Click();
+        GameObject* modal = modalRef.get();
+        EXPECT_EQ(modal && modal->activeSelf(), c.locked);
+        EXPECT_EQ(gm->_depth1, c.locked);
+        if (c.locked) {
+            EXPECT_EQ(modal->FindChild("txt_unlockLevel")->GetComponent<engine::Text>()->text(), c.level);
+            EXPECT_EQ(modal->FindChild("Txt_Desc")->GetComponent<engine::Text>()->term(),
+                      "SpecialBld/Desc_UnlockIslandLevel");
+            info->DeactiveUnlockInfoModal();
+            EXPECT_EQ(ActiveSceneName(), "WorldMap");
+        } else {
+            Play(0.1);
+            EXPECT_NE(ActiveSceneName(), "WorldMap");
+            return;  // on its way into the village
+        }
+    }
 }
