@@ -208,6 +208,8 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         }
     } else if (cmd == "pref") {
         Pref(w);
+    } else if (cmd == "admin") {
+        Admin(w);
     } else if (cmd == "print" && w.size() >= 2 && (w[1] == "pref" || w[1] == "events")) {
         need(2, 2, w[1] == "pref" ? "print pref KEY" : "print events analytics|attribution");
         if (w[1] == "pref") PrintPref(w[2]);

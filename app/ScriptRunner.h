@@ -50,6 +50,9 @@ private:
     void PrintPref(const std::string& key);
     // `print events analytics|attribution`: one JSON line per event logged since the last look.
     void PrintEvents(const std::string& log);
+    // `admin WORDS...`: an operator command on the game's own in-process service file, before or
+    // after `start`; "@FILE" words are read from beside the script.
+    void Admin(const std::vector<std::string>& words);
     GameApp& app_;
     engine::FrontEndInput input_;
     std::ostream& out_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "scenes/LoadingScreen.h"
+#include "scenes/ServiceViewPlaceholder.h"
 #include "scenes/TitleScene.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VillageScene.h"
@@ -31,6 +32,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("Ville003", 5, Fitted([](engine::Scene& s) { BuildVillageScene(s, 3); }));
     // Loaded once per run beside the map; it holds what serves the map and the villages alike.
     engine.RegisterScene("Scene_Multi", 6, [](engine::Scene&) {});
+    ShowServiceViewsInGame();
 }
 
 }  // namespace scenes

@@ -20,6 +20,7 @@
 #include "online/System_Friend.h"
 #include "platform/PlayVORELNotification.h"
 #include "scenes/MissionListScreen.h"
+#include "scenes/OnlineOpeners.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
@@ -265,6 +266,7 @@ void BuildWorldMapScene(engine::Scene&) {
     auto* todo = GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
     platform::PlayVOREL::Notification::Instance().Refresh();
     BuildBackendScreens(header);
+    BuildWorldMapOpeners(header);
     BuildWorldHub(canvas, *hub);
 
     struct Spot {
