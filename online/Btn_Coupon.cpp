@@ -77,6 +77,8 @@ void Btn_Coupon::ActiveCouponModal() {
     if (ConfigManager::FirstModalOpen()) return;
     if (ConfigManager::NetworkReachable()) {
         if (auto* gm = GameManager::instance.get()) gm->_depth1 = true;
+        // The last coupon's reward popup, still up, would cover the new entry.
+        if (auto* config = configManager.get()) config->DeactiveRewardModal();
         TextEntryLine::Show(editInfoTxt.get(), "Config/Desc_InputCoupon", false);
         if (auto* t = editingCodeTxt.get()) t->SetText("");
         if (auto* t = placeholderTxt.get()) t->SetText(Translated("Config/Desc_CouponPlaceholder"));

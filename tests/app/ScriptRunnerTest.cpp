@@ -114,6 +114,11 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         {"pref delete\n", 1, "usage: pref"},
         {"print pref\n", 1, "usage: print pref KEY"},
         {"start\nprint events crowd\n", 2, "analytics or attribution"},
+        {"admin\n", 1, "usage: admin"},
+        {"admin fly away\n", 1, "unknown admin command: fly"},
+        {"admin coupon BOGUS001 Bogus 5\n", 1, "a coupon grants Gold, Lava, Mati or Building, not Bogus"},
+        {"start\nadmin coupon HOUSE282 Building 282\n", 2, "building number from 1 to 281"},
+        {"admin record VOREL_VELMORINE_INFO @no-such-file.json\n", 1, "not a file"},
     };
     for (const auto& c : cases) {
         app.reset();
@@ -122,6 +127,32 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         EXPECT_EQ(0u, err.str().rfind(expectedStart, 0)) << err.str();
         EXPECT_NE(std::string::npos, err.str().find(c.says)) << err.str();
     }
+}
+
+// Operator commands on the game's own service file, before and after start, as the backend
+// program runs them; refused when the run uses a shared service.
+TEST_F(RunnerTest, AdminRunsOperatorCommandsOnTheGamesOwnService) {
+    ASSERT_EQ(0, Play("admin coupon EARLY001 Gold 10\n"
+                      "start\n"
+                      "admin coupon LATER002 Mati 5 --uses 1\n"
+                      "admin dump\n"))
+        << err.str();
+    const std::string said = out.str();
+    EXPECT_EQ(0u, said.rfind("coupon EARLY001 set\ncoupon LATER002 set\n", 0)) << said;
+    EXPECT_NE(std::string::npos, said.find("\"EARLY001\"")) << said;
+    EXPECT_NE(std::string::npos, said.find("\"LATER002\"")) << said;
+    EXPECT_TRUE(fs::exists(dir / "data" / "backend.sqlite"));
+
+    app.reset();
+    app::AppOptions o;
+    o.headless = true;
+    o.dataDir = (dir / "shared").string();
+    o.resourcesDir = VEL_SOURCE_DIR "/data";
+    o.backend = "http://127.0.0.1:9";
+    app = std::make_unique<app::GameApp>(o);
+    EXPECT_EQ(1, Play("admin coupon EARLY001 Gold 10\n"));
+    EXPECT_NE(std::string::npos, err.str().find("--backend")) << err.str();
+    EXPECT_FALSE(fs::exists(dir / "shared" / "backend.sqlite"));
 }
 
 TEST_F(RunnerTest, PreferencesBeforeAndAfterStartAndTheEventsSinceTheLastLook) {
