@@ -84,7 +84,9 @@ TEST_F(CouponTest, GrantsByItemCodeWithTheirPopupsAndRefusalsKeepTheModal) {
     const int lava = gm_->totalLava, mati = gm_->totalMati, buildings = gm_->totalBldNum;
 
     OpenCouponModal();
+    Effects();
     Redeem("GOLD1500");
+    EXPECT_TRUE(Has(Effects(), "sfx_25")) << "the reward sound";
     EXPECT_DOUBLE_EQ(gm_->totalGold, gold + 1500);
     EXPECT_TRUE(config->modal_rewardGold->activeSelf());
     EXPECT_EQ(config->txt_rewardGold->text(), "+1.5 A");
@@ -142,7 +144,8 @@ TEST_F(CouponTest, AnAnswerNamingNothingGrantableIsARefusal) {
         ASSERT_TRUE(ModalShown());
         const double gold = gm_->totalGold;
         const int lava = gm_->totalLava, buildings = gm_->totalBldNum;
-        const auto saved = std::filesystem::last_write_time(dir_);
+        const auto saved = std::filesystem::last_write_time(dir_ / "SaveData");
+        Effects();
         Coupon().CouponAnswered(platform::Configure::PV_API_STATE_SUCCESS,
                                 platform::Dict{{"item_code", platform::Value(std::string(c.code))}, {"item_count", c.count}});
         EXPECT_EQ(SettingsBanner(), "Alert/CouponFail") << c.code;
@@ -151,11 +154,16 @@ TEST_F(CouponTest, AnAnswerNamingNothingGrantableIsARefusal) {
         EXPECT_DOUBLE_EQ(gm_->totalGold, gold) << c.code;
         EXPECT_EQ(gm_->totalLava, lava) << c.code;
         EXPECT_EQ(gm_->totalBldNum, buildings) << c.code;
-        EXPECT_EQ(std::filesystem::last_write_time(dir_), saved) << c.code << " saved";
+        EXPECT_EQ(std::filesystem::last_write_time(dir_ / "SaveData"), saved) << c.code << " saved";
+        EXPECT_FALSE(Has(Effects(), "sfx_25")) << c.code << " played the reward sound";
         for (auto* modal : {ConfigManager::instance->modal_rewardGold.get(), ConfigManager::instance->modal_rewardGift.get()})
             EXPECT_FALSE(modal->activeSelf()) << c.code;
         Press("Btn_Coupon::DeactiveCouponModal");
     }
+    // The folder's time does show a save.
+    const auto before = std::filesystem::last_write_time(dir_ / "SaveData");
+    gm_->SaveData();
+    EXPECT_NE(std::filesystem::last_write_time(dir_ / "SaveData"), before);
 }
 
 // The modal closed while the request is out: the answer still grants and shows its popup, and
@@ -186,9 +194,11 @@ TEST_F(CouponTest, RefusedOfflineWhileAModalIsOpenOrTheTapGuardIsSet) {
     Start();
     Press("Menu_Config::OpenConfig");
     SetOnline(false);
+    Effects();
     Press("Btn_Coupon::ActiveCouponModal");
     EXPECT_FALSE(ModalShown());
     EXPECT_EQ(SettingsBanner(), "Alert/NetworkFail");
+    EXPECT_TRUE(Has(Effects(), "sfx_14"));
     EXPECT_FALSE(gm_->_depth1);
     SetOnline(true);
     gm_->_depth1 = true;

@@ -6,6 +6,9 @@
 #include "core/ConfigManager.h"
 #include "core/Config_PopupManager.h"
 #include "core/PopupManager.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -19,15 +22,36 @@ class EntryFixture : public CloudFixture {
 protected:
     void SetUp() override {
         CloudFixture::SetUp();
+        auto& audio = engine::AudioSystem::Instance();
+        audio.Reset();
+        audio.clips().Clear();
+        audio.clips().LoadIndex(std::string(VEL_SOURCE_DIR) + "/data/Audio/clips.json");
         auto analytics = std::make_unique<RecordingAnalytics>();
         analytics_ = analytics.get();
         platform_.analytics = std::move(analytics);
+    }
+    void TearDown() override {
+        engine::AudioSystem::Instance().Reset();
+        CloudFixture::TearDown();
     }
     GameManager* Start() {
         auto* gm = StartOnMap();
         gm->gameObject().AddComponent<Firebase_Events>();
         gm->obj_FirebaseEvent = &gm->gameObject();
+        SoundManager::Create();
+        engine_->Step(0.02f);
         return gm;
+    }
+    // The sound effects played since the last look.
+    std::vector<std::string> Effects() {
+        std::vector<std::string> out;
+        for (const auto& e : engine::AudioSystem::Instance().log().Entries())
+            if (e.source == "Audio_FX" && e.kind == engine::AudioLog::Kind::OneShot) out.push_back(e.clip);
+        engine::AudioSystem::Instance().log().Clear();
+        return out;
+    }
+    static bool Has(const std::vector<std::string>& clips, const std::string& clip) {
+        return std::find(clips.begin(), clips.end(), clip) != clips.end();
     }
     // Taps the active button bound to `handler`, then lets the tap guard clear.
     void Press(const std::string& handler) {
