@@ -128,7 +128,10 @@ void Btn_Coupon::Check_PV_Coupon() {
                                       const platform::Dict& answer) {
         if (state != platform::Configure::PV_API_STATE_SUCCESS)
             engine::Log::Info("coupon refused: {}", message);
-        if (auto* b = self.get()) b->CouponAnswered(state, answer);
+        if (auto* b = self.get())
+            b->CouponAnswered(state, answer);
+        else
+            AnsweredAfterTheEntry(state, answer);
     });
 }
 
@@ -139,39 +142,52 @@ void Btn_Coupon::CouponAnswered(int state, const platform::Dict& answer) {
         return;
     }
     // An item the game cannot grant is no success: nothing saved, the modal kept.
-    if (!Grant(answer.GetString("item_code"), answer)) {
+    const int type = Grant(answer, configManager.get());
+    if (type == 0) {
         Refuse();
         return;
     }
-    if (System_World::instance)
-        System_World::instance->UI_refresh();
-    else if (auto* village = System_VilleU1::instance.get())
-        village->UI_refresh();
-    if (auto* gm = GameManager::instance.get()) gm->SaveData();
+    _rewardTypeNum = type;
+    _rewardValue = CountText(answer);
+    Granted();
     // Closed already (the answer came after the close): another modal may hold the first level now.
     if (modal_Coupon && modal_Coupon->activeSelf()) CloseCouponModal();
     if (auto* sound = SoundManager::instance.get()) sound->PlaySound(kRewardSound);
 }
 
-bool Btn_Coupon::Grant(const std::string& itemCode, const platform::Dict& answer) {
+void Btn_Coupon::AnsweredAfterTheEntry(int state, const platform::Dict& answer) {
+    // The coupon is spent at the service: its item is the player's even with the entry gone.
+    if (state != platform::Configure::PV_API_STATE_SUCCESS) return;
+    if (Grant(answer, ConfigManager::instance.get()) == 0) return;
+    Granted();
+    if (auto* sound = SoundManager::instance.get()) sound->PlaySound(kRewardSound);
+}
+
+void Btn_Coupon::Granted() {
+    if (System_World::instance)
+        System_World::instance->UI_refresh();
+    else if (auto* village = System_VilleU1::instance.get())
+        village->UI_refresh();
+    if (auto* gm = GameManager::instance.get()) gm->SaveData();
+}
+
+int Btn_Coupon::Grant(const platform::Dict& answer, ConfigManager* config) {
+    const std::string itemCode = answer.GetString("item_code");
     auto* gm = GameManager::instance.get();
-    auto* config = configManager.get();
     const std::string countText = CountText(answer);
     const auto count = CountNumber(countText);
     if (!gm || !count || *count < 1) {
         engine::Log::Error("coupon answer '{}' with count '{}' grants nothing", itemCode, countText);
-        return false;
+        return 0;
     }
     const bool whole = *count == std::floor(*count) && *count <= 2147483647.0;
     const int n = whole ? static_cast<int>(*count) : 0;
     if (itemCode == "Gold") {
         gm->AddGold(*count);
-        _rewardTypeNum = 1;
-        _rewardValue = countText;
         if (config)
             ShowReward(config->modal_rewardGold.get(), config->txt_rewardGold.get(),
                        "+" + System_World::TextBigComma(*count));
-        return true;
+        return 1;
     }
     if ((itemCode == "Lava" || itemCode == "Mati") && whole) {
         const bool lava = itemCode == "Lava";
@@ -181,43 +197,39 @@ bool Btn_Coupon::Grant(const std::string& itemCode, const platform::Dict& answer
             gm->AddMati(n);
             if (auto* events = Firebase_Events::Find()) events->Event_AddMatiFree(n);
         }
-        _rewardTypeNum = lava ? 2 : 3;
-        _rewardValue = countText;
         if (config)
             ShowReward(lava ? config->modal_rewardLava.get() : config->modal_rewardMati.get(),
                        lava ? config->txt_rewardLava.get() : config->txt_rewardMati.get(),
                        "+" + System_World::TextBigComma(n));
-        return true;
+        return lava ? 2 : 3;
     }
     if (itemCode == "Building") {
         if (!whole || n > CopyRecord::kBuildingCount) {
             engine::Log::Error("coupon building {} is no building number of the catalogue; nothing granted", countText);
-            return false;
+            return 0;
         }
         if (System_World::instance) {
             auto* shop = ShopManager::instance.get();
             auto* adder = shop && shop->obj_bldAddManager ? shop->obj_bldAddManager->GetComponent<BldAddManager>() : nullptr;
             if (!adder) {
                 engine::Log::Error("coupon building {}: the world map has no building adder", n);
-                return false;
+                return 0;
             }
             adder->AddPickToInven(n - 1);
         } else if (auto* village = System_VilleU1::instance.get()) {
             village->AddPickToInven(n - 1);
         } else {
             engine::Log::Error("coupon building {}: neither the world map nor a village is loaded", n);
-            return false;
+            return 0;
         }
-        _rewardTypeNum = 4;
-        _rewardValue = countText;
         if (config) {
             if (auto* t = config->txt_rewardGift.get()) t->SetTerm("Alert/MailGiftNewBuilding");
             Show(config->modal_rewardGift, true);
         }
-        return true;
+        return 4;
     }
     engine::Log::Error("coupon answer with item code '{}' that the game does not grant", itemCode);
-    return false;
+    return 0;
 }
 
 void Btn_Coupon::Refuse() {

@@ -57,8 +57,13 @@ public:
 
 private:
     void OpenKeyboard(const std::string& text);
-    // Grants the answer's item with its popup; false when the answer names nothing grantable.
-    bool Grant(const std::string& itemCode, const platform::Dict& answer);
+    // Grants the answer's item with its popup on `config` (may be null); the reward type (1 gold,
+    // 2 lava, 3 Mati, 4 building), or 0 when the answer names nothing grantable.
+    static int Grant(const platform::Dict& answer, ConfigManager* config);
+    // The top bar refreshed and the game saved after a grant.
+    static void Granted();
+    // An answer that finds its entry gone (its scene left): a spent coupon still grants.
+    static void AnsweredAfterTheEntry(int state, const platform::Dict& answer);
     void Refuse();
     bool requestOut_ = false;
 };

@@ -209,3 +209,22 @@ TEST_F(CouponTest, RefusedOfflineWhileAModalIsOpenOrTheTapGuardIsSet) {
     engine::UiDump::FindButtonByBinding("Btn_Coupon::ActiveCouponModal")->Click();
     EXPECT_FALSE(ModalShown());
 }
+
+// The coupon is spent at the service when it answers: an answer that finds its entry gone (the
+// scene left meanwhile) still grants the item and saves it.
+TEST_F(CouponTest, AnAnswerAfterTheEntryIsGoneStillGrants) {
+    service_->CreateCoupon("GONEMATI", "Mati", 9, std::nullopt, std::nullopt);
+    Start();
+    const int mati = gm_->totalMati;
+    OpenCouponModal();
+    Type("GONEMATI");
+    plugin_->SetAnswerDelay(20);
+    Press("Btn_Coupon::GetCoupon");
+    engine::GameObject::Destroy(&Coupon().gameObject());
+    Effects();
+    Settle(2);
+    EXPECT_EQ(gm_->totalMati, mati + 9);
+    EXPECT_EQ(EventValues("Mati_get_Free"), std::vector<int64_t>{9});
+    EXPECT_TRUE(Has(Effects(), "sfx_25"));
+    EXPECT_EQ(service_->Dump()["coupons"][0]["used"], 1);
+}
