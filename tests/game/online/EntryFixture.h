@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../RecordingAnalytics.h"
 #include "CloudFixture.h"
