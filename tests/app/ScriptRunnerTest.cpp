@@ -143,6 +143,15 @@ TEST_F(RunnerTest, AdminRunsOperatorCommandsOnTheGamesOwnService) {
     EXPECT_NE(std::string::npos, said.find("\"LATER002\"")) << said;
     EXPECT_TRUE(fs::exists(dir / "data" / "backend.sqlite"));
 
+    // The keyboard an entry opened takes the code; once the entry closed it, typing is refused.
+    ASSERT_EQ(0, Play("tap Canvas/StartButton\nwait 7.5\npress Menu_Config::OpenConfig\nwait 0.2\n"
+                      "press Btn_Coupon::ActiveCouponModal\nwait 0.2\ntype Canvas_Keyboard/Keyboard EARLY001\n"
+                      "wait 0.1\nprint scene\npress Btn_Coupon::DeactiveCouponModal\nwait 0.2\n"))
+        << err.str();
+    EXPECT_EQ("EARLY001", TextAt(OutLines().back(), "Canvas_Config/Modal_Coupon/Field/Label"));
+    EXPECT_EQ(1, Play("type Canvas_Keyboard/Keyboard EARLY001\n"));
+    EXPECT_NE(std::string::npos, err.str().find("the on-screen keyboard is closed")) << err.str();
+
     app.reset();
     app::AppOptions o;
     o.headless = true;
