@@ -26,6 +26,7 @@
 #include "engine/services/ClockService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/save/Preferences.h"
 #include "engine/ui/UiDump.h"
 #include "platform/JsonLinesAnalytics.h"
@@ -200,6 +201,9 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         auto* field = obj->GetComponent<engine::InputField>();
         if (!field) throw ScriptError("'" + w[1] + "' is not an input field");
         if (!field->IsInteractable()) throw ScriptError("input field '" + w[1] + "' is not interactable");
+        // The on-screen keyboard takes typing only while an entry has it open.
+        if (auto* kb = obj->GetComponent<engine::TouchScreenKeyboard>(); kb && !kb->active())
+            throw ScriptError("the on-screen keyboard is closed");
         // As a player would: focus the field, type, and leave it (which ends the edit).
         field->ActivateInputField();
         field->SetText(Rest(w, 2));
@@ -232,6 +236,8 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         need(1, 1, "print postbox");
         PrintPostbox();
         out_.flush();
+    } else if (cmd == "admin") {
+        Admin(w);
     } else if (cmd == "print" && w.size() >= 2 && (w[1] == "pref" || w[1] == "events")) {
         need(2, 2, w[1] == "pref" ? "print pref KEY" : "print events analytics|attribution|achievements");
         if (w[1] == "pref") PrintPref(w[2]);

@@ -64,6 +64,9 @@ private:
     void Zone(const std::string& offset);
     // `print postbox`: the player's own postbox on the backend, as one JSON line.
     void PrintPostbox();
+    // `admin WORDS...`: an operator command on the game's own in-process service file, before or
+    // after `start`; "@FILE" words are read from beside the script.
+    void Admin(const std::vector<std::string>& words);
     GameApp& app_;
     engine::FrontEndInput input_;
     std::ostream& out_;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "scenes/LoadingScreen.h"
+#include "scenes/ServiceViewPlaceholder.h"
 #include "scenes/TitleScene.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VillageScene.h"
@@ -37,6 +38,7 @@ void RegisterScenes(engine::Engine& engine) {
     // Loaded once per run beside the map; what it holds serves the map and the villages alike
     // and is kept across every later scene change.
     engine.RegisterScene("Scene_Multi", 6, [](engine::Scene& s) { KeepForTheRun(s); });
+    ShowServiceViewsInGame();
 }
 
 }  // namespace scenes

@@ -29,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/DebugPanel.h"
+#include "scenes/OnlineOpeners.h"
 #include "scenes/UiBuild.h"
 
 namespace scenes {
@@ -363,9 +364,9 @@ ConfigManager* BuildSettingsScreen(SettingsSceneKind kind, GameObject* mainCanva
             Bind(slot, "ConfigManager::OpenVorelGame", num, config, [](ConfigManager& c, int n) { c.OpenVorelGame(n); });
         }
 
-        // The coupon entry opens with its own part; here it is shown or hidden.
         auto* coupon = TermButton(page, "Btn_Coupon", {0.5f, 0}, {-320, 110}, {300, 110}, kRowButton, "Config/Btn_Coupon", 34);
         config->obj_couponUI = &coupon->gameObject();
+        BuildSettingsOpeners(*config, page, *coupon);
         auto* save = TermButton(page, "Btn_Save", {0.5f, 0}, {0, 110}, {300, 110}, kGreen, "Config/Btn_CloudSave", 34);
         auto* load = TermButton(page, "Btn_Load", {0.5f, 0}, {320, 110}, {300, 110}, kGreen, "Config/Btn_CloudLoad", 34);
 

@@ -24,6 +24,7 @@
 #include "platform/PlayVORELNotification.h"
 #include "scenes/CollectionScreen.h"
 #include "scenes/MissionListScreen.h"
+#include "scenes/OnlineOpeners.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
@@ -317,6 +318,7 @@ void BuildWorldMapScene(engine::Scene&) {
     auto* todo = GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
     platform::PlayVOREL::Notification::Instance().Refresh();
     BuildBackendScreens(header);
+    BuildWorldMapOpeners(header);
     BuildWorldHub(canvas, *hub);
 
     struct Spot {

@@ -39,9 +39,14 @@ bool Accepts(InputField::ContentType type, const std::u32string& sofar, char32_t
 
 std::string InputField::Filter(const std::string& text) const {
     std::u32string out;
+    int used = 0;
     for (char32_t c : DecodeUtf8(text)) {
-        if (characterLimit > 0 && static_cast<int>(out.size()) >= characterLimit) break;
-        if (Accepts(contentType, out, c)) out.push_back(c);
+        if (!Accepts(contentType, out, c)) continue;
+        const int cost = limitUnit == LimitUnit::Utf16Units && c > 0xFFFF ? 2 : 1;
+        // A character that would pass the limit is not taken, nor anything after it.
+        if (characterLimit > 0 && used + cost > characterLimit) break;
+        out.push_back(c);
+        used += cost;
     }
     return EncodeUtf8(out);
 }

@@ -10,15 +10,19 @@ namespace engine {
 class Text;
 
 // A one-line text entry. A tap focuses it (the on-screen keyboard opens); typed text goes through
-// AppendText/Backspace, filtered by contentType and cut at characterLimit (in characters, 0 = no
-// limit). `textComponent` shows the text (masked for passwords) and `placeholder` shows while it
+// AppendText/Backspace, filtered by contentType and cut at characterLimit (0 = no limit), counted in
+// characters or, as a phone's keyboard counts, in UTF-16 units (a character outside the basic
+// plane counts 2). `textComponent` shows the text (masked for passwords) and `placeholder` shows while it
 // is empty.
 class InputField : public Selectable {
 public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
 
+    enum class LimitUnit { Characters, Utf16Units };
+
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;
+    LimitUnit limitUnit = LimitUnit::Characters;
     Ref<Text> textComponent;
     Ref<GameObject> placeholder;
     UiEvent<std::string> onValueChanged;

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "platform/Configure.h"
 #include "platform/Encoding.h"
+#include "platform/NameEntryRule.h"
 
 namespace platform {
 
@@ -332,6 +333,9 @@ BackendAnswer BackendService::Dispatch(const BackendRequest& r, const Account& a
 
 BackendAnswer BackendService::SetNickname(const BackendRequest& r, const Account& a) {
     const std::string nickname = CheckedText(r.Text("nickname"), kMaxNickname, true, "nickname");
+    // Only the name editor's clean form is kept; anything else leaves the kept one as it is.
+    if (!NameEntryRule::IsCleanName(nickname))
+        return Refuse(Configure::PV_API_STATE_INVALID, "a nickname has 3 to 12 characters, no blank and no comma");
     SqliteDb::Statement s(db_, "UPDATE accounts SET nickname = ?1 WHERE id = ?2");
     s.Bind(1, nickname).Bind(2, a.id);
     s.Run();
@@ -730,7 +734,11 @@ void BackendService::CreateCoupon(const std::string& code, const std::string& it
     std::lock_guard lock(mutex_);
     CheckedText(code, 64, false, "coupon code");
     CheckedText(itemCode, kMaxItemCode, false, "item code");
+    Check(std::find(std::begin(kCouponItemCodes), std::end(kCouponItemCodes), itemCode) != std::end(kCouponItemCodes),
+          "a coupon grants Gold, Lava, Mati or Building, not " + itemCode);
     Check(itemCount >= 1 && itemCount <= kMaxItemCount, "item count out of range");
+    Check(itemCode != "Building" || itemCount <= kCatalogueBuildings,
+          "a Building coupon's count is a building number from 1 to " + std::to_string(kCatalogueBuildings));
     Check(!uses || *uses >= 1, "uses must be at least 1");
     SqliteDb::Statement s(db_,
                           "INSERT INTO coupons (code, item_code, item_count, uses_left, expires) "

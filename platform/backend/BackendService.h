@@ -53,6 +53,10 @@ public:
     // one building (the count is the building number), valid for 7 days.
     static constexpr int64_t kOwnGiftDays = 7;
     static constexpr int64_t kMaxBuildingNumber = 1000;
+    // What a coupon may grant: the game's coupon grants know these item codes only, and a
+    // "Building" coupon's count is a building number of the catalogue.
+    static constexpr const char* kCouponItemCodes[] = {"Gold", "Lava", "Mati", "Building"};
+    static constexpr int64_t kCatalogueBuildings = 281;
 
     // Opens or creates the store. Without a clock the wall clock is used; without the games key
     // every games-service sign-in and token is refused (device identities still work).
@@ -67,7 +71,9 @@ public:
     // To one open id, or to every account when openId is "*"; returns how many got it.
     int SendMail(const std::string& openId, const std::string& itemCode, int64_t itemCount,
                  int64_t expireDays, const std::string& message);
-    // uses: how many players may take it (nullopt = any number); expires: epoch seconds.
+    // uses: how many players may take it (nullopt = any number); expires: epoch seconds. The item
+    // code is one of kCouponItemCodes, the count at least 1 (for "Building" at most
+    // kCatalogueBuildings).
     void CreateCoupon(const std::string& code, const std::string& itemCode, int64_t itemCount,
                       std::optional<int64_t> uses, std::optional<int64_t> expires);
     // Adds (or replaces the entry of the same date in) the featured-villages record.

@@ -65,7 +65,17 @@ std::vector<Plugin::ScreenCall> Plugin::screens() const {
 
 std::map<std::string, std::string> Plugin::helpDeskFields() const {
     std::lock_guard lock(mutex_);
+    return {helpDesk_.begin(), helpDesk_.end()};
+}
+
+Plugin::Fields Plugin::helpDeskFieldsInOrder() const {
+    std::lock_guard lock(mutex_);
     return helpDesk_;
+}
+
+void Plugin::SetScreenShower(ScreenShower shower) {
+    std::lock_guard lock(mutex_);
+    shower_ = std::move(shower);
 }
 
 void Plugin::Answer(const BackendAnswer& a, const Callback& cb) {
@@ -235,17 +245,28 @@ void Plugin::FriendDelete(const std::string& friendCode, const std::string& rela
 }
 
 void Plugin::OpenScreen(const std::string& screen, std::vector<std::string> args) {
+    ScreenShower shower;
+    ScreenCall call{screen, std::move(args)};
+    Fields fields;
     {
         std::lock_guard lock(mutex_);
-        screens_.push_back({screen, std::move(args)});
+        screens_.push_back(call);
+        shower = shower_;
+        fields = helpDesk_;
     }
     // Only the screen's name: help-desk fields and share texts may hold player data.
     engine::Log::Info("backend: {} opened (placeholder screen)", screen);
+    if (shower) shower(call, fields);
 }
 
 void Plugin::SetHelpDeskOptional(const std::string& key, const std::string& value) {
     std::lock_guard lock(mutex_);
-    helpDesk_[key] = value;
+    for (auto& [k, v] : helpDesk_)
+        if (k == key) {
+            v = value;
+            return;
+        }
+    helpDesk_.emplace_back(key, value);
 }
 
 void Plugin::OpenHelpDesk() { OpenScreen("HelpDesk", {}); }

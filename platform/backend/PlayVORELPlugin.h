@@ -53,10 +53,18 @@ public:
     void SetNetworkGone(bool gone);
     bool networkGone() const;
 
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    // Shows an opened screen in the game as a placeholder view, with the help-desk fields given
+    // so far in the order they were given; called on the thread that opened it.
+    using ScreenShower = std::function<void(const ScreenCall& screen, const Fields& helpDesk)>;
+
     std::string uuid() const;
     // The service's own screens opened so far (here they show a placeholder).
     std::vector<ScreenCall> screens() const;
     std::map<std::string, std::string> helpDeskFields() const;
+    // The same, in the order they were first given.
+    Fields helpDeskFieldsInOrder() const;
+    void SetScreenShower(ScreenShower shower);
     const DeviceCredentialStore& credentials() const { return credentials_; }
 
     void SetUUID(const std::string& uuid, Callback cb) override;
@@ -109,7 +117,8 @@ private:
     int delay_ = 0;
     bool networkGone_ = false;
     std::vector<ScreenCall> screens_;
-    std::map<std::string, std::string> helpDesk_;
+    Fields helpDesk_;
+    ScreenShower shower_;
 
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     // The remote transport's exchanges, in order; stopped first when the client goes away.

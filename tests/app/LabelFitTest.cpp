@@ -73,6 +73,10 @@ TEST_F(LabelFit, EveryButtonAndTitleFitsItsBoxAndNoWordIsSplitInAnyLanguage) {
     CheckAllLanguages("world map");
     // Every village open: the island at the level of the last one.
     Play("set totalLevel 20\n");
+    // The service's views show over the scene once opened; the help desk's has the most lines.
+    Play("press Menu_Config::OpenConfig\nwait 0.2\npress Menu_PV_HelpDesk::OpenHelpDesk\nwait 0.2\n");
+    CheckAllLanguages("service view");
+    Play("press ServiceView::Close\nwait 0.2\npress ConfigManager::CloseConfig\nwait 0.2\n");
     for (int village = 1; village <= 3; ++village) {
         Play("tap Canvas/Ville00" + std::to_string(village) + "\nwait 4\n");
         // A bought building fills the inventory's list, so its cells are there too.

@@ -130,6 +130,11 @@ TEST_F(RunnerTest, BadLinesEndTheRunWithAnError) {
         {"start\nzone 9\n", 2, "zone takes an offset"},
         {"start\nzone +14:30\n", 2, "zone takes an offset"},
         {"start\nprint postbox now\n", 2, "usage: print postbox"},
+        {"admin\n", 1, "usage: admin"},
+        {"admin fly away\n", 1, "unknown admin command: fly"},
+        {"admin coupon BOGUS001 Bogus 5\n", 1, "a coupon grants Gold, Lava, Mati or Building, not Bogus"},
+        {"start\nadmin coupon HOUSE282 Building 282\n", 2, "building number from 1 to 281"},
+        {"admin record VOREL_VELMORINE_INFO @no-such-file.json\n", 1, "not a file"},
     };
     for (const auto& c : cases) {
         app.reset();
@@ -154,6 +159,41 @@ TEST_F(RunnerTest, TheNetworkAndOfferWallCommandsScriptTheStandIns) {
     EXPECT_EQ(gm->totalMati, mati);  // earned, not yet answered
     ASSERT_EQ(0, Play("offerwall close\nframes 3\nofferwall close\nframes 3\n")) << err.str();
     EXPECT_EQ(gm->totalMati, mati + 12);
+}
+
+// Operator commands on the game's own service file, before and after start, as the backend
+// program runs them; refused when the run uses a shared service.
+TEST_F(RunnerTest, AdminRunsOperatorCommandsOnTheGamesOwnService) {
+    ASSERT_EQ(0, Play("admin coupon EARLY001 Gold 10\n"
+                      "start\n"
+                      "admin coupon LATER002 Mati 5 --uses 1\n"
+                      "admin dump\n"))
+        << err.str();
+    const std::string said = out.str();
+    EXPECT_EQ(0u, said.rfind("coupon EARLY001 set\ncoupon LATER002 set\n", 0)) << said;
+    EXPECT_NE(std::string::npos, said.find("\"EARLY001\"")) << said;
+    EXPECT_NE(std::string::npos, said.find("\"LATER002\"")) << said;
+    EXPECT_TRUE(fs::exists(dir / "data" / "backend.sqlite"));
+
+    // The keyboard an entry opened takes the code; once the entry closed it, typing is refused.
+    ASSERT_EQ(0, Play("tap Canvas/StartButton\nwait 7.5\npress Menu_Config::OpenConfig\nwait 0.2\n"
+                      "press Btn_Coupon::ActiveCouponModal\nwait 0.2\ntype Canvas_Keyboard/Keyboard EARLY001\n"
+                      "wait 0.1\nprint scene\npress Btn_Coupon::DeactiveCouponModal\nwait 0.2\n"))
+        << err.str();
+    EXPECT_EQ("EARLY001", TextAt(OutLines().back(), "Canvas_Config/Modal_Coupon/Field/Label"));
+    EXPECT_EQ(1, Play("type Canvas_Keyboard/Keyboard EARLY001\n"));
+    EXPECT_NE(std::string::npos, err.str().find("the on-screen keyboard is closed")) << err.str();
+
+    app.reset();
+    app::AppOptions o;
+    o.headless = true;
+    o.dataDir = (dir / "shared").string();
+    o.resourcesDir = VEL_SOURCE_DIR "/data";
+    o.backend = "http://127.0.0.1:9";
+    app = std::make_unique<app::GameApp>(o);
+    EXPECT_EQ(1, Play("admin coupon EARLY001 Gold 10\n"));
+    EXPECT_NE(std::string::npos, err.str().find("--backend")) << err.str();
+    EXPECT_FALSE(fs::exists(dir / "shared" / "backend.sqlite"));
 }
 
 TEST_F(RunnerTest, PreferencesBeforeAndAfterStartAndTheEventsSinceTheLastLook) {

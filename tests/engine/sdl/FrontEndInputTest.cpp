@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Unmask.h"
 
@@ -192,6 +193,23 @@ TEST_F(FrontEndRouting, TypingFillsTheFocusedFieldUntilReturnOrATapElsewhere) {
     input.Handle(Tap(540, 960));
     EXPECT_EQ(FrontEndInput::FocusedField(), nullptr);
     EXPECT_EQ(ended.back(), "Hé!");
+}
+
+// The desktop's keys reach the on-screen keyboard as they reach any focused field; a tap elsewhere
+// closes it and keeps its text.
+TEST_F(FrontEndRouting, TypingReachesTheOnScreenKeyboardUntilATapElsewhere) {
+    TouchScreenKeyboard::Options o;
+    o.characterLimit = 8;
+    TouchScreenKeyboard* kb = TouchScreenKeyboard::Open("", o);
+    EXPECT_EQ(FrontEndInput::FocusedField(), kb->gameObject().GetComponent<InputField>());
+    EXPECT_EQ(input.Handle(Key("abc")), FrontEndInput::Result::Typed);
+    input.Handle(Key("", "Backspace"));
+    input.Handle(Key("DEFGHIJK"));
+    EXPECT_EQ(kb->text(), "abDEFGHI");
+    EXPECT_EQ(input.Handle(Tap(540, 1800)), FrontEndInput::Result::InterfaceTap);
+    EXPECT_FALSE(kb->active());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(kb->text(), "abDEFGHI");
 }
 
 TEST_F(FrontEndRouting, DragsOverTheWorldMoveTheCameraWithinItsLimitsAndTheWheelDollies) {

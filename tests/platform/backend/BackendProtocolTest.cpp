@@ -329,6 +329,54 @@ TEST_P(BackendProtocolTest, CouponIsSingleUsePerPlayerAndTriesAreLimited) {
     EXPECT_TRUE(Call([&](auto cb) { b.plugin->Coupon("LATECODE", cb); }).ok());
 }
 
+// Two devices of one player are one account: a coupon one of them redeemed is used on the other.
+TEST_P(BackendProtocolTest, CouponUsedOnOneDeviceIsUsedOnThePlayersOther) {
+    ASSERT_EQ(Admin({"coupon", "TWODEVIC", "Lava", "30"}), 0);
+    auto& phone = world.AddPlayer("phone", "gs-erin");
+    auto& tablet = world.AddPlayer("tablet", "gs-erin");
+    const std::string id = world.SignIn(phone, "gs-erin");
+    ASSERT_EQ(world.SignIn(tablet, "gs-erin"), id);
+    EXPECT_TRUE(Call([&](auto cb) { phone.plugin->Coupon("TWODEVIC", cb); }).ok());
+    EXPECT_EQ(Call([&](auto cb) { tablet.plugin->Coupon("TWODEVIC", cb); }).state, Configure::PV_API_STATE_USED);
+}
+
+// The operator makes coupons only of what the game grants: its four item codes, a positive count,
+// and for a building a number of the catalogue. A refused command changes nothing.
+TEST_P(BackendProtocolTest, OperatorMakesCouponsOnlyOfGrantableItems) {
+    const struct {
+        std::vector<std::string> words;
+        bool made;
+    } cases[] = {
+        {{"GOLDCODE", "Gold", "1500"}, true},
+        {{"LAVACODE", "Lava", "1"}, true},
+        {{"MATICODE", "Mati", "20"}, true},
+        {{"BLDFIRST", "Building", "1"}, true},
+        {{"BLDLASTT", "Building", "281"}, true},
+        {{"BLDZEROO", "Building", "0"}, false},
+        {{"BLDPASTT", "Building", "282"}, false},
+        {{"BLDHUGEE", "Building", "999"}, false},
+        {{"BOGUSITM", "Bogus", "5"}, false},
+        {{"FRIENDGF", "Friend_Gift", "1"}, false},
+        {{"GOLDNONE", "Gold", "0"}, false},
+        {{"GOLDNEGA", "Gold", "-5"}, false},
+        {{"lowergld", "gold", "5"}, false},
+        {{"x'); DROP TABLE coupons;--", "Gold", "5"}, true},  // a code is data
+    };
+    size_t made = 0;
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"coupon"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        EXPECT_EQ(Admin(args) == 0, c.made) << c.words[0];
+        if (c.made) ++made;
+        EXPECT_EQ(world.service->Dump()["coupons"].size(), made) << c.words[0];
+    }
+    auto& a = world.AddPlayer("a");
+    world.SignIn(a, "G:a");
+    Reply odd = Call([&](auto cb) { a.plugin->Coupon("x'); DROP TABLE coupons;--", cb); });
+    EXPECT_TRUE(odd.ok()) << odd.message;
+    EXPECT_EQ(world.service->Dump()["coupons"].size(), made);
+}
+
 // The tries are also counted for the place the calls come from (the device in-process, the
 // client's address over HTTP), so accounts made one after another bring no fresh tries.
 TEST_P(BackendProtocolTest, FreshAccountsBringNoFreshCouponTries) {
@@ -364,11 +412,43 @@ TEST_P(BackendProtocolTest, IdentitySettersCheckTheirValues) {
     for (const char* lang : {Configure::PV_LANG_EN, Configure::PV_LANG_KO, Configure::PV_LANG_JA})
         EXPECT_TRUE(Call([&](auto cb) { a.plugin->SetLanguage(lang, cb); }).ok()) << lang;
     EXPECT_EQ(Call([&](auto cb) { a.plugin->SetLanguage("xx", cb); }).state, Configure::PV_API_STATE_INVALID);
-    EXPECT_TRUE(Call([&](auto cb) { a.plugin->SetNickname("", cb); }).ok());
-    EXPECT_EQ(Call([&](auto cb) { a.plugin->SetNickname(std::string(65, 'n'), cb); }).state,
-              Configure::PV_API_STATE_INVALID);
-    EXPECT_EQ(Call([&](auto cb) { a.plugin->SetNickname("tab\there", cb); }).state,
-              Configure::PV_API_STATE_INVALID);
+}
+
+// The service keeps a nickname only in the name editor's clean form (3 to 12 UTF-16 units, no
+// white space, no comma); anything else is refused and the kept one stays.
+TEST_P(BackendProtocolTest, NicknameIsKeptOnlyInItsCleanForm) {
+    auto& a = world.AddPlayer("a");
+    world.SignIn(a, "G:a");
+    const struct {
+        std::string sent;
+        bool kept;
+    } cases[] = {
+        {"Sunny", true},
+        {"", false},
+        {"ab", false},
+        {"abc", true},
+        {"a b c", false},
+        {"a,bc", false},
+        {"tab\there", false},
+        {"\xC2\xA0" "abcd", false},                     // a no-break space
+        {"abcd" "\xE3\x80\x80", false},                // an ideographic space
+        {std::string(12, 'n'), true},
+        {std::string(13, 'n'), false},
+        {std::string(65, 'n'), false},
+        {"\xF0\x9F\x98\x80" "abcdefghij", true},       // 2 + 10 units
+        {"\xF0\x9F\x98\x80" "abcdefghijk", false},     // 2 + 11 units
+        {"Robert'); DROP TABLE accounts;--", false},
+        {"Rob';--", true},                              // data, never SQL
+    };
+    std::string expected;
+    for (const auto& c : cases) {
+        const Reply r = Call([&](auto cb) { a.plugin->SetNickname(c.sent, cb); });
+        EXPECT_EQ(r.ok(), c.kept) << c.sent;
+        if (c.kept) expected = c.sent;
+        const auto dump = world.service->Dump();
+        ASSERT_EQ(dump["accounts"].size(), 1u);
+        EXPECT_EQ(dump["accounts"][0]["nickname"], expected) << "after " << c.sent;
+    }
 }
 
 TEST_P(BackendProtocolTest, OperatorFaultFailsTheNextCallsOnly) {
