@@ -33,6 +33,7 @@
 #include "scenes/VillageMaps.h"
 #include "scenes/VillageEffects.h"
 #include "scenes/VillageTiles.h"
+#include "scenes/VillageTutorial.h"
 #include "scenes/VillageWorld.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
@@ -180,6 +181,8 @@ void BuildVillageScene(engine::Scene&, int village) {
     // The over-tile overlays belong to the world: under the head-up display and every button.
     if (auto* bubbles = ville->OverStatusUI_Container.get()) bubbles->SetAsFirstSibling();
     if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();
+    // The tutorial's overlay over everything it leads the player through.
+    BuildVillageTutorial(canvas, *ville);
 }
 
 }  // namespace scenes
