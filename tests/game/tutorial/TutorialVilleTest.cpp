@@ -12,6 +12,7 @@
 #include "engine/save/Preferences.h"
 #include "engine/ui/DialogueBox.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/Unmask.h"
 #include "missions/ToDoListManager.h"
 #include "platform/RecordingOfferWall.h"
@@ -337,4 +338,45 @@ TEST_F(TutorialVilleTest, TheLastDialogueCompletesTheTutorial) {
     int shown = 0;
     for (auto& marker : t->obj_TileSelectGroup) shown += On(marker) ? 1 : 0;
     EXPECT_GT(shown, 0);
+}
+
+TEST_F(TutorialVilleTest, EveryLineAndBannerFitsItsBoxInEveryLanguage) {
+    Start(1);
+    const char* lines[] = {"V001_01", "V001_05", "V002_03", "V005_02", "V005_04", "V009_02", "V009_03",
+                           "V011_02", "V011_04", "V013_01", "V013_02", "V013_03", "V016_02", "V017_02",
+                           "V017_03", "V017_04", "V018_02", "V018_04", "V019_02", "V019_04", "V022_03"};
+    const char* banners[] = {"Mission_BuyHotel",        "Mission_BuildHotel",    "Mission_BuildComplete",
+                             "Mission_BuyRestaurant",   "Mission_BuildRestaurant", "Mission_BuildBuilding",
+                             "Mission_DestroyBuilding", "Mission_Upgrade",       "Mission_BuyVillaIrias"};
+    auto* box = t->DialogManager.get();
+    auto* banner = t->txt_missionText.get();
+    const engine::Vec2 bannerBox = banner->gameObject().transform.sizeDelta;
+    for (int lang = 1; lang <= engine::Localization::kLanguageCount; ++lang) {
+        ASSERT_TRUE(localization_.SetLanguage(lang));
+        for (const char* line : lines) {
+            const std::string term = std::string("Tutorial/") + line;
+            SCOPED_TRACE(term + " in language " + std::to_string(lang));
+            ASSERT_TRUE(localization_.HasTerm(term));
+            ASSERT_FALSE(localization_.GetIn(term, lang).empty());
+            box->Show({{localization_.Translate(term), "Vera", nullptr, true}});
+            box->SetTextAreaSize({900, 0});
+            // Within the taller window (420 units) with its margins.
+            EXPECT_LE(box->PreferredTextHeight(), 300.0f);
+        }
+        for (const char* name : banners) {
+            const std::string term = std::string("Tutorial/") + name;
+            SCOPED_TRACE(term + " in language " + std::to_string(lang));
+            ASSERT_FALSE(localization_.GetIn(term, lang).empty());
+            banner->SetTerm(term);
+            EXPECT_TRUE(engine::LayoutFits(banner->Layout(), bannerBox.x, bannerBox.y));
+        }
+        for (const char* term : {"UI/Currency_Worker", "UI/Currency_Lava", "UI/Title_RatioFoods", "UI/Title_RatioBeauty"}) {
+            SCOPED_TRACE(std::string(term) + " in language " + std::to_string(lang));
+            ASSERT_FALSE(localization_.GetIn(term, lang).empty());
+            t->txt_itemGuide->SetTerm(term);
+            // The frame grows with the label; it must stay on the screen.
+            EXPECT_LE(t->txt_itemGuide->PreferredWidth() + 200, 1080.0f);
+        }
+    }
+    localization_.SetLanguage(1);
 }
