@@ -6,7 +6,7 @@ namespace engine {
 
 class Image;
 
-// Cuts a hole in an overlay (the dark screen): the hole has the shape of this object's Image
+// Cuts a hole in an overlay (the dark screen, an Image without a sprite): the hole has the shape of this object's Image
 // sprite (an image without a sprite cuts a plain rectangle) and this object's rectangle, which is
 // fitted to `fitTarget`'s rectangle every frame (LateUpdate) and whenever the target is set, so
 // the hole follows a target that moves. The hole is cut only while this object is active and its

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Unmask.h"
 
 namespace engine {
 namespace {
@@ -284,6 +285,42 @@ TEST_F(FrontEndRouting, SwitchedOffCameraGesturesLeaveTheCameraWhereItIs) {
                   c.off == own.pinchZoom ? R::Dollied : c.off == own.pitchYaw ? R::Orbited : R::Panned);
         input.Handle(end);
     }
+}
+
+// A dark screen over everything with a hole: inside the hole a tap reaches the button or the
+// world under it, elsewhere the dark screen takes it; a drag inside the hole turns the camera.
+TEST_F(FrontEndRouting, TapsAndDragsInsideADarkScreensHoleReachWhatIsUnderIt) {
+    auto* dark = GameObject::Create("ScreenBlack", GameObject::Find("Canvas"));
+    dark->transform.anchorMin = {0, 0};
+    dark->transform.anchorMax = {1, 1};
+    dark->transform.sizeDelta = {0, 0};
+    dark->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+    auto* holeObj = GameObject::Create("UnmaskArea", dark);
+    holeObj->AddComponent<Image>();
+    auto* hole = holeObj->AddComponent<Unmask>();
+    // A target in the middle of the screen, over the ground and no button.
+    auto* spot = Widget("Spot", {540, 960});
+    spot->GetComponent<Image>()->SetEnabled(false);
+    hole->SetTarget(spot);
+
+    using R = FrontEndInput::Result;
+    EXPECT_EQ(input.Handle(Tap(540, 960)), R::WorldTap);        // through the hole onto the ground
+    EXPECT_EQ(counter->taps, 1);
+    EXPECT_EQ(input.Handle(Tap(540, 700)), R::InterfaceTap);    // outside: swallowed
+    EXPECT_EQ(input.Handle(Tap(540, 1800)), R::InterfaceTap);   // the button under the dark screen
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(counter->taps, 1);
+
+    hole->SetTarget(&button->gameObject());
+    EXPECT_EQ(input.Handle(Tap(540, 1800)), R::InterfaceTap);
+    EXPECT_EQ(clicks, 1);
+
+    hole->SetTarget(spot);
+    InputEvent drag;
+    drag.kind = InputEvent::Kind::Drag;
+    drag.startX = 540, drag.startY = 960;
+    drag.dx = 30;
+    EXPECT_EQ(input.Handle(drag), R::Orbited);
 }
 
 }  // namespace
