@@ -181,6 +181,15 @@ void BuildVillageTutorial(GameObject* canvas, System_VilleU1& ville) {
     auto* tutorial = holder ? holder->GetComponent<Tutorial_Ville>() : nullptr;
     if (!canvas || !tutorial) return;
     GameObject* shop = BuildShopButton(canvas);
+    // The arrow at the missions button; it stays after the tutorial, so it is not the overlay's.
+    if (auto* missions = canvas->FindChild("Btn_ToDoList")) {
+        auto* arrow = &Picture(holder, "ArrowPointer_ToDo", missions->transform.anchorMin,
+                               missions->transform.anchoredPosition + Vec2{0, -120}, {90, 90}, "Icon_ArrowDown")
+                           ->gameObject();
+        arrow->transform.localEulerAngles = {0, 0, 180};
+        arrow->SetActive(false);
+        tutorial->obj_arrowPointer_ToDo = arrow;
+    }
     BuildOverlay(canvas, *tutorial);
     WireTargets(canvas, *tutorial, ville, shop);
     // The level-up presentation and the prompts after it stay over the overlay: the tutorial
