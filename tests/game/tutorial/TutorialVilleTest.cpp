@@ -380,3 +380,36 @@ TEST_F(TutorialVilleTest, EveryLineAndBannerFitsItsBoxInEveryLanguage) {
     }
     localization_.SetLanguage(1);
 }
+
+TEST_F(TutorialVilleTest, TheLessonsRunFromStepSixteenToTheEnd) {
+    // The lessons as their senders drive them: each row is what the player does (a flow code, or
+    // 0 for the guide's lines tapped through) and the step saved after it.
+    Start(14);
+    TapDialogue(3);
+    Play(0.2f);
+    const double gold = gm_->totalGold;
+    t->Tutorial_Step16();
+    EXPECT_EQ(SavedStep(), 17);
+    struct Row {
+        int code;  // -n: tap through n lines
+        int step, saved;
+    };
+    const Row rows[] = {
+        {-1, 17, 17}, {16, 17, 17}, {17, 17, 17}, {6, 18, 18},   // build on tile 7
+        {18, 19, 19}, {-3, 20, 19}, {19, 20, 19}, {20, 20, 19},  // its pointer: 20, not saved
+        {21, 21, 21}, {22, 22, 22}, {-2, 22, 22},                // demolished
+        {23, 22, 22}, {24, 22, 22}, {25, 22, 22}, {26, 23, 23}, {27, 24, 24}, {-2, 24, 24},  // upgraded
+        {1, 25, 25},  {28, 26, 26}, {2, 26, 26},  {3, 27, 27},                               // bought
+        {23, 27, 27}, {24, 27, 27}, {25, 27, 27}, {26, 28, 28}, {29, 30, 30}, {-1, 100, 100},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("code " + std::to_string(r.code) + " to step " + std::to_string(r.step));
+        if (r.code < 0) TapDialogue(-r.code);
+        else t->Flow_Action(r.code);
+        Play(0.8f);
+        EXPECT_EQ(gm_->stepTutorial, r.step);
+        EXPECT_EQ(SavedStep(), r.saved);
+    }
+    EXPECT_DOUBLE_EQ(gm_->totalGold, gold + 200);
+    EXPECT_FALSE(On(t->obj_tutorial));
+}
