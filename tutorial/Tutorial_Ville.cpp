@@ -1,6 +1,7 @@
 #include "tutorial/Tutorial_Ville.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "buildings/UI_ArrowPosition.h"
@@ -262,15 +263,50 @@ void Tutorial_Ville::CameraFree() {
     }
 }
 
-void Tutorial_Ville::CameraTo(float x, bool timed) {
-    if (auto* cam = obj_cameraController.get()) engine::CameraRig::For(*cam).MoveTo({.x = x, .seconds = timed ? 2.0f : 0});
+namespace {
+
+// The rig's stops by the x the steps name, each framing the tile the step guides (its world x
+// plus an offset): the village's own layout decides where the camera goes.
+struct CameraStop {
+    float x;
+    int tile;
+    float offset;
+};
+constexpr CameraStop kCameraStops[] = {{-11.4f, 6, 0}, {-13.9f, 5, 0}, {-12.9f, 5, 1.25f}, {-8.7f, 7, 0}, {-9.5f, 7, -1.25f}};
+
+float TileX(int tile) {
+    auto* tiles = List_TilesVilleU1::instance.get();
+    const auto index = static_cast<size_t>(tile - 1);
+    auto* obj = tiles && index < tiles->tile_VilleU1.size() ? tiles->tile_VilleU1[index].get() : nullptr;
+    return obj ? obj->WorldPosition().x : 0;
 }
 
-void Tutorial_Ville::CameraHigh(bool timed) {
-    if (auto* cam = obj_cameraController.get())
-        engine::CameraRig::For(*cam).MoveTo(
-            {.x = -2.5f, .y = 6.8f, .euler = engine::Vec3{26.5f, -20.5f, 0}, .seconds = timed ? 2.0f : 0});
+}  // namespace
+
+void Tutorial_Ville::RememberCamera() {
+    auto* cam = obj_cameraController.get();
+    if (!cam || cameraKnown_) return;
+    cameraStartX_ = cam->transform.localPosition.x;
+    cameraLookX_ = engine::CameraRig::For(*cam).target.x;
+    cameraKnown_ = true;
 }
+
+void Tutorial_Ville::CameraOver(int tile, float offset, bool timed) {
+    auto* cam = obj_cameraController.get();
+    if (!cam) return;
+    RememberCamera();
+    const float x = cameraStartX_ + (TileX(tile) + offset - cameraLookX_);
+    engine::CameraRig::For(*cam).MoveTo({.x = x, .seconds = timed ? 2.0f : 0});
+}
+
+void Tutorial_Ville::CameraTo(float x, bool timed) {
+    for (const auto& stop : kCameraStops)
+        if (std::abs(stop.x - x) < 0.01f) return CameraOver(stop.tile, stop.offset, timed);
+    engine::Log::Warn("tutorial: no camera stop at x {}", x);
+}
+
+// The view over tile 1, the third building's.
+void Tutorial_Ville::CameraHigh(bool timed) { CameraOver(1, 0, timed); }
 
 void Tutorial_Ville::Later(const std::string& name, float seconds) { Invoke(name, seconds); }
 
@@ -384,8 +420,11 @@ void Tutorial_Ville::Flow_Action(int code) {
         Hide(obj_circlePointer);
         Hide(obj_arrowPointer_hori);
         Hide(FX_Particle);
-        if (auto* cam = obj_cameraController.get())
-            engine::CameraRig::For(*cam).MoveTo({.x = -8.7f, .y = 9.0f, .euler = engine::Vec3{15, 30, 0}});
+        // Back to the whole village, for the shop's turn.
+        if (auto* cam = obj_cameraController.get()) {
+            RememberCamera();
+            engine::CameraRig::For(*cam).MoveTo({.x = cameraStartX_});
+        }
         break;
     case 18:
         Set(obj_dialogAsset, true);

@@ -159,12 +159,17 @@ private:
     void ArrowAboveHole(float raise, bool keepAnchors = false);
     void ArrowFollow(bool on, float addYpos = -1);
     void Circle(float size);
-    // Camera rig moves: x (and height and rotation) at once or over 2 s.
+    // Camera rig moves at once or over 2 s, to the stop the steps name by its x.
     void CameraTo(float x, bool timed);
     void CameraHigh(bool timed);
+    void CameraOver(int tile, float offset, bool timed);
+    void RememberCamera();
     void Later(const std::string& name, float seconds);
     void ItemGuide(const std::string& term, std::vector<int> icons, int graph);
     float TargetHalfHeight(int target) const;
     void Resume(int saved);
     void Complete();
+
+    bool cameraKnown_ = false;
+    float cameraStartX_ = 0, cameraLookX_ = 0;  // the scene's own view, before any move
 };

@@ -32,6 +32,7 @@ void Tutorial_Ville::Start() {
         return;
     }
     CameraBlock();
+    RememberCamera();
     Set(obj_tutorial, true);
     for (const auto* obj : {&image_missionType[1], &obj_circlePointer, &obj_arrowPointer, &obj_arrowPointer_hori,
                             &obj_rerollGuide, &obj_buyBldGuide, &obj_closePickboxGuide, &obj_tileBuildGuide,

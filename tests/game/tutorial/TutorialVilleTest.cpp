@@ -9,6 +9,7 @@
 #include "buildings/UI_TileGuide.h"
 #include "core/PopupManager.h"
 #include "engine/core/CameraGestures.h"
+#include "engine/core/CameraRig.h"
 #include "engine/save/Preferences.h"
 #include "engine/ui/DialogueBox.h"
 #include "engine/ui/Image.h"
@@ -211,6 +212,7 @@ TEST_F(TutorialVilleTest, TheSceneResumesAtTheSavedStep) {
     const auto cameraX = [] { return engine::GameObject::Find("Main Camera")->transform.localPosition.x; };
     Start(100);
     const float freeX = cameraX();
+    const float lookX = engine::CameraRig::For(*engine::GameObject::Find("Main Camera")).target.x;
 
     Start(1);
     EXPECT_EQ(gm_->stepTutorial, 1);
@@ -222,7 +224,7 @@ TEST_F(TutorialVilleTest, TheSceneResumesAtTheSavedStep) {
     Start(4);
     EXPECT_EQ(gm_->stepTutorial, 5);
     EXPECT_EQ(SavedStep(), 5);
-    EXPECT_FLOAT_EQ(cameraX(), -11.4f);
+    EXPECT_NEAR(cameraX(), freeX + TilePos(6).x - lookX, 1e-3f) << "the view centred on tile 6";
     EXPECT_TRUE(On(t->obj_tileEmptyUI));
     EXPECT_EQ(t->obj_tileEmptyUI->GetComponent<UI_TileGuide>()->tilePos, TilePos(6));
     EXPECT_EQ(HoleTarget(), t->obj_tileEmptyUI.get());
