@@ -47,7 +47,7 @@ engine::Image* Picture(GameObject* parent, const std::string& name, Vec2 anchor,
 // The shop button of the village; the shop itself opens from the world map for now, so here it
 // only tells the tutorial it was pressed.
 GameObject* BuildShopButton(GameObject* canvas) {
-    auto* shop = MakeTermButton(canvas, "Btn_MenuShop", {1, 0}, {-110, 290}, {170, 150}, Color(0.88f, 0.62f, 0.20f),
+    auto* shop = MakeTermButton(canvas, "Btn_MenuShop", {0, 0}, {110, 450}, {170, 150}, Color(0.88f, 0.62f, 0.20f),
                                 "UI/Btn_Shop", 34);
     Picture(&shop->gameObject(), "Icon_Shop", {0.5f, 1}, {0, 0}, {72, 64}, "Icon_Menu_Shop");
     shop->onClick.Bind("Tutorial_Ville::PressShop", [] {
@@ -80,8 +80,8 @@ void BuildOverlay(GameObject* canvas, Tutorial_Ville& t) {
     follow->unmaskPosition = hole;
     arrow->AddComponent<engine::DumpPosition>();
     t.obj_arrowPointer = arrow;
-    GameObject* hori = &Picture(root, "ArrowPointer_Hori", {1, 0}, {-330, 290}, {110, 110}, "Icon_ArrowDown")->gameObject();
-    hori->transform.localEulerAngles = {0, 0, 90};
+    GameObject* hori = &Picture(root, "ArrowPointer_Hori", {0, 0}, {270, 450}, {110, 110}, "Icon_ArrowDown")->gameObject();
+    hori->transform.localEulerAngles = {0, 0, -90};  // pointing left, at the shop button
     hori->AddComponent<engine::DumpPosition>();
     t.obj_arrowPointer_hori = hori;
     t.FX_Particle = &Picture(hori, "FX_Particle", {0.5f, 0.5f}, {0, 0}, {160, 160}, "Image_BigCircle",

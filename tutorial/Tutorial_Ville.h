@@ -156,6 +156,7 @@ private:
     void MarkerTween(float size);
     void GuidesOff();
     void Arrow(engine::Vec2 anchors, engine::Vec2 pos);
+    void PickBoxArrow();
     void ArrowAboveHole(float raise, bool keepAnchors = false);
     void ArrowFollow(bool on, float addYpos = -1);
     void Circle(float size);

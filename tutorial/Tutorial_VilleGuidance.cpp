@@ -18,12 +18,19 @@ void Set(const engine::Ref<engine::GameObject>& obj, bool shown) {
     if (auto* o = obj.get()) o->SetActive(shown);
 }
 
+// The arrow over the pick-box button: 147 units in from the screen's edge and 440 up, on the
+// bottom corner where this village has the button (the right one).
+constexpr engine::Vec2 kPickArrowAnchors{1, 0};
+constexpr engine::Vec2 kPickArrowAt{-147, 440};
+
 void HideRewardBuildingPopup() {
     auto* ville = System_VilleU1::instance.get();
     if (auto* popups = ville ? ville::Popups(*ville) : nullptr) Set(popups->modal_rewardBuilding, false);
 }
 
 }  // namespace
+
+void Tutorial_Ville::PickBoxArrow() { Arrow(kPickArrowAnchors, kPickArrowAt); }
 
 void Tutorial_Ville::ControlObject(const std::string& id) {
     auto* gm = GameManager::instance.get();
@@ -32,7 +39,7 @@ void Tutorial_Ville::ControlObject(const std::string& id) {
         Set(obj_tileEmptyUI, false);
         HoleOver(0, "Frame_PickButton", false);
         Circle(300);
-        Arrow({0, 0}, {147, 440});
+        PickBoxArrow();
     };
     // The build set-up: the marker over the guided tile, the hole its shape.
     auto buildOn = [this](int tile, bool sized) {
@@ -164,14 +171,14 @@ void Tutorial_Ville::ShowUI(int n) {
     case 1:
         HoleImage(true);
         Set(obj_circlePointer, true);
-        Arrow({0, 0}, {147, 440});
+        PickBoxArrow();
         Set(obj_arrowPointer, true);
         break;
     case 4:
     case 7:
     case 22:
         show();
-        Arrow({0, 0}, {147, 440});
+        PickBoxArrow();
         Set(obj_arrowPointer, true);
         break;
     case 2:
