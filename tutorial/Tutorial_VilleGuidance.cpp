@@ -273,7 +273,14 @@ void Tutorial_Ville::OpenInventory() {
     // The marker goes over tile 6 whatever the guided tile; the hole stays on the cell.
     MarkTile(6, 0, false);
     Set(obj_arrowPointer, false);
-    Arrow({0, 0}, {150, 580});
+    // 150 units in from the left edge, just above the cell the hole is over (this village's list
+    // has its first cell higher than 580 units up).
+    ArrowAboveHole(TargetHalfHeight(3) + 70);
+    if (auto* arrow = obj_arrowPointer.get()) {
+        arrow->transform.anchorMin = arrow->transform.anchorMax = {0, 0};
+        arrow->transform.anchoredPosition.y += 960;  // from the middle to the bottom edge
+        arrow->transform.anchoredPosition.x = 150;
+    }
     Set(obj_arrowPointer, true);
 }
 
