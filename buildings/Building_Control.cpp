@@ -154,8 +154,15 @@ void Building_Control::TouchAction() {
                     PlaySound(2);
                 }
             });
-            // The tutorial's gold missions count at the tap itself; their counters come with the
-            // tutorial's gold steps.
+            // The tutorial's gold lessons count at the tap itself.
+            if (auto* tutorial = TutorialOf(*village)) {
+                if (gm->stepTutorial == 4) {
+                    tutorial->CountGold();
+                } else if (gm->stepTutorial == 8 && tutorial->countGoldStatus) {
+                    tutorial->amount_earnGold += goldReward;
+                    tutorial->EarnGold();
+                }
+            }
         } else if (switchLevelUp) {
             switchOn = false;
             TapBounce([self] {

@@ -16,6 +16,7 @@
 #include "missions/Item_ToDoList.h"
 #include "missions/Tag_TodoGroup.h"
 #include "missions/ToDoListManager.h"
+#include "tutorial/Tutorial_Ville.h"
 #include "village/System_VilleU1.h"
 #include "village_features/V1_SpecialBldManager.h"
 #include "village_features/V2_SpecialBldManager.h"
@@ -95,6 +96,7 @@ void ToDoListManager::CloseModalToDoList() {
     Show(screen_black, false);
     if (auto* village = System_VilleU1::instance.get()) Show(village->OverUI_Container, true);
     if (auto* gm = GameManager::instance.get()) gm->_depth1 = false;
+    if (auto* tutorial = Tutorial_Ville::instance.get()) Show(tutorial->obj_arrowPointer_ToDo, false);
 }
 
 // ---- Sections, rows and the content's size

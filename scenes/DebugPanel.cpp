@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/UiBuild.h"
+#include "tutorial/Tutorial_Ville.h"
 
 namespace scenes {
 
@@ -57,6 +58,15 @@ Debug_CheatKey* BuildDebugPanel(GameObject* mainCanvas) {
         });
         y -= 130;
     }
+    // The village tutorial's lessons of steps 17 to 28: nothing in play starts them.
+    engine::Text* lessonText = nullptr;
+    auto* lessons = MakeButton(panel, "Btn_TutorialLessons", {0.5f, 0.5f}, {0, y}, {600, 100}, Color(0.25f, 0.25f, 0.32f),
+                               &lessonText);
+    lessonText->SetText("Tutorial lessons");
+    lessonText->fontSize = 36;
+    lessons->onClick.Bind("Tutorial_Ville::Tutorial_Step16", [] {
+        if (auto* tutorial = Tutorial_Ville::instance.get()) tutorial->Tutorial_Step16();
+    });
     panel->SetActive(false);
     cheat->Debug_UI = panel;
 

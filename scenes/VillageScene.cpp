@@ -34,6 +34,7 @@
 #include "scenes/VillageBalloons.h"
 #include "scenes/VillageEffects.h"
 #include "scenes/VillageTiles.h"
+#include "scenes/VillageTutorial.h"
 #include "scenes/VillageWorld.h"
 #include "scenes/VisitScreen.h"
 #include "village/List_TilesVilleU1.h"
@@ -191,6 +192,8 @@ void BuildVillageScene(engine::Scene&, int village) {
     if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();
     todo->obj_specialBldManger = ville->obj_specialBldManager;
     BuildVisitScreen(canvas, *ville);
+    // The tutorial's overlay over everything it leads the player through.
+    BuildVillageTutorial(canvas, *ville);
 }
 
 }  // namespace scenes

@@ -283,6 +283,7 @@ void System_VilleU1::ProceedBuild() {
         tiles && tileNum <= static_cast<int>(tiles->tile_VilleU1.size()))
         if (auto* tile = tiles->tile_VilleU1[static_cast<size_t>(tileNum - 1)].get()) tile->SetActive(false);
     passSameBuild = false;
+    if (gm->stepTutorial <= 98) Flow(*this, 6);
 }
 
 bool System_VilleU1::StartConstruct(int tileNum) {

@@ -246,6 +246,7 @@ void System_VilleU1::BuyPickbox() {
                     }
                 }
         }
+        if (gm->stepTutorial <= 98) Flow(*this, 3);
     }
 
     if (pickStatus[0] + pickStatus[1] + pickStatus[2] + pickStatus[3] == 0) {
@@ -307,6 +308,7 @@ void System_VilleU1::RepickViaGold() {
         if (auto* bubble = holder->GetComponent<Button_PickInfo>()) bubble->ClosePickInfo();
     UI_refresh();
     RefreshPickbox();
+    if (gm->stepTutorial == 25) Flow(*this, 28);
 }
 
 void System_VilleU1::RepickViaMati() {

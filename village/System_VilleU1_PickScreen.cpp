@@ -79,6 +79,7 @@ void System_VilleU1::ActivePickModal() {
             tutorial->CloseAllBuildAbleTile();
     }
     Haptic();
+    if (gm && gm->stepTutorial <= 98) Flow(*this, 1);
 }
 
 void System_VilleU1::DeactivePickModal() {
@@ -251,6 +252,7 @@ void System_VilleU1::ActivePickInfoModal(int chosenNum) {
         default: break;
     }
     Haptic();
+    if (gm->stepTutorial <= 98) Flow(*this, 2);
 }
 
 void System_VilleU1::DeactivePickInfoModal_Tutorial() {

@@ -79,10 +79,10 @@ TEST_F(LabelFit, EveryButtonAndTitleFitsItsBoxAndNoWordIsSplitInAnyLanguage) {
     Play("press ServiceView::Close\nwait 0.2\npress ConfigManager::CloseConfig\nwait 0.2\n");
     for (int village = 1; village <= 3; ++village) {
         Play("tap Canvas/Ville00" + std::to_string(village) + "\nwait 4\n");
-        // A bought building fills the inventory's list, so its cells are there too.
+        // A bought building fills the inventory's list, so its cells are there too. The new
+        // player's tutorial closes the pick box after the purchase and talks on.
         Play("press System_VilleU1::ActivePickModal\nwait 1\npress System_VilleU1::ActivePickInfoModal 0\nwait 0.5\n"
-             "press System_VilleU1::BuyPickbox\nwait 0.5\npress System_VilleU1::DeactivePickModal\nwait 0.5\n"
-             "tap Canvas/Btn_MenuInventory\nwait 0.5\n");
+             "press System_VilleU1::BuyPickbox\nwait 0.5\ntap Canvas/Btn_MenuInventory\nwait 0.5\n");
         CheckAllLanguages("village " + std::to_string(village));
         Play("tap Canvas/Panel_Inventory/Btn_Close\nwait 0.5\ntap Canvas/BackToMap\nwait 7.5\n");
     }

@@ -120,8 +120,9 @@ protected:
     }
 };
 
-TEST_F(VillageTaps, ThePurchasePopupShowsTheBuildingAndLeavesTheCardsAndTheListToTheirTaps) {
-    // A new player: during the tutorial the popup layer's close-all leaves this popup open.
+TEST_F(VillageTaps, ThePurchasePopupShowsTheBuildingAndTheGuideLetsOnlyItsHoleTakeTaps) {
+    // A new player: the purchase shows its popup; the guide closes the pick box, talks, hides the
+    // popup and, once tile 6 opens the inventory, lets only the cell under its hole take a tap.
     Play("now 2026-12-26T09:00:00Z\nstart\nwait 2\ntap Canvas/StartButton\nwait 7.5\ntap Canvas/Ville001\nwait 4\n"
          "tap Canvas/Btn_MenuPickbox\nwait 0.5\ntap Canvas/Modal_PickBox/Group_Cards/Card_1\nwait 0.5\n"
          "tap Canvas/Modal_PickInfo/Btn_Price\nwait 0.5\n");
@@ -132,6 +133,7 @@ TEST_F(VillageTaps, ThePurchasePopupShowsTheBuildingAndLeavesTheCardsAndTheListT
     ASSERT_TRUE(name && picture) << "the popup shows the building's name and picture";
     EXPECT_FALSE(name->GetComponent<engine::Text>()->text().empty());
     EXPECT_FALSE(picture->GetComponent<engine::Image>()->sprite.empty());
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/Modal_PickBox")) << "the guide closed the pick box";
     // What a tap where something is drawn reaches: that thing's own button.
     auto takesItsTap = [&](const engine::GameObject* obj) {
         engine::Vec2 at;
@@ -139,20 +141,18 @@ TEST_F(VillageTaps, ThePurchasePopupShowsTheBuildingAndLeavesTheCardsAndTheListT
         const auto hit = engine::UiInput::HitTest(at);
         return hit.clickable && hit.handler && &hit.handler->gameObject() == obj;
     };
-    for (int card = 1; card <= 4; ++card)
-        EXPECT_TRUE(takesItsTap(engine::GameObject::Find("Canvas/Modal_PickBox/Group_Cards/Card_" + std::to_string(card))))
-            << "card " << card;
-    Play("tap Canvas/Modal_PickBox/Btn_Close\nwait 0.5\n");
-    Tap("inventory");
+    Play("wait 3\ntap Canvas/Tutorial/DialogBox/TapArea\nwait 2.5\n");
+    EXPECT_FALSE(engine::GameObject::Find("Canvas_Popup/Modal_RewardBuilding")) << "the guide's set-up hides it";
+    Play("tile 6\nwait 1\n");
     ASSERT_TRUE(engine::GameObject::Find("Canvas/Panel_Inventory"));
-    ASSERT_TRUE(engine::GameObject::Find("Canvas_Popup/Modal_RewardBuilding"));
-    auto cards = engine::GameObject::Find("Canvas")->GetComponentsInChildren<Button_InvenCard>();
-    ASSERT_FALSE(cards.empty());
-    for (auto* card : cards) EXPECT_TRUE(takesItsTap(&card->gameObject()));
-    EXPECT_TRUE(takesItsTap(engine::GameObject::Find("Canvas/Panel_Inventory/Btn_Close")));
-    // A tap on the popup closes it.
-    ClickOn(popup);
-    EXPECT_FALSE(engine::GameObject::Find("Canvas_Popup/Modal_RewardBuilding"));
+    auto* cell = engine::GameObject::Find("Canvas/Panel_Inventory/Inven_ScrollView/Tutorial_FirstCell");
+    ASSERT_TRUE(cell);
+    engine::Vec2 at;
+    ASSERT_TRUE(CentreOf(cell, at));
+    const auto hit = engine::UiInput::HitTest(at);
+    ASSERT_TRUE(hit.clickable && hit.handler);
+    EXPECT_TRUE(hit.handler->gameObject().GetComponent<Button_InvenCard>()) << "the first cell, through the hole";
+    EXPECT_FALSE(takesItsTap(engine::GameObject::Find("Canvas/Panel_Inventory/Btn_Close"))) << "the dark screen takes it";
 }
 
 TEST_F(VillageTaps, AfterAnySequenceEveryPanelClosesAndNoModalFlagStays) {

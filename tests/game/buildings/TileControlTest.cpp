@@ -9,6 +9,7 @@
 #include "engine/core/Physics.h"
 #include "scenes/VillageMaps.h"
 #include "scenes/VillageTiles.h"
+#include "tutorial/Tutorial_Ville.h"
 #include "village/CopyRecord.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
@@ -294,11 +295,36 @@ TEST_F(TileTapVillageTest, WorkingNeighboursRecommendTheTypeTheirFacingSlotAsks)
 }
 
 TEST_F(TileTapVillageTest, TheTutorialFlowCodeFollowsStepAndTile) {
+    // A tap on the guided tile with a copy in hand tells the tutorial, which hides its marker and
+    // points at the inventory 0.2 s later; any other step or tile tells it nothing.
+    auto* holder = engine::GameObject::Create("Tutorial_Ville");
+    auto* tutorial = holder->AddComponent<Tutorial_Ville>();
+    tutorial->obj_tileEmptyUI = engine::GameObject::Create("TileEmptyUI", holder);
+    v->obj_tutorialManager = holder;
+    CopyRecord copy;
+    copy.bldNum = 13;
+    copy.serial = 1;
+    v->DATAS_Inventory[13] = {copy.ToText()};
     struct Case {
-        int step, tile, code;
+        int step, tile;
+        bool told;
     };
-    const Case cases[] = {{2, 6, 4}, {6, 5, 8}, {10, 1, 11}, {17, 7, 16}, {3, 6, 0}, {2, 5, 0}, {100, 6, 0}};
-    for (const auto& c : cases) EXPECT_EQ(Tile(c.tile)->TutorialFlowCode(c.step), c.code) << c.step << "/" << c.tile;
+    const Case cases[] = {{2, 6, true},  {6, 5, true},   {10, 1, true},  {17, 7, true},
+                          {3, 6, false}, {7, 5, false},  {11, 1, false}, {18, 7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.step) + "/" + std::to_string(c.tile));
+        gm->stepTutorial = c.step;
+        tutorial->CancelInvoke();
+        tutorial->obj_tileEmptyUI->SetActive(true);
+        Tap(c.tile);
+        EXPECT_EQ(tutorial->IsInvoking("OpenInventory"), c.told);
+        EXPECT_EQ(tutorial->obj_tileEmptyUI->activeSelf(), !c.told);
+    }
+    // Off the guided tile the tap does nothing at all.
+    gm->stepTutorial = 2;
+    tutorial->CancelInvoke();
+    Tap(5);
+    EXPECT_FALSE(tutorial->IsInvoking("OpenInventory"));
 }
 
 TEST_F(TileTapVillageTest, PhotoModeTakesNoTap) {

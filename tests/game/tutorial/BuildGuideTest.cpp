@@ -88,13 +88,17 @@ TEST_F(BuildGuideTest, NothingShowsOutsideItsConditions) {
     const struct {
         const char* why;
         int step, level;
-        bool mapGuide, pickBox;
+        bool mapGuide, pickBox, inventory;
+        const char* village;
     } cases[] = {
-        {"tutorial running", 98, 3, false, false},
-        {"village past level 4", 100, 5, false, false},
-        {"world-map hint showing", 100, 3, true, false},
-        {"pick box open", 100, 3, false, true},
+        {"tutorial running", 98, 3, false, false, false, "V001"},
+        {"village past level 4", 100, 5, false, false, false, "V001"},
+        {"world-map hint showing", 100, 3, true, false, false, "V001"},
+        {"pick box open", 100, 3, false, true, false, "V001"},
+        {"inventory panel shown", 100, 3, false, false, true, "V001"},
+        {"another village", 100, 3, false, false, false, "V002"},
     };
+    if (!v->panel_Inventory) v->panel_Inventory = engine::GameObject::Create("Panel_Inventory");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         for (int hasCopy : {0, 1}) {
@@ -104,9 +108,11 @@ TEST_F(BuildGuideTest, NothingShowsOutsideItsConditions) {
             gm_->reachedLevel_VilleU1 = c.level;
             t->obj_goWorldmapGuide->SetActive(c.mapGuide);
             v->isPickBoxOpen = c.pickBox;
+            v->panel_Inventory->SetActive(c.inventory);
+            v->villeCode = c.village;
             t->CloseAllBuildAbleTile();
             t->CloseBuyBldGuide();
-            v->Guide_Build();
+            t->CreateBuildAbleTile();
             Frames(25);
             EXPECT_TRUE(MarkedTiles().empty());
             EXPECT_FALSE(On(t->obj_buyBldGuide));
