@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <openssl/crypto.h>
@@ -51,6 +52,7 @@ struct State {
     std::uint32_t iterations = kDefaultIterations;
     SaveCrypto crypto;
     std::optional<SaveCrypto::Salt> folderSalt;  // read or made once per base folder and launch
+    std::unordered_set<std::string> failedQueued;  // files whose queued write failed, until saved again
     std::unordered_map<std::string, std::shared_ptr<DecodedFile>> cache;
     std::size_t decodes = 0;
 };
@@ -215,6 +217,7 @@ std::optional<ReadResult> ReadQueued(const fs::path& path, const SaveSettings& s
             if (done->ok && done->stamp) cached->second->stamp = *done->stamp;
             else st.cache.erase(cached);
         }
+        if (!done->ok) st.failedQueued.insert(id);
     }
     return std::nullopt;
 }
@@ -470,6 +473,7 @@ void SaveLibrary::ClearFileCache() {
 void SaveLibrary::ResetForTests() {
     std::lock_guard lock(S().mutex);
     DiskWriter::Drain();
+    S().failedQueued.clear();
     S().folderSalt.reset();
     auto& st = S();
     st.base.clear();
@@ -532,7 +536,13 @@ bool SaveLibrary::SaveEncoded(const std::string& key, const std::string& kind, J
     entry["kind"] = kind;
     entry["value"] = std::move(value);
     file->doc[key] = std::move(entry);
-    return Store(*path, file);
+    if (!Store(*path, file)) return false;
+    // A queued write that failed is told at the file's next save, so the game can say so.
+    if (st.failedQueued.erase(path->string()) > 0) {
+        Report("not saved: the last write of " + path->string() + " failed; this save is queued again");
+        return false;
+    }
+    return true;
 }
 
 std::optional<Json> SaveLibrary::LoadEncoded(const std::string& key, const std::string& kind, const SaveSettings& s) {

@@ -140,8 +140,14 @@ TEST_F(DiskWriterTest, AFailedQueuedWriteIsLoggedAndTheDiskIsReadAgain) {
     const auto logs = Logs();
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0].find("not saved: write of"), std::string::npos) << logs[0];
-    // The cache no longer claims what the disk lacks.
+    // The cache no longer claims what the disk lacks, and the next save tells the failure.
     EXPECT_EQ(SaveLibrary::Load<int>("gold", kGold), 7);
+    EXPECT_FALSE(SaveLibrary::Save("gold", 9, kGold));
+    EXPECT_NE(Logs().back().find("last write of"), std::string::npos) << Logs().back();
+    EXPECT_TRUE(SaveLibrary::Save("gold", 10, kGold)) << "told once";
+    DiskWriter::Drain();
+    SaveLibrary::ClearCache();
+    EXPECT_EQ(SaveLibrary::Load<int>("gold", kGold), 10);
 }
 
 TEST_F(DiskWriterTest, AQueuedDeleteIsSeenAtOnceAndKeepsItsPlaceInTheOrder) {
