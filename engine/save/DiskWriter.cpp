@@ -64,7 +64,8 @@ public:
                 return true;
             }
         }
-        return Run(job);
+        std::string error;
+        return Run(job, error);
     }
 
     void Drain() {
@@ -88,8 +89,7 @@ public:
     }
 
 private:
-    static bool Run(const Job& job) {
-        std::string error;
+    static bool Run(const Job& job, std::string& error) {
         const bool ok = job.remove ? AtomicFile::Remove(job.file, error)
                                    : AtomicFile::Write(job.file, job.bytes, job.options, error);
         if (!ok && job.report) job.report(error);
@@ -105,8 +105,9 @@ private:
             queue_.pop_front();
             busy_ = true;
             lock.unlock();
-            const bool ok = Run(job);
-            DiskWriter::Done done{ok, std::nullopt};
+            std::string error;
+            const bool ok = Run(job, error);
+            DiskWriter::Done done{ok, std::nullopt, std::move(error)};
             if (ok && !job.remove) done.stamp = AtomicFile::StampOf(job.file);
             lock.lock();
             auto& state = paths_[job.file.string()];

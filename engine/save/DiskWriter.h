@@ -26,9 +26,9 @@ public:
     static void Stop();
     static bool Running();
 
-    // Queues an atomic write (see AtomicFile::Write). A failure is told to `report` (from the
-    // writer thread; it must be safe to call there) and remembered for TakeDone. True when queued,
-    // or when written at once (not running).
+    // Queues an atomic write (see AtomicFile::Write). A failure is told to `report` when given
+    // (from the writer thread, so it must be safe to call there) and kept for TakeDone. True when
+    // queued, or when written at once (not running).
     static bool Write(const std::filesystem::path& file, std::string bytes, AtomicFile::WriteOptions options,
                       Reporter report);
     // Queues an AtomicFile::Remove.
@@ -43,6 +43,7 @@ public:
     struct Done {
         bool ok = false;
         std::optional<AtomicFile::Stamp> stamp;
+        std::string error;  // why it failed
     };
     static std::optional<Done> TakeDone(const std::filesystem::path& file);
 };

@@ -121,11 +121,10 @@ bool Preferences::Commit(Json next) {
         return false;
     }
     if (DiskWriter::Running()) {
-        // Queued behind the saves asked for before it; a failure is logged from the writer.
-        auto logger = logger_;
-        DiskWriter::Write(file_, std::move(text), AtomicFile::WriteOptions{}, [logger](const std::string& error) {
-            if (logger) logger("preferences not written: " + error);
-            else engine::Log::Error("prefs: preferences not written: {}", error);
+        // Queued behind the saves asked for before it. A failure goes to the engine log, which
+        // any thread may use (the logger given may not be).
+        DiskWriter::Write(file_, std::move(text), AtomicFile::WriteOptions{}, [](const std::string& error) {
+            engine::Log::Error("prefs: preferences not written: {}", error);
         });
         values_ = std::move(next);
         return true;

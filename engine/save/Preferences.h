@@ -28,7 +28,7 @@ public:
 
     // False (and a log line) when the file could not be written; the value is then not kept in
     // memory either, so what is read always matches the disk. With the DiskWriter running, true
-    // once queued (a failed write is logged).
+    // once queued (a failed write goes to the engine log).
     bool SetInt(const std::string& key, int value);
     bool SetFloat(const std::string& key, float value);
     bool SetString(const std::string& key, const std::string& value);

@@ -217,7 +217,11 @@ std::optional<ReadResult> ReadQueued(const fs::path& path, const SaveSettings& s
             if (done->ok && done->stamp) cached->second->stamp = *done->stamp;
             else st.cache.erase(cached);
         }
-        if (!done->ok) st.failedQueued.insert(id);
+        if (!done->ok) {
+            // Told here, on the caller's thread, where the logger may be used.
+            Report("not saved: " + done->error);
+            st.failedQueued.insert(id);
+        }
     }
     return std::nullopt;
 }
@@ -350,14 +354,6 @@ std::optional<SaveCrypto::Salt> FolderSalt() {
     return st.folderSalt = salt;
 }
 
-// Tells the writer thread's failures where Report would, without the library's lock.
-DiskWriter::Reporter Reporter(std::string prefix) {
-    return [logger = S().logger, prefix = std::move(prefix)](const std::string& message) {
-        if (logger) logger(prefix + message);
-        else Log::Error("save: {}{}", prefix, message);
-    };
-}
-
 // Writes the decoded file back to disk in the form its fields say and refreshes the cache.
 bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
     auto& st = S();
@@ -388,7 +384,7 @@ bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
     options.fault = st.fault;
     if (DiskWriter::Running()) {
         // Whole and in order on disk soon; until then the cache is the file.
-        DiskWriter::Write(path, std::move(bytes), std::move(options), Reporter("not saved: "));
+        DiskWriter::Write(path, std::move(bytes), std::move(options), nullptr);
         st.cache[id] = file;
         return true;
     }
@@ -608,7 +604,7 @@ bool SaveLibrary::DeleteFile(const SaveSettings& s) {
     auto path = Resolve(s);
     if (!path) return false;
     st.cache.erase(path->string());
-    if (DiskWriter::Running()) return DiskWriter::Remove(*path, Reporter("not deleted: "));
+    if (DiskWriter::Running()) return DiskWriter::Remove(*path, nullptr);
     std::string error;
     if (!AtomicFile::Remove(*path, error)) {
         Report(error);

@@ -137,11 +137,13 @@ TEST_F(DiskWriterTest, AFailedQueuedWriteIsLoggedAndTheDiskIsReadAgain) {
     EXPECT_TRUE(SaveLibrary::Save("gold", 8, kGold)) << "queued";
     DiskWriter::Drain();
     SaveLibrary::SetWriteFaultForTests(nullptr);
+    EXPECT_TRUE(Logs().empty()) << "the logger is never called from the writer thread";
+    // The cache no longer claims what the disk lacks; the failure is told at the file's next use,
+    // and its next save reports it.
+    EXPECT_EQ(SaveLibrary::Load<int>("gold", kGold), 7);
     const auto logs = Logs();
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0].find("not saved: write of"), std::string::npos) << logs[0];
-    // The cache no longer claims what the disk lacks, and the next save tells the failure.
-    EXPECT_EQ(SaveLibrary::Load<int>("gold", kGold), 7);
     EXPECT_FALSE(SaveLibrary::Save("gold", 9, kGold));
     EXPECT_NE(Logs().back().find("last write of"), std::string::npos) << Logs().back();
     EXPECT_TRUE(SaveLibrary::Save("gold", 10, kGold)) << "told once";
