@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/fx/PostProcess.h"
 #include "engine/fx/QualitySettings.h"
+#include "engine/save/DiskWriter.h"
 #include "engine/save/Preferences.h"
 #include "engine/save/SaveLibrary.h"
 #include "engine/services/ClockService.h"
@@ -94,6 +95,8 @@ void GameApp::Start() {
     if (const std::string mismatch = DataManager::SavePasswordMismatch(); !mismatch.empty())
         throw std::runtime_error(mismatch);
 
+    // Saves and preferences reach the disk from their own thread, in order, off the frame.
+    engine::DiskWriter::Start();
     run->prefs = std::make_unique<engine::Preferences>(data, [](const std::string& m) {
         engine::Log::Error("preferences: {}", m);
     });
@@ -210,6 +213,7 @@ void GameApp::Kill() {
     engine::Localization::SetCurrent(nullptr);
     engine::ClockService::SetCurrent(nullptr);
     engine::Preferences::SetCurrent(nullptr);
+    engine::DiskWriter::Stop();
     engine::SaveLibrary::ClearCache();
     run_.reset();
 }

@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TouchScreenKeyboard.h"
+#include "engine/save/DiskWriter.h"
 #include "engine/save/Preferences.h"
 #include "engine/ui/UiDump.h"
 #include "platform/JsonLinesAnalytics.h"
@@ -116,6 +117,10 @@ void ScriptRunner::Execute(const std::string& rawLine) {
     }
     auto w = Words(line);
     if (w.empty()) return;
+    // Each line ends with its saves on disk, so what a script sees never hangs on timing.
+    struct Settled {
+        ~Settled() { engine::DiskWriter::Drain(); }
+    } settled;
     const std::string& cmd = w[0];
     auto need = [&](size_t min, size_t max, const char* usage) {
         if (w.size() - 1 < min || w.size() - 1 > max) throw ScriptError(std::string("usage: ") + usage);

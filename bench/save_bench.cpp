@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "core/CSV_Reader.h"
 #include "core/DataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/save/AtomicFile.h"
 #include "engine/save/SaveLibrary.h"
 #include "village/CopyRecord.h"
 #include "worldmap/System_World.h"
@@ -192,6 +196,73 @@ void BM_WorldGoldPerSec(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WorldGoldPerSec)->Unit(benchmark::kMicrosecond);
+// The fair comparison, interleaved in one loop so the disk's moods hit all three alike: the
+// game's encrypted save of the inventory; a plain write of the same JSON bytes (built once,
+// outside the loop) with the same flushes (temporary file, fsync, backup link, rename, folder
+// fsync); and SQLite (WAL, synchronous=FULL) writing the same records, one row per building, in
+// one transaction.
+void BM_SaveAgainstPlainWriteAndSqlite(benchmark::State& state) {
+    Folder folder;
+    const auto inventory = Inventory();
+    const auto s = Encrypted("inv.es3");
+    SaveLibrary::Save("K", inventory, s);
+    nlohmann::ordered_json value;
+    engine::SaveValueCodec<OrderedMap<int, Texts>>::Encode(inventory, value);
+    nlohmann::ordered_json doc;
+    doc["K"] = {{"kind", engine::SaveValueCodec<OrderedMap<int, Texts>>::Kind()}, {"value", value}};
+    const std::string plain = doc.dump();
+    const fs::path plainFile = folder.path / "SaveData" / "plain.json";
+    engine::AtomicFile::WriteOptions backup;
+    backup.keepBackup = true;
+
+    sqlite3* db = nullptr;
+    if (sqlite3_open((folder.path / "stores.db").c_str(), &db) != SQLITE_OK) std::abort();
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                     "CREATE TABLE kv(k INTEGER PRIMARY KEY, v TEXT NOT NULL);", nullptr, nullptr, nullptr);
+    std::vector<std::pair<int, std::string>> rows;
+    for (const auto& [building, copies] : inventory) {
+        std::string joined;
+        for (const auto& c : copies) joined += (joined.empty() ? "" : "|") + c;
+        rows.emplace_back(building, std::move(joined));
+    }
+    sqlite3_stmt* put = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(k, v) VALUES(?, ?)", -1, &put, nullptr);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration saved{}, written{}, committed{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(SaveLibrary::Save("K", inventory, s));
+        auto t1 = Clock::now();
+        std::string error;
+        if (!engine::AtomicFile::Write(plainFile, plain, backup, error)) state.SkipWithError(error.c_str());
+        auto t2 = Clock::now();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (const auto& [k, v] : rows) {
+            sqlite3_bind_int(put, 1, k);
+            sqlite3_bind_text(put, 2, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+            sqlite3_step(put);
+            sqlite3_reset(put);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        auto t3 = Clock::now();
+        saved += t1 - t0;
+        written += t2 - t1;
+        committed += t3 - t2;
+    }
+    sqlite3_finalize(put);
+    sqlite3_close(db);
+    const double n = static_cast<double>(state.iterations());
+    auto ms = [&](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
+    state.counters["save_ms"] = ms(saved);
+    state.counters["plain_ms"] = ms(written);
+    state.counters["sqlite_ms"] = ms(committed);
+    state.counters["save_over_plain"] = ms(saved) / ms(written);
+    state.counters["sqlite_over_plain"] = ms(committed) / ms(written);
+    state.counters["bytes"] = static_cast<double>(plain.size());
+}
+
+BENCHMARK(BM_SaveAgainstPlainWriteAndSqlite)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_PreferenceStamp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBuildingCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveInventory)->Unit(benchmark::kMillisecond);

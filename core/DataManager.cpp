@@ -13,6 +13,7 @@
 #include "engine/base/Settings.h"
 #include "engine/base/StaticReset.h"
 #include "engine/save/AtomicFile.h"
+#include "engine/save/DiskWriter.h"
 #include "engine/save/SaveLibrary.h"
 #include "engine/services/ClockService.h"
 #include "missions/ToDoListManager.h"
@@ -266,6 +267,7 @@ void DataManager::StoreRecovered(const char* key, const std::string& path, bool 
 }
 
 std::string DataManager::KeepAside(const std::string& path) {
+    engine::DiskWriter::Drain();  // the file as the queued saves leave it
     namespace fs = std::filesystem;
     const fs::path file = SaveLibrary::BaseFolder() / path;
     std::error_code ec;
@@ -286,6 +288,7 @@ std::string DataManager::KeepAside(const std::string& path) {
 }
 
 std::string DataManager::CopyAside(const std::string& path) {
+    engine::DiskWriter::Drain();  // the file as the queued saves leave it
     namespace fs = std::filesystem;
     const fs::path file = SaveLibrary::BaseFolder() / path;
     std::string error;

@@ -45,6 +45,17 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
     return Matrix4x4::Translate(gameObject().WorldPosition()) * Matrix4x4::Rotate(gameObject().WorldEulerAngles());
 }
 
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Vec3 position = gameObject().WorldPosition(), angles = gameObject().WorldEulerAngles();
+    if (!inverseKept_ || !(position == keptPosition_) || !(angles == keptAngles_)) {
+        keptInverse_ = (Matrix4x4::Translate(position) * Matrix4x4::Rotate(angles)).Inverse();
+        keptPosition_ = position;
+        keptAngles_ = angles;
+        inverseKept_ = true;
+    }
+    return keptInverse_;
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToScreenPoint(world, worldToCameraMatrix()); }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world, const Matrix4x4& worldToCamera) const {

@@ -32,7 +32,9 @@ public:
     float aspect() const;
 
     Matrix4x4 cameraToWorldMatrix() const;
-    Matrix4x4 worldToCameraMatrix() const { return cameraToWorldMatrix().Inverse(); }
+    // Inverted once while the camera keeps its place and rotation (the frame's many projections
+    // share it).
+    Matrix4x4 worldToCameraMatrix() const;
 
     // x, y in pixels; z the depth in world units in front of the camera (negative behind it).
     Vec3 WorldToScreenPoint(Vec3 world) const;
@@ -42,6 +44,11 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     // From the near plane through the pixel.
     Ray ScreenPointToRay(Vec2 screen) const;
+
+private:
+    mutable bool inverseKept_ = false;
+    mutable Vec3 keptPosition_, keptAngles_;
+    mutable Matrix4x4 keptInverse_;
 };
 
 }  // namespace engine

@@ -11,6 +11,10 @@ Component::~Component() {
     if (Engine* e = Engine::Current()) e->ComponentFreed(this);
 }
 
+void Component::Update() { Engine::PhaseIdle(*this, Engine::kUpdatePhase); }
+void Component::LateUpdate() { Engine::PhaseIdle(*this, Engine::kLateUpdatePhase); }
+void Component::OnGUI() { Engine::PhaseIdle(*this, Engine::kGuiPhase); }
+
 void Component::SetEnabled(bool enabled) {
     if (destroyed_ || enabled_ == enabled) return;
     enabled_ = enabled;

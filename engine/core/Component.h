@@ -37,9 +37,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnGUI() {}
+    // The engine calls these only for components that override them: the empty ones here tell
+    // it, the first time they run, to leave the component out of that phase. An override must
+    // not call them.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void OnGUI();
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnDisable() {}
@@ -77,6 +80,7 @@ private:
     bool batchPending_ = false;   // created inside a build whose created callbacks run at its end
     bool finalized_ = false;      // destroyed callbacks ran
     int slot_ = -1;               // place in the engine's creation-order list
+    unsigned char idlePhases_ = 0;  // Engine::Phase bits whose callback is the empty one
     std::unordered_map<std::string, std::function<void()>> invokables_;
     std::unordered_map<std::string, std::function<Routine()>> routines_;
 };

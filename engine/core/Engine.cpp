@@ -134,13 +134,13 @@ void Engine::Step(float dt) {
     RunStarts();
     RunInvokes();
     RunRoutines(false);
-    ForEachLive(&Component::Update);
+    ForEachLive(kUpdatePhase, &Component::Update);
     for (size_t i = 0; i < frameSystems_.size(); ++i) {
         FrameSystem fn = frameSystems_[i].second;  // a system may remove itself
         if (fn) fn(deltaTime_, unscaledDeltaTime_);
     }
-    ForEachLive(&Component::LateUpdate);
-    ForEachLive(&Component::OnGUI);
+    ForEachLive(kLateUpdatePhase, &Component::LateUpdate);
+    ForEachLive(kGuiPhase, &Component::OnGUI);
     RunRoutines(true);
     RunDestroys();
     RunPendingLoads();
@@ -160,11 +160,27 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::ForEachLive(void (Component::*fn)()) {
+void Engine::PhaseIdle(Component& c, Phase phase) {
+    const auto bit = static_cast<unsigned char>(1u << phase);
+    if (c.idlePhases_ & bit) return;
+    c.idlePhases_ |= bit;
+    if (Engine* e = Current()) e->phaseStale_[phase] = true;
+}
+
+void Engine::ForEachLive(Phase phase, void (Component::*fn)()) {
+    auto& list = phases_[phase];
+    if (phaseStale_[phase]) {
+        phaseStale_[phase] = false;
+        const auto bit = static_cast<unsigned char>(1u << phase);
+        list.clear();
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (components_[i] && !(components_[i]->idlePhases_ & bit)) list.push_back(static_cast<std::uint32_t>(i));
+    }
     // Components added during the pass are not started yet, so the count taken here is enough.
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+    // The list may grow meanwhile: indexed, never iterated.
+    const size_t n = list.size();
+    for (size_t k = 0; k < n; ++k) {
+        Component* c = components_[list[k]];
         if (c && c->started_ && c->enabledCalled_ && !c->destroyed_) (c->*fn)();
     }
 }
@@ -300,6 +316,7 @@ void Engine::Compact() {
     needsCompact_ = false;
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = static_cast<int>(i);
+    phaseStale_.fill(true);  // the slots moved
 }
 
 // ---------------------------------------------------------------- components and activation
@@ -342,6 +359,7 @@ void Engine::DiscardBatch() {
 void Engine::ComponentAttached(Component* c) {
     c->slot_ = static_cast<int>(components_.size());
     components_.push_back(c);
+    for (auto& list : phases_) list.push_back(static_cast<std::uint32_t>(c->slot_));
     if (c->gameObject_->destroyed_) {
         c->destroyed_ = true;
         return;
@@ -675,6 +693,8 @@ void Engine::DropEverything() {
     }
     components_.clear();
     needsCompact_ = false;
+    for (auto& list : phases_) list.clear();
+    phaseStale_.fill(false);
     loaded_.clear();
     active_ = nullptr;
     ddol_ = nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -173,7 +175,11 @@ private:
     void RunStarts();
     void RunInvokes();
     void RunRoutines(bool endOfFrame);
-    void ForEachLive(void (Component::*fn)());
+    // Update, LateUpdate and OnGUI each walk their own list of the components that may override
+    // them (slots into components_, creation order), so a full village pays no empty calls.
+    enum Phase { kUpdatePhase, kLateUpdatePhase, kGuiPhase, kPhaseCount };
+    static void PhaseIdle(Component& c, Phase phase);
+    void ForEachLive(Phase phase, void (Component::*fn)());
     void RunDestroys();
     void FinalizeDestroyed();
     void FreeDestroyed();
@@ -203,6 +209,8 @@ private:
     // Every attached component in creation order; freed ones leave a null until compaction.
     std::vector<Component*> components_;
     bool needsCompact_ = false;
+    std::array<std::vector<std::uint32_t>, kPhaseCount> phases_;
+    std::array<bool, kPhaseCount> phaseStale_{};
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::vector<std::weak_ptr<Component>>> batches_;
 

@@ -7,6 +7,7 @@
 #include "engine/base/BoundedJson.h"
 #include "engine/base/Log.h"
 #include "engine/save/AtomicFile.h"
+#include "engine/save/DiskWriter.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ void Preferences::Log(const std::string& message) const {
 }
 
 void Preferences::Load() {
+    DiskWriter::Drain();  // an earlier instance's writes are on disk first
     if (!AtomicFile::StampOf(file_)) return;  // first start: nothing stored yet
     std::string error;
     auto bytes = AtomicFile::ReadAll(file_, error);
@@ -117,6 +119,15 @@ bool Preferences::Commit(Json next) {
     if (stuck_) {
         Log("preferences not written: " + file_.string() + " is unreadable and still in place");
         return false;
+    }
+    if (DiskWriter::Running()) {
+        // Queued behind the saves asked for before it. A failure goes to the engine log, which
+        // any thread may use (the logger given may not be).
+        DiskWriter::Write(file_, std::move(text), AtomicFile::WriteOptions{}, [](const std::string& error) {
+            engine::Log::Error("prefs: preferences not written: {}", error);
+        });
+        values_ = std::move(next);
+        return true;
     }
     std::string error;
     if (!AtomicFile::Write(file_, text, AtomicFile::WriteOptions{}, error)) {

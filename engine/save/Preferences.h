@@ -8,8 +8,9 @@
 namespace engine {
 
 // Per-device settings and stamps: integers, floats and texts by key, kept in "prefs.json" in the
-// player's data folder. Every change is on disk (written atomically) before the setter returns,
-// so a crash never loses a setting that was reported set. A key holds one type; reading it as
+// player's data folder. Every change is written atomically: before the setter returns, or, while
+// the DiskWriter runs, queued behind the saves asked for before it (a crash then loses at most the
+// latest changes, never the file). A key holds one type; reading it as
 // another type gives the default. A damaged file is moved aside ("prefs.json.corrupt-<n>"),
 // reported (to the logger given, else the engine log), and the preferences start empty. Main
 // thread only.
@@ -26,7 +27,8 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
 
     // False (and a log line) when the file could not be written; the value is then not kept in
-    // memory either, so what is read always matches the disk.
+    // memory either, so what is read always matches the disk. With the DiskWriter running, true
+    // once queued (a failed write goes to the engine log).
     bool SetInt(const std::string& key, int value);
     bool SetFloat(const std::string& key, float value);
     bool SetString(const std::string& key, const std::string& value);

@@ -1,9 +1,11 @@
 #include "engine/save/SaveLibrary.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <openssl/crypto.h>
@@ -11,6 +13,7 @@
 #include "engine/base/BoundedJson.h"
 #include "engine/base/Log.h"
 #include "engine/save/AtomicFile.h"
+#include "engine/save/DiskWriter.h"
 #include "engine/save/SaveCrypto.h"
 
 namespace engine {
@@ -48,6 +51,8 @@ struct State {
     AtomicFile::FaultHook fault;
     std::uint32_t iterations = kDefaultIterations;
     SaveCrypto crypto;
+    std::optional<SaveCrypto::Salt> folderSalt;  // read or made once per base folder and launch
+    std::unordered_set<std::string> failedQueued;  // files whose queued write failed, until saved again
     std::unordered_map<std::string, std::shared_ptr<DecodedFile>> cache;
     std::size_t decodes = 0;
 };
@@ -186,9 +191,45 @@ std::shared_ptr<DecodedFile> TryBackup(const fs::path& path, const std::string& 
     return nullptr;
 }
 
+// The cached file may stand for the disk when it was opened with this very password.
+bool CachedFits(const DecodedFile& file, const std::string& password) {
+    if (!file.encrypted) return true;
+    if (password.empty()) return false;
+    auto key = S().crypto.DeriveKey(password, file.salt, file.iterations);
+    return key && CRYPTO_memcmp(key->data(), file.key.data(), key->size()) == 0;
+}
+
+// With the disk writer on, the cache is ahead of the disk while the file's writes are queued: it
+// is the file then. Once they are done, the cache learns the stamp they left (or, after a failed
+// write, forgets the file so the next read sees the disk).
+std::optional<ReadResult> ReadQueued(const fs::path& path, const SaveSettings& s) {
+    auto& st = S();
+    const std::string id = path.string();
+    if (DiskWriter::Pending(path) > 0) {
+        auto cached = st.cache.find(id);
+        if (cached != st.cache.end() && CachedFits(*cached->second, PasswordFor(s)))
+            return ReadResult{ReadStatus::Ok, cached->second};
+        DiskWriter::Drain();
+    }
+    if (auto done = DiskWriter::TakeDone(path)) {
+        auto cached = st.cache.find(id);
+        if (cached != st.cache.end()) {
+            if (done->ok && done->stamp) cached->second->stamp = *done->stamp;
+            else st.cache.erase(cached);
+        }
+        if (!done->ok) {
+            // Told here, on the caller's thread, where the logger may be used.
+            Report("not saved: " + done->error);
+            st.failedQueued.insert(id);
+        }
+    }
+    return std::nullopt;
+}
+
 ReadResult Read(const fs::path& path, const SaveSettings& s) {
     auto& st = S();
     const std::string id = path.string();
+    if (auto queued = ReadQueued(path, s)) return *queued;
     auto stamp = AtomicFile::StampOf(path);
     if (!stamp) {
         st.cache.erase(id);
@@ -199,6 +240,7 @@ ReadResult Read(const fs::path& path, const SaveSettings& s) {
         }
         // A file lost on its own (its backup still there) comes back from the backup.
         if (s.location != SaveSettings::Location::Resource && AtomicFile::StampOf(AtomicFile::BackupPath(path))) {
+            DiskWriter::Drain();  // the disk itself is read and written from here on
             Report("save file " + path.string() + " is missing; trying its backup");
             fs::path backupAside;
             auto backup = TryBackup(path, PasswordFor(s), &backupAside);
@@ -212,17 +254,10 @@ ReadResult Read(const fs::path& path, const SaveSettings& s) {
     }
     const std::string& password = PasswordFor(s);
     auto cached = st.cache.find(id);
-    if (cached != st.cache.end() && cached->second->stamp == *stamp) {
-        const auto& file = cached->second;
-        if (!file->encrypted) return {ReadStatus::Ok, file};
-        if (!password.empty()) {
-            auto key = st.crypto.DeriveKey(password, file->salt, file->iterations);
-            if (key && CRYPTO_memcmp(key->data(), file->key.data(), key->size()) == 0) {
-                return {ReadStatus::Ok, file};
-            }
-        }
-    }
+    if (cached != st.cache.end() && cached->second->stamp == *stamp && CachedFits(*cached->second, password))
+        return {ReadStatus::Ok, cached->second};
     st.cache.erase(id);
+    DiskWriter::Drain();
 
     std::string error;
     auto bytes = AtomicFile::ReadAll(path, error);
@@ -273,6 +308,52 @@ bool RefuseResource(const SaveSettings& s, const char* refused) {
     return true;
 }
 
+constexpr const char* kFolderSaltFile = "save_salt";
+
+// The salt the folder's files are sealed under: 32 hex digits in the base folder, made at the
+// first encrypted save. It is no secret (every file's header carries its salt); a missing or
+// damaged one is made anew, and the files sealed under the old one still open with theirs.
+std::optional<SaveCrypto::Salt> FolderSalt() {
+    auto& st = S();
+    if (st.folderSalt) return st.folderSalt;
+    const fs::path file = st.base / kFolderSaltFile;
+    if (AtomicFile::StampOf(file)) {
+        DiskWriter::Drain();
+        std::string error;
+        auto text = AtomicFile::ReadAll(file, error);
+        auto digit = [](char c) {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+            return -1;
+        };
+        SaveCrypto::Salt salt{};
+        bool good = text && text->size() == salt.size() * 2;
+        for (std::size_t i = 0; good && i < salt.size(); ++i) {
+            const int high = digit((*text)[2 * i]), low = digit((*text)[2 * i + 1]);
+            good = high >= 0 && low >= 0;
+            salt[i] = static_cast<unsigned char>(high * 16 + low);
+        }
+        if (good) return st.folderSalt = salt;
+        Report("folder salt " + file.string() + " is unreadable; a new one is made");
+    }
+    auto salt = SaveCrypto::NewSalt();
+    if (!salt) return std::nullopt;
+    std::string text;
+    for (unsigned char b : *salt) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", b);
+        text += hex;
+    }
+    // Losing it costs one derivation at the next launch, nothing more: no flush ordering needed
+    // beyond the writer's own.
+    if (DiskWriter::Running()) {
+        DiskWriter::Write(file, std::move(text), AtomicFile::WriteOptions{}, nullptr);
+    } else if (std::string error; !AtomicFile::Write(file, text, AtomicFile::WriteOptions{}, error)) {
+        Report("folder salt not written: " + error);
+    }
+    return st.folderSalt = salt;
+}
+
 // Writes the decoded file back to disk in the form its fields say and refreshes the cache.
 bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
     auto& st = S();
@@ -301,6 +382,12 @@ bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
     AtomicFile::WriteOptions options;
     options.keepBackup = true;
     options.fault = st.fault;
+    if (DiskWriter::Running()) {
+        // Whole and in order on disk soon; until then the cache is the file.
+        DiskWriter::Write(path, std::move(bytes), std::move(options), nullptr);
+        st.cache[id] = file;
+        return true;
+    }
     std::string error;
     if (!AtomicFile::Write(path, bytes, options, error)) {
         st.cache.erase(id);
@@ -321,6 +408,8 @@ bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
 
 void SaveLibrary::SetBaseFolder(const fs::path& folder) {
     std::lock_guard lock(S().mutex);
+    DiskWriter::Drain();
+    S().folderSalt.reset();
     S().base = folder;
     S().cache.clear();
 }
@@ -332,6 +421,7 @@ fs::path SaveLibrary::BaseFolder() {
 
 void SaveLibrary::SetResourcesRoot(const fs::path& folder) {
     std::lock_guard lock(S().mutex);
+    DiskWriter::Drain();
     S().resources = folder;
     S().cache.clear();
 }
@@ -364,17 +454,23 @@ void SaveLibrary::SetWriteFaultForTests(std::function<bool(std::size_t)> fault) 
 
 void SaveLibrary::ClearCache() {
     std::lock_guard lock(S().mutex);
+    DiskWriter::Drain();
+    S().folderSalt.reset();
     S().cache.clear();
     S().crypto.ClearKeys();
 }
 
 void SaveLibrary::ClearFileCache() {
     std::lock_guard lock(S().mutex);
+    DiskWriter::Drain();
     S().cache.clear();
 }
 
 void SaveLibrary::ResetForTests() {
     std::lock_guard lock(S().mutex);
+    DiskWriter::Drain();
+    S().failedQueued.clear();
+    S().folderSalt.reset();
     auto& st = S();
     st.base.clear();
     st.resources.clear();
@@ -413,10 +509,11 @@ bool SaveLibrary::SaveEncoded(const std::string& key, const std::string& kind, J
             Report("not saved: encryption asked for " + path->string() + " without a password");
             return false;
         }
-        // Read() opened an encrypted file with this very password, so its salt and key carry on;
-        // a new salt (and one slow derivation) only when the file starts being encrypted.
-        if (!file->encrypted) {
-            auto salt = SaveCrypto::NewSalt();
+        // Read() opened an encrypted file with this very password, so its key carries on. Files
+        // are sealed under the folder's salt, so one derivation serves them all: a new file takes
+        // it, and a file of another salt moves to it at its next save (its own count kept apart).
+        const auto salt = FolderSalt();
+        if (!file->encrypted || (salt && file->salt != *salt && file->iterations == st.iterations)) {
             auto derived = salt ? st.crypto.DeriveKey(password, *salt, st.iterations) : std::nullopt;
             if (!derived) {
                 Report("not saved: no key for " + path->string() + " (random source or derivation failed)");
@@ -435,7 +532,13 @@ bool SaveLibrary::SaveEncoded(const std::string& key, const std::string& kind, J
     entry["kind"] = kind;
     entry["value"] = std::move(value);
     file->doc[key] = std::move(entry);
-    return Store(*path, file);
+    if (!Store(*path, file)) return false;
+    // A queued write that failed is told at the file's next save, so the game can say so.
+    if (st.failedQueued.erase(path->string()) > 0) {
+        Report("not saved: the last write of " + path->string() + " failed; this save is queued again");
+        return false;
+    }
+    return true;
 }
 
 std::optional<Json> SaveLibrary::LoadEncoded(const std::string& key, const std::string& kind, const SaveSettings& s) {
@@ -461,14 +564,21 @@ bool SaveLibrary::KeyExists(const std::string& key, const SaveSettings& s) {
 bool SaveLibrary::FileExists(const SaveSettings& s) {
     std::lock_guard lock(S().mutex);
     auto path = Resolve(s);
-    return path && AtomicFile::StampOf(*path).has_value();
+    if (!path) return false;
+    if (DiskWriter::Pending(*path) > 0) {
+        if (S().cache.contains(path->string())) return true;  // a write of it is queued
+        DiskWriter::Drain();
+    }
+    return AtomicFile::StampOf(*path).has_value();
 }
 
 SaveLibrary::Probe SaveLibrary::ProbeFile(const SaveSettings& s) {
     auto& st = S();
     std::lock_guard lock(st.mutex);
     auto path = Resolve(s);
-    if (!path || !AtomicFile::StampOf(*path)) return Probe::Missing;
+    if (!path) return Probe::Missing;
+    DiskWriter::Drain();
+    if (!AtomicFile::StampOf(*path)) return Probe::Missing;
     std::string error;
     auto bytes = AtomicFile::ReadAll(*path, error);
     if (!bytes) return Probe::Damaged;
@@ -494,6 +604,7 @@ bool SaveLibrary::DeleteFile(const SaveSettings& s) {
     auto path = Resolve(s);
     if (!path) return false;
     st.cache.erase(path->string());
+    if (DiskWriter::Running()) return DiskWriter::Remove(*path, nullptr);
     std::string error;
     if (!AtomicFile::Remove(*path, error)) {
         Report(error);

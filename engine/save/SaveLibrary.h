@@ -29,8 +29,11 @@ namespace engine {
 // the file when it is good; otherwise the caller sees no value. Nothing is replaced before it is
 // moved aside. Decoded files stay in memory until the file changes on disk.
 //
-// All calls finish their file work before returning. They may be called from any thread (one
-// lock), though the game calls them from the main thread.
+// All calls finish their file work before returning, unless the DiskWriter runs: then writes and
+// deletes are queued to it in order (Save returns true once queued; a failed write is told to the
+// logger at the file's next use, on that caller's thread, the file forgotten from the cache, and
+// its next Save returns false) and the cache stands for the file until they are done. They
+// may be called from any thread (one lock), though the game calls them from the main thread.
 class SaveLibrary {
 public:
     using Logger = std::function<void(const std::string&)>;

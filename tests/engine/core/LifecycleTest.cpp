@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -270,6 +273,60 @@ TEST(FrameOrderTest, EveryPhaseRunsInItsPlace) {
                                  "OnDestroy"));
     EXPECT_TRUE(engine.RemoveFrameSystem("tweens"));
     EXPECT_THROW(engine.Step(-1), std::invalid_argument);
+}
+
+// The phases walk only the components that override them, and still in creation order while
+// components come, go and switch off in the middle of a pass.
+TEST(FrameOrderTest, EachPhaseCallsItsOverridersInCreationOrderAsComponentsComeAndGo) {
+    Engine engine;
+    std::vector<std::string> log;
+    struct Idle : Component {};
+    struct Updater : Component {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        std::function<void()> during;
+        void Update() override {
+            log->push_back(name + ":U");
+            if (during) std::exchange(during, nullptr)();
+        }
+    };
+    struct Late : Component {
+        std::vector<std::string>* log = nullptr;
+        void LateUpdate() override { log->push_back("late:L"); }
+        void OnGUI() override { log->push_back("late:G"); }
+    };
+    auto updater = [&](const std::string& name) {
+        auto* u = GameObject::Create(name)->AddComponent<Updater>();
+        u->log = &log;
+        u->name = name;
+        return u;
+    };
+    auto* a = updater("a");
+    for (int i = 0; i < 50; ++i) GameObject::Create("idle")->AddComponent<Idle>();
+    GameObject::Create("late")->AddComponent<Late>()->log = &log;
+    auto* b = updater("b");
+    auto* c = updater("c");
+    engine.Step(kFrame);
+    EXPECT_THAT(log, ElementsAre("a:U", "b:U", "c:U", "late:L", "late:G"));
+
+    // a destroys b (marked at once), switches c off, and adds d: none of them runs this pass.
+    a->during = [&] {
+        GameObject::Destroy(&b->gameObject());
+        c->SetEnabled(false);
+        updater("d");
+    };
+    log.clear();
+    engine.Step(kFrame);
+    EXPECT_THAT(log, ElementsAre("a:U", "late:L", "late:G"));
+    log.clear();
+    engine.Step(kFrame);  // after the memory of b went and the list was compacted
+    EXPECT_THAT(log, ElementsAre("a:U", "d:U", "late:L", "late:G"));
+    c->SetEnabled(true);
+    for (int i = 0; i < 3; ++i) GameObject::Create("idle")->AddComponent<Idle>();
+    updater("e");
+    log.clear();
+    engine.Step(kFrame);
+    EXPECT_THAT(log, ElementsAre("a:U", "c:U", "d:U", "e:U", "late:L", "late:G"));
 }
 
 }  // namespace

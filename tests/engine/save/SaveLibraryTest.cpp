@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SaveTestFolder.h"
+#include "engine/save/SaveCrypto.h"
 
 namespace engine {
 namespace {
@@ -142,8 +143,58 @@ TEST_F(SaveLibraryTest, EncryptedFileHidesContentUsesFreshNonceAndKeepsItsSalt) 
 
     ASSERT_TRUE(SaveLibrary::DeleteFile(s));
     ASSERT_TRUE(SaveLibrary::Save("DATAS_Inventory", value, s));
-    EXPECT_NE(ReadBytes(File("SaveData/data_inventory.es3")).substr(12, 16), first.substr(12, 16))
-        << "a new file gets a new salt";
+    const std::string again = ReadBytes(File("SaveData/data_inventory.es3"));
+    EXPECT_EQ(again.substr(12, 16), first.substr(12, 16)) << "a new file is sealed under the folder's salt";
+    EXPECT_NE(again.substr(28, 12), first.substr(28, 12)) << "with a nonce of its own";
+    EXPECT_EQ(SaveLibrary::KeyDerivationCount(), derivations) << "a file made again costs no derivation";
+}
+
+// Files written in the earlier form, each under a salt of its own, open as they are and take the
+// folder's salt at their next save; a restart then opens every file with one derivation.
+TEST_F(SaveLibraryTest, FilesShareTheFolderSaltSoALaunchDerivesOnce) {
+    const auto old = Enc("SaveData/data_old.es3");
+    {
+        SaveCrypto crypto;
+        const auto salt = SaveCrypto::NewSalt();
+        ASSERT_TRUE(salt);
+        const auto key = crypto.DeriveKey(kPassword, *salt, 1000);
+        ASSERT_TRUE(key);
+        nlohmann::ordered_json doc;
+        doc["gold"] = {{"kind", SaveValueCodec<int>::Kind()}, {"value", 41}};
+        const auto sealed = crypto.Seal(doc.dump(), *key, *salt, 1000);
+        ASSERT_TRUE(sealed);
+        WriteBytes(File("SaveData/data_old.es3"), *sealed);
+    }
+    ASSERT_TRUE(SaveLibrary::Save("a", 1, Enc("SaveData/a.es3")));
+    ASSERT_TRUE(SaveLibrary::Save("b", 2, Enc("SaveData/b.es3")));
+    const std::string folderSalt = ReadBytes(File("SaveData/a.es3")).substr(12, 16);
+    EXPECT_EQ(ReadBytes(File("save_salt")).size(), 32u);
+
+    SaveLibrary::ClearCache();  // a restart
+    auto start = SaveLibrary::KeyDerivationCount();
+    EXPECT_EQ(SaveLibrary::Load<int>("a", Enc("SaveData/a.es3")), 1);
+    EXPECT_EQ(SaveLibrary::Load<int>("b", Enc("SaveData/b.es3")), 2);
+    EXPECT_EQ(SaveLibrary::KeyDerivationCount(), start + 1);
+    EXPECT_EQ(SaveLibrary::Load<int>("gold", old), 41) << "the earlier form reads";
+    EXPECT_EQ(SaveLibrary::KeyDerivationCount(), start + 2) << "under its own salt";
+    ASSERT_TRUE(SaveLibrary::Save("gold", 42, old));
+    EXPECT_EQ(ReadBytes(File("SaveData/data_old.es3")).substr(12, 16), folderSalt);
+    EXPECT_EQ(SaveLibrary::KeyDerivationCount(), start + 2);
+
+    SaveLibrary::ClearCache();
+    start = SaveLibrary::KeyDerivationCount();
+    EXPECT_EQ(SaveLibrary::Load<int>("gold", old), 42);
+    EXPECT_EQ(SaveLibrary::Load<int>("a", Enc("SaveData/a.es3")), 1);
+    EXPECT_EQ(SaveLibrary::KeyDerivationCount(), start + 1);
+
+    // A damaged salt file is replaced; the files sealed under the old salt still open.
+    WriteBytes(File("save_salt"), "not hex at all, not the length");
+    SaveLibrary::ClearCache();
+    ASSERT_TRUE(SaveLibrary::Save("c", 3, Enc("SaveData/c.es3")));
+    EXPECT_TRUE(Logged("folder salt"));
+    EXPECT_NE(ReadBytes(File("SaveData/c.es3")).substr(12, 16), folderSalt);
+    EXPECT_EQ(SaveLibrary::Load<int>("b", Enc("SaveData/b.es3")), 2);
+    EXPECT_EQ(SaveLibrary::Load<int>("c", Enc("SaveData/c.es3")), 3);
 }
 
 TEST_F(SaveLibraryTest, DefaultSettingsTestKeysAndFilesOfEncryptedStores) {
@@ -411,7 +462,7 @@ TEST_F(SaveLibraryTest, ProbeTellsAnotherPasswordFromDamageAndMovesNothing) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(File(""))) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"a.es3", "b.es3", "c.es3", "d.es3", "e.es3"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a.es3", "b.es3", "c.es3", "d.es3", "e.es3", "save_salt"}));
     EXPECT_EQ(SaveLibrary::FileDecodeCount(), decodes) << "nothing read into the cache";
 }
 
