@@ -56,8 +56,8 @@ void Tutorial_Ville::Awake() {
     RegisterInvokable("OpenInventory", [this] { OpenInventory(); });
     RegisterInvokable("OpenCardPointer", [this] { OpenCardPointer(); });
     for (int n = 1; n <= 24; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "ShowUI_V%03d", n);
+        std::string name = std::to_string(n);
+        name = "ShowUI_V" + std::string(3 - name.size(), '0') + name;
         RegisterInvokable(name, [this, n] { ShowUI(n); });
     }
 }
