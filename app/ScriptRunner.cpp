@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "app/Monkey.h"
 #include "buildings/BldAddManager.h"
 #include "buildings/Building_Control.h"
 #include "buildings/Tile_Control.h"
@@ -235,6 +236,10 @@ void ScriptRunner::Execute(const std::string& rawLine) {
             throw ScriptError("print what? state, scene, store, pref or events");
         }
         out_.flush();
+    } else if (cmd == "monkey") {
+        need(1, 2, "monkey STEPS [SEED]");
+        RequireStarted(cmd);
+        PlayMonkey(app_, out_, w);
     } else if (cmd == "shot") {
         need(1, 1, "shot FILE");
         RequireStarted(cmd);
