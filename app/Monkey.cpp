@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/save/SaveLibrary.h"
 #include "engine/sdl/FrontEndInput.h"
 #include "engine/ui/Button.h"
@@ -84,9 +85,16 @@ bool IsCloser(const engine::GameObject& obj) {
     return false;
 }
 
+// A modal whose only way out is its confirmation (a language list): pressed when nothing else closes.
+bool IsConfirmation(const engine::GameObject& obj) {
+    return obj.name() == "Btn_Confirm" || obj.name() == "Btn_OK";
+}
+
 struct Target {
+    std::string path;
     float x = 0, y = 0;
     bool closer = false;
+    bool confirmation = false;
     bool field = false;
 };
 
@@ -103,7 +111,8 @@ std::vector<Target> Pressable() {
             if (!(x >= 0 && y >= 0 && x <= 1080 && y <= 1920)) continue;
             const auto hit = engine::UiInput::HitTest({x, y});
             if (hit.handler != s || !hit.clickable) continue;
-            out.push_back({x, y, IsCloser(*n.object), dynamic_cast<engine::InputField*>(s) != nullptr});
+            out.push_back({PathOf(*n.object), x, y, IsCloser(*n.object), IsConfirmation(*n.object),
+                           dynamic_cast<engine::InputField*>(s) != nullptr});
             break;
         }
     }
@@ -165,6 +174,18 @@ void CheckNumbers(const std::string& field, const Json& v, std::string& wrong) {
     if (v.is_boolean() || !ReadNumber(v, d)) return;
     if (!std::isfinite(d)) wrong = field + " is " + v.dump();
     else if (d < 0 && !(d == -1 && NoneMarkerAllowed(field))) wrong = field + " is " + v.dump() + ", below zero";
+}
+
+// Errors logged by the game where a part it names is still missing, so they are no fault of what
+// the monkey plays; each is counted in the summary under "set_aside" instead.
+const char* const kMissingParts[] = {
+    "no balloon controller in the village",  // the local-currency balloons are still being built
+};
+
+const char* MissingPart(std::string_view message) {
+    for (const char* m : kMissingParts)
+        if (message.find(m) != std::string_view::npos) return m;
+    return nullptr;
 }
 
 const char* const kBalanceFields[] = {"totalGold", "totalLava", "totalMati", "totalWorker", "localCurrency_VilleU1",
@@ -242,9 +263,12 @@ std::string Monkey::CloseEverything() {
         const Target* closer = nullptr;
         for (const auto& t : targets)
             if (t.closer) closer = &t;  // the last one drawn is on top
+        if (!closer)
+            for (const auto& t : targets)
+                if (t.confirmation) closer = &t;
         std::string line;
         if (closer) {
-            line = "click " + Fixed1(closer->x) + " " + Fixed1(closer->y);
+            line = "click " + Fixed1(closer->x) + " " + Fixed1(closer->y) + "  # " + closer->path;
             ++presses;
         } else if (OpenPanels().empty() || waits == kMostWaits) {
             break;
@@ -253,7 +277,7 @@ std::string Monkey::CloseEverything() {
         }
         for (const std::string& l : {line, std::string("wait 1")}) {
             if (l.empty()) continue;
-            Note(l + "  # closing");
+            Note(l + (l == "wait 1" ? "  # closing" : ", closing"));
             if (auto failed = Run(l); !failed.empty()) return failed;
         }
         if (auto wrong = CheckAfterAction(); !wrong.empty()) return wrong;
@@ -269,6 +293,7 @@ std::string Monkey::CloseEverything() {
         for (const auto& p : panels) left += " " + p;
     }
     if (left.empty()) return "";
+    if (depthWrongSince_) left += " (a flag without its panel since step " + std::to_string(depthWrongStep_) + ": " + depthWrongAction_ + ")";
     return "closing what is open " + std::to_string(kMaxCloses) + " times left " + left;
 }
 
@@ -392,7 +417,7 @@ Monkey::Candidate Monkey::Draw() {
     }
     if (kind == "click") {
         const auto& t = targets[static_cast<size_t>(random_.Range(0, static_cast<int>(targets.size())))];
-        return {"click " + Fixed1(t.x) + " " + Fixed1(t.y), kind};
+        return {"click " + Fixed1(t.x) + " " + Fixed1(t.y) + "  # " + t.path, kind};
     }
     if (kind == "tile") {
         const auto tiles = TappableTiles();
@@ -442,7 +467,17 @@ std::string Monkey::CheckAfterAction() {
     if (!logErrors_.empty()) return "the game logged an error: " + logErrors_.front();
     if (auto wrong = CheckBalances(); !wrong.empty()) return wrong;
     NotePanels();
-    if (auto wrong = CheckDepthFlags(); !wrong.empty()) return wrong;
+    // A tap may take the level first and show its panel after a short bounce or camera move.
+    if (auto wrong = CheckDepthFlags(); wrong.empty()) {
+        depthWrongSince_.reset();
+    } else if (!depthWrongSince_ || engine::Time::unscaledTime() < *depthWrongSince_) {
+        depthWrongSince_ = engine::Time::unscaledTime();
+        depthWrongStep_ = step_;
+        depthWrongAction_ = recent_.empty() ? "" : recent_.back();
+    } else if (engine::Time::unscaledTime() - *depthWrongSince_ > kDepthGraceMs / 1000.0f) {
+        return wrong + " for over " + Fixed1(kDepthGraceMs / 1000.0) + " s, since step " +
+               std::to_string(depthWrongStep_) + " (" + depthWrongAction_ + ")";
+    }
     return "";
 }
 
@@ -450,7 +485,10 @@ std::string Monkey::Play(long long steps) {
     // Errors the game logs are faults too; the rest goes where it went.
     auto previous = std::make_shared<engine::Log::Sink>();
     *previous = engine::Log::SetSink([this, previous](engine::LogLevel level, std::string_view message) {
-        if (level == engine::LogLevel::Error) logErrors_.emplace_back(message);
+        if (level == engine::LogLevel::Error) {
+            if (const char* missing = MissingPart(message)) ++setAside_[missing];
+            else logErrors_.emplace_back(message);
+        }
         if (level == engine::LogLevel::Info) return;
         if (*previous) (*previous)(level, message);
         else std::fprintf(stderr, "[%s] %.*s\n", engine::Log::LevelName(level), static_cast<int>(message.size()), message.data());
@@ -500,6 +538,10 @@ Json Monkey::Summary() const {
     j["scenes"] = scenes_;
     j["panels"] = Json::object();
     for (const auto& [k, n] : panels_) j["panels"][k] = n;
+    if (!setAside_.empty()) {
+        j["set_aside"] = Json::object();
+        for (const auto& [k, n] : setAside_) j["set_aside"][k] = n;
+    }
     char hash[20];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(trace_));
     j["trace"] = hash;

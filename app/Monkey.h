@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <deque>
 #include <iosfwd>
 #include <map>
@@ -26,6 +28,8 @@ class Monkey {
 public:
     static constexpr int kRecent = 20;
     static constexpr int kMaxCloses = 10;
+    // How long a depth flag may stay set before its panel shows (play time).
+    static constexpr int kDepthGraceMs = 1500;
 
     Monkey(GameApp& app, std::uint64_t seed);
     ~Monkey();
@@ -94,6 +98,10 @@ private:
     std::map<std::string, std::set<std::string>> ownView_;
     std::uint64_t trace_ = 1469598103934665603ull;
     std::vector<std::string> logErrors_;
+    std::map<std::string, long long> setAside_;
+    std::optional<float> depthWrongSince_;  // play time, so time away does not count
+    long long depthWrongStep_ = 0;
+    std::string depthWrongAction_;
 };
 
 // The runner's `monkey STEPS [SEED]`: plays, prints the summary line on `out`, and throws
