@@ -55,6 +55,11 @@ bool TakesTaps(const engine::GameObject& obj) {
     return false;
 }
 
+bool AnyDepthFlag() {
+    auto* gm = GameManager::instance.get();
+    return gm && (gm->_depth1 || gm->_depth2 || gm->_depth3);
+}
+
 std::string Fixed1(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", v);
@@ -255,8 +260,9 @@ std::string Monkey::CheckDepthFlags() {
 }
 
 std::string Monkey::CloseEverything() {
-    // A banner or a closing slide can cover a close button for a moment: a player waits a little.
-    constexpr int kMostWaits = 5;
+    // A banner or a closing slide can cover a close button for a moment, and a panel can come a
+    // moment after its tap took the level: a player waits a little.
+    constexpr int kMostWaits = 8;  // the banner stays 5 s
     int presses = 0, waits = 0;
     while (presses < kMaxCloses) {
         const auto targets = Pressable();
@@ -270,7 +276,7 @@ std::string Monkey::CloseEverything() {
         if (closer) {
             line = "click " + Fixed1(closer->x) + " " + Fixed1(closer->y) + "  # " + closer->path;
             ++presses;
-        } else if (OpenPanels().empty() || waits == kMostWaits) {
+        } else if ((OpenPanels().empty() && !AnyDepthFlag()) || waits == kMostWaits) {
             break;
         } else {
             ++waits;
