@@ -100,7 +100,6 @@ struct Target {
     float x = 0, y = 0;
     bool closer = false;
     bool confirmation = false;
-    bool field = false;
 };
 
 // Every selectable a finger could press now: its rectangle's centre (in click points) reaches it
@@ -116,8 +115,7 @@ std::vector<Target> Pressable() {
             if (!(x >= 0 && y >= 0 && x <= 1080 && y <= 1920)) continue;
             const auto hit = engine::UiInput::HitTest({x, y});
             if (hit.handler != s || !hit.clickable) continue;
-            out.push_back({PathOf(*n.object), x, y, IsCloser(*n.object), IsConfirmation(*n.object),
-                           dynamic_cast<engine::InputField*>(s) != nullptr});
+            out.push_back({PathOf(*n.object), x, y, IsCloser(*n.object), IsConfirmation(*n.object)});
             break;
         }
     }
