@@ -12,6 +12,9 @@
 #include "HeadlessGameFixture.h"
 #include "app/Monkey.h"
 #include "core/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 
@@ -103,6 +106,30 @@ TEST_F(MonkeyChecks, ARestartMustLoadWhatWasSaved) {
     before = monkey.NoteBeforeRestart();
     Play("restart\nwait 2\n");
     EXPECT_NE("", monkey.CheckAfterRestart(before));
+}
+
+// A fault of the game's own, at its next frame.
+class FailsOnUpdate : public engine::Component {
+public:
+    bool throws = false;
+    void Update() override {
+        if (throws) throw std::runtime_error("broken on purpose");
+        engine::Log::Error("logged on purpose");
+    }
+};
+
+TEST_F(MonkeyChecks, AnErrorTheGameLogsOrThrowsStopsTheRun) {
+    for (const bool throws : {false, true}) {
+        auto* obj = engine::GameObject::Create("Faulty");
+        obj->AddComponent<FailsOnUpdate>()->throws = throws;
+        app::Monkey monkey(*game, 3);
+        const std::string wrong = monkey.Play(50);
+        EXPECT_NE(std::string::npos, wrong.find(throws ? "the game failed" : "logged an error: logged on purpose"))
+            << wrong;
+        EXPECT_LE(monkey.step(), 2) << "the first action that met it stops the run";
+        engine::GameObject::Destroy(obj);
+        Play("frames 1\n");
+    }
 }
 
 // The runner's command: its arguments, and one run's output.
