@@ -15,6 +15,7 @@
 
 #include "app/GameApp.h"
 #include "app/ScriptAdsCommands.h"
+#include "app/Monkey.h"
 #include "buildings/BldAddManager.h"
 #include "buildings/Building_Control.h"
 #include "buildings/Tile_Control.h"
@@ -279,6 +280,10 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         if (cmd == "ads") RunAdsCommand(w);
         else if (cmd == "network") RunNetworkCommand(w);
         else RunOfferWallCommand(w);
+    } else if (cmd == "monkey") {
+        need(1, 2, "monkey STEPS [SEED]");
+        RequireStarted(cmd);
+        PlayMonkey(app_, out_, w);
     } else if (cmd == "shot") {
         need(1, 1, "shot FILE");
         RequireStarted(cmd);
