@@ -12,6 +12,7 @@
 #include "buildings/Building_Control.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "tutorial/Tutorial_Ville.h"
 #include "core/SaveNotices.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
@@ -297,6 +298,8 @@ std::string Monkey::CloseEverything() {
         for (const auto& p : panels) left += " " + p;
     }
     if (left.empty()) return "";
+    // The guided start holds its panels open on purpose: its hole, not a close button, leads on.
+    if (gm && gm->stepTutorial < 100 && Tutorial_Ville::instance) return "";
     if (depthWrongSince_) left += " (a flag without its panel since step " + std::to_string(depthWrongStep_) + ": " + depthWrongAction_ + ")";
     return "closing what is open " + std::to_string(kMaxCloses) + " times left " + left;
 }

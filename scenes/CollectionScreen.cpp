@@ -115,8 +115,13 @@ void BuildCollectionModal(GameObject* parent, CollectionManager* manager) {
     manager->txt_starBonus = line;
     auto* help = MakeButton(bonus, "Btn_StarBonus", {1, 0.5f}, {-40, 0}, {60, 60}, kAction);
     MakeImage(&help->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {44, 44}, Color::White(), "atlas_global/Icon_Star");
-    help->onClick.Bind("PopupManager::ActiveModalStarBonus", [] {
-        if (auto* popups = ScenePopups()) popups->ActiveModalStarBonus();
+    // The bubble points at this button: the scene's popup layer is built without one on the map.
+    engine::Ref<GameObject> helpRef(&help->gameObject());
+    help->onClick.Bind("PopupManager::ActiveModalStarBonus", [helpRef] {
+        if (auto* popups = ScenePopups()) {
+            if (helpRef) popups->rect_btnStarBonus = helpRef;
+            popups->ActiveModalStarBonus();
+        }
     });
 
     // The grid, under the header; it starts at the modal's first showing, when the book is built.

@@ -54,6 +54,9 @@ void System_World::SetCruise() {
 void System_World::ActiveModalRuin(int ruinIndex) {
     if (isSpotRuinActive || ruinIndex < 1 || ruinIndex > 3) return;
     openRuinIndex = ruinIndex;
+    // Until the ruins are built there is no modal: a dimmed screen alone would hold the first
+    // level with nothing to close.
+    if (!modal_spotRuin) return;
     ToggleSpotModal(modal_spotRuin.get(), isSpotRuinActive, 5 + ruinIndex);
 }
 

@@ -121,6 +121,15 @@ TEST_F(WorldSpotsTest, TheWeekdayIsTheClocksTimeInTheDevicesLocalTime) {
 
 // The ruin shortcut of the map opens the ruin of the day; on Sunday one of the three by a draw.
 TEST_F(WorldSpotsTest, TheRuinShortcutOpensTheRuinOfTheDay) {
+    // Without its modal the shortcut picks the ruin but takes no level and dims nothing.
+    engine::Ref<engine::GameObject> modal = world->modal_spotRuin;
+    world->modal_spotRuin = nullptr;
+    now_ = At("2026-12-28T09:00:00Z");
+    todo->ShortCut(28);
+    EXPECT_EQ(world->openRuinIndex, 1);
+    EXPECT_FALSE(world->isSpotRuinActive);
+    EXPECT_FALSE(gm_->_depth1);
+    world->modal_spotRuin = modal;
     const std::pair<const char*, int> days[] = {
         {"2026-12-28T09:00:00Z", 1}, {"2026-12-29T09:00:00Z", 2}, {"2026-12-30T09:00:00Z", 3},
         {"2026-12-31T09:00:00Z", 1}, {"2027-01-01T09:00:00Z", 2}, {"2027-01-02T09:00:00Z", 3},
