@@ -109,4 +109,15 @@ void ReportQuit() {
     if (auto* events = Events()) events->Event_Quit();
 }
 
+bool ResumeAfterPause(bool paused, bool& isPaused, std::string& timeLastFocus) {
+    if (paused) {
+        isPaused = true;
+        ReportQuit();
+        return false;
+    }
+    if (!isPaused) return false;
+    if (auto* prefs = engine::Preferences::Current()) timeLastFocus = prefs->GetString(kFocusKey);
+    return true;
+}
+
 }  // namespace AwayTime

@@ -34,4 +34,8 @@ bool WriteFocusStamp();
 // The analytics event of leaving the game, on a pause.
 void ReportQuit();
 
+// Both clocks' pause rule: a pause reports the quit; a resume after a pause reads the focus stamp
+// again and returns true (the caller then counts the time away and clears its pause).
+bool ResumeAfterPause(bool paused, bool& isPaused, std::string& timeLastFocus);
+
 }  // namespace AwayTime

@@ -274,13 +274,7 @@ void TimeManager::SetAppFocusStamp() {
 void TimeManager::OnApplicationPause(bool paused) {
     auto* gm = GameManager::instance.get();
     if (gm && gm->visitMode) return;
-    if (paused) {
-        isPaused = true;
-        AwayTime::ReportQuit();
-        return;
-    }
-    if (!isPaused) return;
-    if (auto* prefs = engine::Preferences::Current()) timeLastFocus = prefs->GetString(AwayTime::kFocusKey);
+    if (!AwayTime::ResumeAfterPause(paused, isPaused, timeLastFocus)) return;
     if (!isStart) CalcUnplayedTime();
     isPaused = false;
 }

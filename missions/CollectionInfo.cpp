@@ -38,17 +38,26 @@ T Cell(const std::vector<T>& list, size_t i) {
     return i < list.size() ? list[i] : T{};
 }
 
-std::optional<CatalogueRow> RowOf(const System_VilleU1& v, size_t i) {
-    if (i >= v.bld_Type.size()) return std::nullopt;
+// The catalogue columns both hubs load alike.
+template <class Hub>
+std::optional<CatalogueRow> CommonRowOf(const Hub& h, size_t i) {
+    if (i >= h.bld_Type.size()) return std::nullopt;
     CatalogueRow r;
-    r.type = v.bld_Type[i];
-    r.rank = Cell(v.bld_Rank, i);
-    r.height = Cell(v.bld_Bld_Height, i);
-    r.score = Cell(v.bld_Score, i);
-    r.earnGold = Cell(v.bld_Earn_Gold, i);
-    r.cooltime = Cell(v.bld_Earn_Gold_Cooltime, i);
-    r.name = Cell(v.bld_Name, i);
-    r.desc = Cell(v.bld_Descrition, i);
+    r.type = h.bld_Type[i];
+    r.rank = Cell(h.bld_Rank, i);
+    r.height = Cell(h.bld_Bld_Height, i);
+    r.score = Cell(h.bld_Score, i);
+    r.earnGold = Cell(h.bld_Earn_Gold, i);
+    r.cooltime = Cell(h.bld_Earn_Gold_Cooltime, i);
+    r.name = Cell(h.bld_Name, i);
+    r.desc = Cell(h.bld_Descrition, i);
+    return r;
+}
+
+std::optional<CatalogueRow> RowOf(const System_VilleU1& v, size_t i) {
+    auto row = CommonRowOf(v, i);
+    if (!row) return std::nullopt;
+    CatalogueRow& r = *row;
     r.slots = CatalogueSlotsOf(v, i);
     r.reward1 = v.CalcRewardCount(static_cast<int>(i), 1);
     r.typeIcons = v.icon_BldType;
@@ -58,20 +67,13 @@ std::optional<CatalogueRow> RowOf(const System_VilleU1& v, size_t i) {
             r.typeNameTerm = source->term();
             r.typeNameText = source->text();
         }
-    return r;
+    return row;
 }
 
 std::optional<CatalogueRow> RowOf(const System_World& w, size_t i) {
-    if (i >= w.bld_Type.size()) return std::nullopt;
-    CatalogueRow r;
-    r.type = w.bld_Type[i];
-    r.rank = Cell(w.bld_Rank, i);
-    r.height = Cell(w.bld_Bld_Height, i);
-    r.score = Cell(w.bld_Score, i);
-    r.earnGold = Cell(w.bld_Earn_Gold, i);
-    r.cooltime = Cell(w.bld_Earn_Gold_Cooltime, i);
-    r.name = Cell(w.bld_Name, i);
-    r.desc = Cell(w.bld_Descrition, i);
+    auto row = CommonRowOf(w, i);
+    if (!row) return std::nullopt;
+    CatalogueRow& r = *row;
     for (size_t k = 0; k < 8; ++k)
         r.slots[k] = {Cell(w.bld_Bonus_Type[k], i), Cell(w.bld_Bonus_Value[k], i), Cell(w.bld_Bonus_UnlockLv[k], i)};
     r.reward1 = w.CalcRewardCount(static_cast<int>(i), 1);
@@ -81,7 +83,7 @@ std::optional<CatalogueRow> RowOf(const System_World& w, size_t i) {
                                                                           : w.icon_BldType[t];
     r.locks = w.icon_BonusUnlock;
     if (r.type >= 1 && r.type <= 5) r.typeNameText = w.txt_typeName[static_cast<size_t>(r.type - 1)];
-    return r;
+    return row;
 }
 
 BldInfoWidgets VillageWidgets(const System_VilleU1& v) {

@@ -89,13 +89,7 @@ void TimeManager_World::OnApplicationFocus(bool focused) {
 }
 
 void TimeManager_World::OnApplicationPause(bool paused) {
-    if (paused) {
-        isPaused = true;
-        AwayTime::ReportQuit();
-        return;
-    }
-    if (!isPaused) return;
-    if (auto* prefs = engine::Preferences::Current()) timeLastFocus = prefs->GetString(AwayTime::kFocusKey);
+    if (!AwayTime::ResumeAfterPause(paused, isPaused, timeLastFocus)) return;
     if (!isStart) CalcUnplayedTime();
     isPaused = false;
 }

@@ -52,7 +52,9 @@ int Width(const std::vector<Run>& runs) {
 }
 
 // Copies a white glyph surface into the block, keeping the stronger coverage where glyphs touch.
-void MergeAlpha(SDL_Surface* block, SDL_Surface* glyphs, int dx, int dy) {
+// Lays a rendered run's pixels onto the block at (dx, dy), clipped to it; `put` merges one pixel.
+template <class Put>
+void MergePixels(SDL_Surface* block, SDL_Surface* glyphs, int dx, int dy, Put put) {
     SDL_Surface* src = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!src) return;
     SDL_LockSurface(src);
@@ -65,8 +67,7 @@ void MergeAlpha(SDL_Surface* block, SDL_Surface* glyphs, int dx, int dy) {
         for (int x = 0; x < src->w; ++x) {
             int tx = x + dx;
             if (tx < 0 || tx >= block->w) continue;
-            Uint32 a = std::max(s[x] >> 24, d[tx] >> 24);
-            d[tx] = (a << 24) | 0x00FFFFFFu;
+            put(s[x], d[tx]);
         }
     }
     SDL_UnlockSurface(block);
@@ -74,28 +75,20 @@ void MergeAlpha(SDL_Surface* block, SDL_Surface* glyphs, int dx, int dy) {
     SDL_FreeSurface(src);
 }
 
+void MergeAlpha(SDL_Surface* block, SDL_Surface* glyphs, int dx, int dy) {
+    MergePixels(block, glyphs, dx, dy, [](Uint32 s, Uint32& d) {
+        Uint32 a = std::max(s >> 24, d >> 24);
+        d = (a << 24) | 0x00FFFFFFu;
+    });
+}
+
 // As MergeAlpha, in a colour of its own (a rich-text block holds its colours, untinted).
 void MergeColour(SDL_Surface* block, SDL_Surface* glyphs, int dx, int dy, SDL_Color colour) {
-    SDL_Surface* src = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!src) return;
     const Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | Uint32{colour.b};
-    SDL_LockSurface(src);
-    SDL_LockSurface(block);
-    for (int y = 0; y < src->h; ++y) {
-        int ty = y + dy;
-        if (ty < 0 || ty >= block->h) continue;
-        auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + ty * block->pitch);
-        for (int x = 0; x < src->w; ++x) {
-            int tx = x + dx;
-            if (tx < 0 || tx >= block->w) continue;
-            const Uint32 a = s[x] >> 24;
-            if (a > (d[tx] >> 24)) d[tx] = (a << 24) | rgb;
-        }
-    }
-    SDL_UnlockSurface(block);
-    SDL_UnlockSurface(src);
-    SDL_FreeSurface(src);
+    MergePixels(block, glyphs, dx, dy, [rgb](Uint32 s, Uint32& d) {
+        const Uint32 a = s >> 24;
+        if (a > (d >> 24)) d = (a << 24) | rgb;
+    });
 }
 
 // One piece of a rich line: a face, its style and its colour.
