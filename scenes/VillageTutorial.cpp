@@ -44,8 +44,9 @@ engine::Image* Picture(GameObject* parent, const std::string& name, Vec2 anchor,
     return image;
 }
 
-// The shop button of the village; the shop itself opens from the world map for now, so here it
-// only tells the tutorial it was pressed.
+// The shop button of the village. The game has no shop screen yet, so at step 14 the guide goes
+// straight on to its last line, where the shop's share of it hands back; waiting for a shop that
+// never opens would hold a new player under the dark screen for good.
 GameObject* BuildShopButton(GameObject* canvas) {
     auto* shop = MakeTermButton(canvas, "Btn_MenuShop", {0, 0}, {110, 450}, {170, 150}, Color(0.88f, 0.62f, 0.20f),
                                 "UI/Btn_Shop", 34);
@@ -53,8 +54,12 @@ GameObject* BuildShopButton(GameObject* canvas) {
     shop->onClick.Bind("Tutorial_Ville::PressShop", [] {
         auto* gm = GameManager::instance.get();
         auto* tutorial = Tutorial_Ville::instance.get();
-        if (gm && tutorial && gm->stepTutorial == 14) tutorial->Flow_Action(14);
-        else engine::Log::Info("the village's shop button: the shop opens from the world map");
+        if (gm && tutorial && gm->stepTutorial == 14) {
+            tutorial->Flow_Action(14);
+            tutorial->Tutorial_Step22();
+        } else {
+            engine::Log::Info("the village's shop button: no shop screen yet");
+        }
     });
     return &shop->gameObject();
 }

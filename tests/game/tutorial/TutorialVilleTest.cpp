@@ -18,6 +18,7 @@
 #include "missions/ToDoListManager.h"
 #include "platform/RecordingOfferWall.h"
 #include "services/Firebase_Events.h"
+#include "engine/ui/Button.h"
 #include "tutorial/Tutorial_Ville.h"
 #include "village/List_TilesVilleU1.h"
 
@@ -340,6 +341,25 @@ TEST_F(TutorialVilleTest, TheLastDialogueCompletesTheTutorial) {
     int shown = 0;
     for (auto& marker : t->obj_TileSelectGroup) shown += On(marker) ? 1 : 0;
     EXPECT_GT(shown, 0);
+}
+
+// With no shop in the game the shop button at step 14 leads on to the last line and the end,
+// never leaving a new player under the dark screen.
+TEST_F(TutorialVilleTest, TheShopButtonAtStepFourteenLeadsOnToTheEnd) {
+    Start(14);
+    TapDialogue(3);
+    auto* shop = engine::GameObject::Find("Canvas/Btn_MenuShop")->GetComponent<engine::Button>();
+    ASSERT_TRUE(shop);
+    shop->Click();
+    EXPECT_EQ(gm_->stepTutorial, 30);
+    EXPECT_EQ(SavedStep(), 30);
+    ASSERT_EQ(Line(), Text("Tutorial/V022_03"));
+    TapDialogue(1);
+    EXPECT_EQ(gm_->stepTutorial, 100);
+    EXPECT_FALSE(On(t->obj_tutorial));
+    // Past the tutorial the button changes nothing.
+    shop->Click();
+    EXPECT_EQ(gm_->stepTutorial, 100);
 }
 
 TEST_F(TutorialVilleTest, EveryLineAndBannerFitsItsBoxInEveryLanguage) {
