@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/ServiceViewPlaceholder.h"
+#include "scenes/ShopScreen.h"
 #include "scenes/TitleScene.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VillageScene.h"
@@ -37,7 +38,11 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("Ville003", 5, Fitted([](engine::Scene& s) { BuildVillageScene(s, 3); }));
     // Loaded once per run beside the map; what it holds serves the map and the villages alike
     // and is kept across every later scene change.
-    engine.RegisterScene("Scene_Multi", 6, [](engine::Scene& s) { KeepForTheRun(s); });
+    engine.RegisterScene("Scene_Multi", 6, [](engine::Scene& s) {
+        BuildShopScene(s);
+        FitButtonAndTitleLabels(s);
+        KeepForTheRun(s);
+    });
     ShowServiceViewsInGame();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/UiDump.h"
 #include "engine/ui/Unmask.h"
 #include "scenes/UiBuild.h"
+#include "shop/Menu_Shop.h"
 #include "tutorial/Tutorial_Ville.h"
 #include "village/System_VilleU1.h"
 
@@ -44,22 +45,24 @@ engine::Image* Picture(GameObject* parent, const std::string& name, Vec2 anchor,
     return image;
 }
 
-// The shop button of the village. The game has no shop screen yet, so at step 14 the guide goes
-// straight on to its last line, where the shop's share of it hands back; waiting for a shop that
-// never opens would hold a new player under the dark screen for good.
+// The shop button of the village: opens the shop over the village. At step 14 the shop's own
+// guide takes over (step 15), and closing the shop there leads on to the village guide's last line.
 GameObject* BuildShopButton(GameObject* canvas) {
     auto* shop = MakeTermButton(canvas, "Btn_MenuShop", {0, 0}, {110, 450}, {170, 150}, Color(0.88f, 0.62f, 0.20f),
                                 "UI/Btn_Shop", 34);
     Picture(&shop->gameObject(), "Icon_Shop", {0.5f, 1}, {0, 0}, {72, 64}, "Icon_Menu_Shop");
-    shop->onClick.Bind("Tutorial_Ville::PressShop", [] {
+    auto* opener = shop->gameObject().AddComponent<Menu_Shop>();
+    opener->currentMainCanvas = canvas;
+    engine::Ref<Menu_Shop> ref(opener);
+    shop->onClick.Bind("Menu_Shop::OpenShop", [ref] {
         auto* gm = GameManager::instance.get();
-        auto* tutorial = Tutorial_Ville::instance.get();
-        if (gm && tutorial && gm->stepTutorial == 14) {
+        auto* menu = ref.get();
+        if (!gm || !menu) return;
+        const bool guided = gm->stepTutorial == 14;
+        menu->OpenShop();
+        // The village guide lets go of the button once the shop's guide has begun.
+        if (auto* tutorial = Tutorial_Ville::instance.get(); tutorial && guided && gm->stepTutorial == 15)
             tutorial->Flow_Action(14);
-            tutorial->Tutorial_Step22();
-        } else {
-            engine::Log::Info("the village's shop button: no shop screen yet");
-        }
     });
     return &shop->gameObject();
 }

@@ -29,6 +29,7 @@
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
 #include "scenes/WorldMapIsland.h"
+#include "shop/Menu_Shop.h"
 #include "shop/ShopManager.h"
 #include "worldmap/System_Museum.h"
 #include "worldmap/System_World.h"
@@ -238,6 +239,15 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
                                                  &world.alarmIcon_menuShop, &world.alarmIcon_menuPV};
     for (size_t i = 0; i < 4; ++i)
         *marks[i] = MakeMenuBadge(menu, items[i].first, items[i].second, {-390.0f + 260.0f * static_cast<float>(i), 0});
+    // The shop button opens the shop over the map and hides the map's main canvas meanwhile.
+    if (auto* entry = menu->FindChild("Menu_Shop")) {
+        auto* opener = entry->AddComponent<Menu_Shop>();
+        opener->currentMainCanvas = canvas;
+        engine::Ref<Menu_Shop> ref(opener);
+        entry->AddComponent<engine::Button>()->onClick.Bind("Menu_Shop::OpenShop", [ref] {
+            if (auto* m = ref.get()) m->OpenShop();
+        });
+    }
     // The mail and news marks are the backend manager's, on the header.
     if (auto* backend = GameObject::Find("PlayVorelManager")) {
         world.obj_PlayVorelManager = backend;
@@ -308,9 +318,9 @@ void BuildWorldMapScene(engine::Scene&) {
     auto* world = GameObject::Create("System_World");
     auto* hub = world->AddComponent<System_World>();
     hub->worldCamera = camera;  // the entry narrows its view
-    // The shop, on the hub's object for now, with the map-side adder of building copies.
+    // The map-side adder of building copies, which the shop (kept for the run) adds through.
     world->AddComponent<BldAddManager>();
-    world->AddComponent<ShopManager>()->obj_bldAddManager = world;
+    if (auto* shop = ShopManager::instance.get()) shop->obj_bldAddManager = world;
     world->AddComponent<System_Museum>();
     world->AddComponent<System_Friend>();
     // The world clock and the mission list it ticks; the list's screen comes with the list itself.

@@ -76,13 +76,8 @@ void PayShopPack(bool gold) {
         return;
     }
     // The reward is the free pack of its own source, whatever pack the shop has in hand.
-    if (gold) {
-        shop->goldPackNum = ShopManager::kFreePack;
-        shop->PurchaseGoldPack();
-    } else {
-        shop->lavaPackNum = ShopManager::kFreePack;
-        shop->PurchaseLavaPack();
-    }
+    if (gold) shop->GrantFreeGoldPack();
+    else shop->GrantFreeLavaPack();
 }
 
 // The reward operations in the order the sources are compared.

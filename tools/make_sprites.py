@@ -638,6 +638,13 @@ def sprites():
     for name, (colour, mark) in MISSION_ICONS.items():
         glob[name] = lambda c=colour, m=mark: mission_icon(c, m)
     glob["Image_GoldPack1"] = lambda: coin(GOLD, "bar")
+    # The shop's packs: bigger packs in deeper colours; the daily pack is a gift bag.
+    glob["Image_GoldPack2"] = lambda: coin(mb.rgb("#e8a820"), "bar")
+    glob["Image_GoldPack3"] = lambda: coin(mb.rgb("#d98a10"), "bar")
+    glob["Image_LavaPack1"] = lambda: drop(LAVA)
+    glob["Image_LavaPack2"] = lambda: drop(mb.rgb("#d9402a"))
+    glob["Image_LavaPack3"] = lambda: drop(mb.rgb("#b8281e"))
+    glob["Image_DailyPack"] = lambda: mission_icon("#3fae5a", "bag")
     glob["Lava_m"] = lambda: drop(LAVA)
     glob["Icon_RatioView_m"] = eye
     glob["Icon_RatioFood_m"] = lambda: type_icon(3)

@@ -3,6 +3,7 @@
 #include "buildings/BldAddManager.h"
 #include "buildings/Building_Control.h"
 #include "buildings/UI_OverStatus.h"
+#include "shop/ShopManager.h"
 #include "village/VilleCommon.h"
 
 #include <fmt/format.h>
@@ -91,6 +92,11 @@ void System_VilleU1::Awake() {
             limitedPick_Ratio = gm->limitedPick_Ratio;
             limitedPick_StartDate = gm->limitedPick_StartDate;
             limitedPick_EndDate = gm->limitedPick_EndDate;
+        }
+        // The shop chooses again from the served schedule; the pick box offers the shop's choice.
+        if (auto* shop = ShopManager::instance.get()) {
+            if (gm->isServerLimitiedBldData) shop->SetLimtideBuilding();
+            if (shop->vPack_saleIndex != 0) limitedBuildingIndex = shop->vPack_saleIndex;
         }
         CalcBeforeCleanStatus();
         Set_PickRerollTime();

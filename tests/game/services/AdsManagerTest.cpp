@@ -399,8 +399,8 @@ TEST_F(AdsManagerTest, EachSourcePaysItsOwnRewardBeforeTheCountMissionAndComplet
     const Case cases[] = {
         {AdsManager::kSourceShopFreeGold, "Ads_freeGold_comp", "adfg01",
          [&] {
-             shop->goldPackNum = 2;  // another pack in hand: the free one is paid all the same
-             gold = gm_->totalGold + 120 * v->GoldPerSec();
+             shop->_goldPackNum = 2;  // another pack in hand: the free one is paid all the same
+             gold = gm_->totalGold + 120 * std::max(v->GoldPerSec(), 1.0);  // a rate of 0 reads as 1
          },
          [&] { return gm_->totalGold == gold && prefs_->HasKey(ShopManager::kFreeGoldKey); }},
         {AdsManager::kSourceShopFreeLava, "Ads_freeLava_comp", "adfl01", [&] { lava = gm_->totalLava + 50; },
@@ -704,7 +704,7 @@ TEST_F(OfferWallTest, CreditsPayOnlyAsTheAnswerToTheGamesBalanceRequestOncePerId
     EXPECT_EQ(wall_->acknowledgedCredits(), std::vector<std::string>{"credit-1"});
     EXPECT_TRUE(shop->modal_resultMati->activeSelf());
     EXPECT_EQ(shop->txt_resultMati->text(), "+30");
-    EXPECT_EQ(shop->txt_totalMati->text(), System_World::TextComma(mati + 30));
+    EXPECT_EQ(shop->txt_totalMati->text(), ShopManager::TextBigComma(mati + 30));
     EXPECT_EQ(Events("Mati_get_Ads"), 1);
     gm_->totalMati = 0;
     gm_->LoadData();
@@ -728,19 +728,20 @@ TEST_F(OfferWallTest, CreditsPayOnlyAsTheAnswerToTheGamesBalanceRequestOncePerId
     EXPECT_TRUE(gm_->_depth1);
 }
 
-// The shop's packs in their least form: only the free pack in hand is paid, with its stamp, event
-// and result line; another pack pays nothing until the shop screen sells it.
+// The shop's packs: only the free pack in hand is paid for nothing, with its stamp, event and
+// result line; no pack in hand pays nothing, nor a Mati pack without the Mati.
 TEST_F(AdsManagerTest, TheShopPaysOnlyTheFreePackInHand) {
     engine::ClockService clock(nullptr, [] { return engine::ClockService::TimePoint(std::chrono::seconds(1800000000)); });
     engine::ClockService::SetCurrent(&clock);
     auto* shop = engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
     shop->txt_resultLava = engine::GameObject::Create("ResultLava")->AddComponent<engine::Text>();
     Frames(1);
+    gm_->totalMati = 0;  // pack "A" (2) is refused for want of Mati
     for (const int pack : {0, 2, ShopManager::kFreePack}) {
         SCOPED_TRACE(pack);
         const int lava = gm_->totalLava;
-        shop->lavaPackNum = pack;
-        shop->goldPackNum = pack;
+        shop->_lavaPackNum = pack;
+        shop->_goldPackNum = pack;
         shop->PurchaseLavaPack();
         shop->PurchaseGoldPack();
         const bool free = pack == ShopManager::kFreePack;

@@ -19,6 +19,11 @@
 #include "platform/RecordingOfferWall.h"
 #include "services/Firebase_Events.h"
 #include "engine/ui/Button.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/ShopScreen.h"
+#include "shop/ShopManager.h"
+#include "shop/Shop_PopupManager.h"
+#include "tutorial/Tutorial_Shop.h"
 #include "tutorial/Tutorial_Ville.h"
 #include "village/List_TilesVilleU1.h"
 
@@ -343,23 +348,55 @@ TEST_F(TutorialVilleTest, TheLastDialogueCompletesTheTutorial) {
     EXPECT_GT(shown, 0);
 }
 
-// With no shop in the game the shop button at step 14 leads on to the last line and the end,
-// never leaving a new player under the dark screen.
-TEST_F(TutorialVilleTest, TheShopButtonAtStepFourteenLeadsOnToTheEnd) {
+// The shop button at step 14 opens the shop with its guide (step 15); a tap on its dimmer is
+// refused with toast 13, and closing the shop leads on to the village guide's last line and the
+// end, never leaving a new player under the dark screen.
+TEST_F(TutorialVilleTest, TheShopButtonAtStepFourteenOpensTheShopAndClosingItLeadsOnToTheEnd) {
+    engine_->RegisterScene("Scene_Multi", 6, [](engine::Scene& s) {
+        scenes::BuildShopScene(s);
+        scenes::KeepForTheRun(s);
+    });
+    engine_->LoadScene("Scene_Multi", engine::LoadMode::Additive);
+    Frames(2);
     Start(14);
     TapDialogue(3);
-    auto* shop = engine::GameObject::Find("Canvas/Btn_MenuShop")->GetComponent<engine::Button>();
+    auto* button = engine::GameObject::Find("Canvas/Btn_MenuShop")->GetComponent<engine::Button>();
+    ASSERT_TRUE(button);
+    button->Click();
+    auto* shop = ShopManager::instance.get();
     ASSERT_TRUE(shop);
-    shop->Click();
+    EXPECT_TRUE(shop->isShopActive);
+    EXPECT_EQ(gm_->stepTutorial, 15);
+    EXPECT_EQ(SavedStep(), 15);
+    auto* guide = shop->obj_tutorialShop->GetComponent<Tutorial_Shop>();
+    EXPECT_TRUE(On(guide->obj_tutorial));
+    Play(6);
+    guide->DialogManager->Tap();
+    EXPECT_FALSE(guide->DialogManager->IsOpen());
+    EXPECT_EQ(guide->obj_unmaskArea->GetComponent<engine::Unmask>()->target(), guide->target_close.get());
+    EXPECT_TRUE(On(guide->obj_hand));
+    // The dimmer refuses.
+    guide->obj_screenBlack->GetComponent<engine::Button>()->Click();
+    auto* toasts = shop->obj_alertManager->GetComponent<Shop_PopupManager>();
+    EXPECT_EQ(toasts->toast.text->term(), "Alert/StepTutorialLimit");
+    EXPECT_TRUE(toasts->toast.modal->activeSelf());
+
+    gm_->_tempMultiSwitch = false;
+    guide->target_close->GetComponent<engine::Button>()->Click();
+    EXPECT_FALSE(shop->isShopActive);
+    EXPECT_FALSE(On(guide->obj_tutorial));
     EXPECT_EQ(gm_->stepTutorial, 30);
     EXPECT_EQ(SavedStep(), 30);
     ASSERT_EQ(Line(), Text("Tutorial/V022_03"));
     TapDialogue(1);
     EXPECT_EQ(gm_->stepTutorial, 100);
     EXPECT_FALSE(On(t->obj_tutorial));
-    // Past the tutorial the button changes nothing.
-    shop->Click();
+    // Past the tutorial the button opens the shop without its guide.
+    Play(1);
+    button->Click();
+    EXPECT_TRUE(shop->isShopActive);
     EXPECT_EQ(gm_->stepTutorial, 100);
+    EXPECT_FALSE(On(guide->obj_tutorial));
 }
 
 TEST_F(TutorialVilleTest, EveryLineAndBannerFitsItsBoxInEveryLanguage) {
