@@ -30,7 +30,7 @@ using namespace palette;
 constexpr Color kShopBack(0.93f, 0.90f, 0.84f);
 constexpr Color kGoldCard(0.96f, 0.80f, 0.36f);
 constexpr Color kLavaCard(0.90f, 0.45f, 0.30f);
-constexpr Color kCover(0.10f, 0.10f, 0.12f, 0.65f);
+constexpr Color kCover(0.10f, 0.10f, 0.12f, 0.82f);
 constexpr Color kMatiInk(0.42f, 0.28f, 0.62f);
 
 engine::Image* Icon(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
@@ -53,7 +53,7 @@ GameObject* Cover(GameObject* card, Vec2 size, engine::Ref<engine::Text>* timer)
     auto* image = cover->AddComponent<engine::Image>();
     image->color = kCover;
     image->raycastTarget = false;
-    *timer = Value(cover, "Txt_Timer", {0.5f, 0.5f}, {0, 0}, {size.x - 20, 70}, 32, Color::White());
+    *timer = Value(cover, "Txt_Timer", {0.5f, 0.5f}, {0, 0}, {size.x - 20, 80}, 40, Color::White());
     cover->SetActive(false);
     return cover;
 }
@@ -260,8 +260,8 @@ void BuildShopScene(engine::Scene&) {
     Bind(close, "ShopManager::CloseShop", [](ShopManager& s) { s.CloseShop(); });
 
     auto* body = MakeRect(canvasObj, "Body", {0.5f, 0.5f}, {0, -120}, {1080, 1680});
-    BuildPackRow(body, *shop, *clock, true, 0);
-    BuildPackRow(body, *shop, *clock, false, -400);
+    BuildPackRow(body, *shop, *clock, true, -200);
+    BuildPackRow(body, *shop, *clock, false, -590);
 
     // The daily free pack.
     auto* daily = MakeButton(body, "Card_DailyPack", {0.5f, 1}, {0, -920}, {1000, 220}, Color(0.45f, 0.72f, 0.48f));
