@@ -227,14 +227,14 @@ void BuildTutorial(GameObject* canvas, ShopManager& shop, GameObject* closeButto
 
 void BuildShopScene(engine::Scene&) {
     auto* canvasObj = MakeCanvas("Canvas_Shop", 35);
-    auto* managerObj = GameObject::Create("ShopManager");
+    auto* managerObj = GameObject::Create("ShopManager", canvasObj);
     auto* shop = managerObj->AddComponent<ShopManager>();
     shop->Canvas_Shop = canvasObj;
     // The map's adder of building copies while the map is loaded; the map sets it again at each
     // entry.
     if (auto* world = System_World::instance.get()) shop->obj_bldAddManager = &world->gameObject();
     if (auto* ads = AdsManager::instance.get()) shop->obj_AdsManager = &ads->gameObject();
-    auto* clock = GameObject::Create("TimeManager_Shop")->AddComponent<TimeManager_Shop>();
+    auto* clock = GameObject::Create("TimeManager_Shop", canvasObj)->AddComponent<TimeManager_Shop>();
 
     MakePanel(canvasObj, "Background", kShopBack);
     // Header: title, the three totals and the close button.
