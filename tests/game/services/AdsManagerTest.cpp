@@ -20,6 +20,7 @@
 #include "services/AdmobManager.h"
 #include "services/AdsManager.h"
 #include "services/Firebase_Events.h"
+#include "scenes/ShopScreen.h"
 #include "shop/ShopManager.h"
 #include "shop/Shop_PopupManager.h"
 #include "worldmap/System_World.h"
@@ -753,5 +754,59 @@ TEST_F(AdsManagerTest, TheShopPaysOnlyTheFreePackInHand) {
     }
     EXPECT_EQ(shop->txt_resultLava->text(), "+50");
     EXPECT_EQ(prefs_->GetString(ShopManager::kFreeLavaKey), clock.NowStamp());
+    engine::ClockService::SetCurrent(nullptr);
+}
+
+// The shop's free gold through a video, with the shop open: watched, the free pack is paid once
+// (a repeated callback pays nothing more) and pack "A" in hand is not charged; skipped, failed
+// and offline videos pay nothing and say so in the shop's toast.
+TEST_F(AdsManagerTest, TheShopsFreeGoldVideoPaysOnceAndItsRefusalsAreShopToasts) {
+    engine::ClockService clock(nullptr, [] { return engine::ClockService::TimePoint(std::chrono::seconds(1800000000)); });
+    engine::ClockService::SetCurrent(&clock);
+    engine_->RegisterScene("Scene_Multi", 6, [](engine::Scene& s) { scenes::BuildShopScene(s); });
+    engine_->LoadScene("Scene_Multi", engine::LoadMode::Additive);
+    Frames(2);
+    auto* shop = ShopManager::instance.get();
+    ASSERT_TRUE(shop);
+    auto* toasts = shop->obj_alertManager->GetComponent<Shop_PopupManager>();
+    shop->isShopActive = true;
+    shop->SetShopData();
+    gm_->totalMati = 500;
+    struct Case {
+        const char* name;
+        bool online;
+        std::optional<Result> result;
+        bool repeat;
+        const char* toast;  // null: none
+        bool paid;
+    };
+    const Case cases[] = {
+        {"skipped", true, Result::Skipped, false, "Alert/SkipNoReward", false},
+        {"failed", true, Result::Failed, false, "Alert/AdCooltimeLimit", false},
+        {"offline", false, std::nullopt, false, "Alert/NetworkFail", false},
+        {"watched, the callback repeated", true, Result::Watched, true, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs_->DeleteKey(ShopManager::kFreeGoldKey);
+        online_->online = c.online;
+        primary_->SetReady(true);
+        primary_->SetRepeatAnswers(c.repeat);
+        if (c.result) primary_->QueueResult(*c.result);
+        toasts->toast.text->SetTerm("none");
+        gm_->_tempMultiSwitch = false;
+        gm_->_depth1 = false;
+        shop->ActiveGoldBoxModal("A");  // a Mati pack in hand when the reward comes
+        gm_->_depth1 = false;
+        const double gold = gm_->totalGold;
+        ads->ShowVideoAdsRewardable(AdsManager::kSourceShopFreeGold);
+        Settle();
+        EXPECT_DOUBLE_EQ(gm_->totalGold, gold + (c.paid ? 120 * shop->_goldPerSec : 0));
+        EXPECT_EQ(gm_->totalMati, 500);
+        EXPECT_EQ(shop->_goldPackNum, ShopManager::kPackA);
+        EXPECT_EQ(prefs_->HasKey(ShopManager::kFreeGoldKey), c.paid);
+        EXPECT_EQ(Events("Ads_freeGold_comp"), c.paid ? 1 : 0);
+        EXPECT_EQ(toasts->toast.text->term(), c.toast ? c.toast : "none");
+    }
     engine::ClockService::SetCurrent(nullptr);
 }

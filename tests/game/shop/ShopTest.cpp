@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <set>
 #include <tuple>
 #include <chrono>
 #include <string>
@@ -468,4 +470,185 @@ TEST_F(ShopTest, ToastsFitTheirMessageSlideInAndHideAfterFiveSeconds) {
     toasts->DeactiveShopModalAlert();
     EXPECT_FALSE(ToastShown());
     EXPECT_FALSE(toasts->modal_aroundBonus->activeSelf());
+}
+
+// ---- The limited-time building
+
+class LimitedBuildingTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        shop = engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
+        timer = engine::GameObject::Create("ShopClock")->AddComponent<TimeManager_Shop>();
+        timer->txt_vPackTimer = engine::GameObject::Create("Timer")->AddComponent<engine::Text>();
+        Frames(1);
+    }
+    // A served schedule of entries (building number, start and end in hours from now).
+    struct Entry {
+        int num;
+        double startHours, endHours;
+    };
+    void Serve(std::initializer_list<Entry> entries) {
+        gm_->isServerLimitiedBldData = true;
+        gm_->limitedPick_Num.clear();
+        gm_->limitedPick_Ratio.clear();
+        gm_->limitedPick_StartDate.clear();
+        gm_->limitedPick_EndDate.clear();
+        for (const Entry& e : entries) {
+            gm_->limitedPick_Num.push_back(e.num);
+            gm_->limitedPick_Ratio.push_back(100);
+            gm_->limitedPick_StartDate.push_back(At(e.startHours));
+            gm_->limitedPick_EndDate.push_back(At(e.endHours));
+        }
+    }
+    std::string At(double hours) const {
+        return engine::ClockService::Stamp(now_ + std::chrono::duration_cast<TimePoint::duration>(
+                                                      std::chrono::duration<double>(hours * 3600)));
+    }
+    // A shop started afresh: no choice yet.
+    void Choose() {
+        shop->vPack_saleIndex = 0;
+        shop->SetLimtideBuilding();
+    }
+    double HoursLeft() const { return std::chrono::duration<double>(shop->vPack_endTime - now_).count() / 3600; }
+
+    TimeManager_Shop* timer = nullptr;
+};
+
+// Which entry a new shop chooses, around now.
+TEST_F(LimitedBuildingTest, ANewShopChoosesTheFirstCurrentEntryElseTheDefaultForSevenDays) {
+    struct Case {
+        const char* what;
+        std::initializer_list<Entry> schedule;
+        int index;
+        double hoursLeft;
+    };
+    const Case cases[] = {
+        {"2 days ago to 10 ahead", {{120, -48, 240}}, 119, 240},
+        {"12 hours before its end", {{120, -240, 12}}, 33, 168},
+        {"12 hours before its end, then the next", {{120, -240, 12}, {121, 12, 400}}, 120, 400},
+        {"a start 12 hours ahead", {{150, 12, 240}}, 149, 240},
+        {"building number 1", {{1, -48, 240}}, 33, 168},
+        {"numbers 0 and 500 skipped", {{0, -48, 240}, {500, -48, 240}, {77, -48, 100}}, 76, 100},
+        {"the first current one wins", {{60, -48, 300}, {61, -48, 240}}, 59, 300},
+        {"an end an hour ago", {{60, -48, -1}}, 33, 168},
+        {"none", {}, 33, 168},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Serve(c.schedule);
+        Choose();
+        EXPECT_EQ(shop->vPack_saleIndex, c.index);
+        EXPECT_NEAR(HoursLeft(), c.hoursLeft, 1e-6);
+    }
+    // The unreadable end: text the clock cannot read.
+    gm_->limitedPick_EndDate = {"not a date"};
+    gm_->limitedPick_Num = {60};
+    Choose();
+    EXPECT_EQ(shop->vPack_saleIndex, 33);
+}
+
+// A shop holding an entry keeps it to its end and counts down; once the end lies a full day in
+// the past it chooses again and marks the shop new. An exhausted schedule starts the default's
+// 7 days anew and marks it once.
+TEST_F(LimitedBuildingTest, AHeldChoiceRunsToItsEndAndAnExhaustedScheduleRestartsTheDefaultOnce) {
+    Serve({{120, -240, 36}});
+    Choose();
+    ASSERT_EQ(shop->vPack_saleIndex, 119);
+    Advance(24 * 3600);  // 12 hours left: not current for a new shop, kept by this one
+    shop->SetLimtideBuilding();
+    EXPECT_EQ(shop->vPack_saleIndex, 119);
+    timer->VelmorinePack_RefreshTimer();
+    EXPECT_EQ(timer->txt_vPackTimer->text(), "12h 00m");
+    EXPECT_EQ(timer->txt_vPackTimer->fontTerm(), "System/GlobalFont");
+
+    // Past the end, less than a day: nothing left is shown as none.
+    Advance(18 * 3600);
+    prefs_->SetInt(ShopManager::kNewItemKey, 0);
+    timer->VelmorinePack_RefreshTimer();
+    EXPECT_EQ(shop->vPack_saleIndex, 119);
+    EXPECT_EQ(timer->txt_vPackTimer->text(), "00:00");
+    EXPECT_EQ(prefs_->GetInt(ShopManager::kNewItemKey), 0);
+
+    // A full day past the end: the default for 7 days, the mark once.
+    Advance(24 * 3600);
+    timer->VelmorinePack_RefreshTimer();
+    EXPECT_EQ(shop->vPack_saleIndex, 33);
+    EXPECT_NEAR(HoursLeft(), 168, 1e-6);
+    EXPECT_EQ(prefs_->GetInt(ShopManager::kNewItemKey), 1);
+    prefs_->SetInt(ShopManager::kNewItemKey, 0);
+    for (int i = 0; i < 5; ++i) {
+        Advance(1);
+        timer->VelmorinePack_RefreshTimer();
+    }
+    EXPECT_EQ(prefs_->GetInt(ShopManager::kNewItemKey), 0);
+    // And again once those 7 days are a full day past.
+    Advance(8 * 86400);
+    timer->VelmorinePack_RefreshTimer();
+    EXPECT_EQ(shop->vPack_saleIndex, 33);
+    EXPECT_NEAR(HoursLeft(), 168, 1e-6);
+    EXPECT_EQ(prefs_->GetInt(ShopManager::kNewItemKey), 1);
+}
+
+// The village's packed schedule first; a served one arriving later changes nothing until the
+// next choosing, which a village created after its arrival makes. The pick box follows.
+TEST_F(LimitedBuildingTest, AServedScheduleArrivingLaterWaitsForTheNextVillage) {
+    auto* v = MakeVillage();
+    v->limitedPick_Num = {120};
+    v->limitedPick_Ratio = {100};
+    v->limitedPick_StartDate = {At(-48)};
+    v->limitedPick_EndDate = {At(240)};
+    Choose();
+    EXPECT_EQ(shop->vPack_saleIndex, 119);
+    EXPECT_EQ(v->limitedBuildingIndex, 119);
+    // The shop reads the village's lists themselves.
+    v->limitedPick_Num[0] = 130;
+    EXPECT_EQ((*shop->limitedPick_Num)[0], 130);
+
+    Serve({{200, -48, 240}});
+    timer->VelmorinePack_RefreshTimer();
+    EXPECT_EQ(shop->vPack_saleIndex, 119);
+    engine::GameObject::Destroy(&v->gameObject());
+    Frames(1);
+    auto* next = MakeVillage("V002");
+    EXPECT_EQ(shop->vPack_saleIndex, 199);
+    EXPECT_EQ(next->limitedBuildingIndex, 199);
+}
+
+// The lists of a hub that is gone are never read: the shop takes the next source.
+TEST_F(LimitedBuildingTest, TheListsOfAVillageThatIsGoneAreNotRead) {
+    auto* v = MakeVillage();
+    v->limitedPick_Num = {120};
+    v->limitedPick_Ratio = {100};
+    v->limitedPick_StartDate = {At(-48)};
+    v->limitedPick_EndDate = {At(24)};
+    Choose();
+    ASSERT_EQ(shop->vPack_saleIndex, 119);
+    engine::GameObject::Destroy(&v->gameObject());
+    Frames(1);
+    Advance(3 * 86400);
+    timer->VelmorinePack_RefreshTimer();
+    EXPECT_EQ(shop->vPack_saleIndex, 33);
+}
+
+// The packed table: every number names a catalogue building and its windows leave no hour
+// without a current entry from the first start to a day before the last end.
+TEST_F(LimitedBuildingTest, ThePackedWindowsLeaveNoGapAndNameCatalogueBuildings) {
+    auto* v = MakeVillage();
+    ASSERT_FALSE(v->limitedPick_Num.empty());
+    for (const int num : v->limitedPick_Num) EXPECT_TRUE(ShopManager::ValidScheduleNumber(num)) << num;
+    std::set<long long> ends;
+    for (const auto& e : v->limitedPick_EndDate)
+        ends.insert(std::chrono::duration_cast<std::chrono::seconds>(clock_->Parse(e).time_since_epoch()).count());
+    const TimePoint first = clock_->Parse(v->limitedPick_StartDate.front());
+    const TimePoint last = clock_->Parse(v->limitedPick_EndDate.back());
+    EXPECT_EQ(engine::ClockService::Stamp(first).substr(0, 10), "2026-01-05");
+    EXPECT_EQ(engine::ClockService::Stamp(last).substr(0, 10), "2029-02-12");
+    int gaps = 0;
+    for (now_ = first; now_ < last - std::chrono::hours(24); now_ += std::chrono::hours(5)) {
+        Choose();
+        const long long end = std::chrono::duration_cast<std::chrono::seconds>(shop->vPack_endTime.time_since_epoch()).count();
+        if (!ends.count(end)) ++gaps;
+    }
+    EXPECT_EQ(gaps, 0);
 }
