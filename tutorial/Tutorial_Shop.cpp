@@ -47,6 +47,9 @@ void Tutorial_Shop::Tutorial_ShopStep01() {
     auto* loc = engine::Localization::Current();
     const std::string line = loc ? loc->Translate("Tutorial/S001_04") : "Tutorial/S001_04";
     box->Show({{line, "Vera", [this] { PointAtClose(); }, true}});
+    // The window grows for a line of more than three rows, as the village guide's does.
+    box->SetTextAreaSize({900, box->PreferredTextHeight()});
+    if (box->PreferredTextHeight() > 120) box->SetWindowSize({1000, 420});
 }
 
 void Tutorial_Shop::PointAtClose() {

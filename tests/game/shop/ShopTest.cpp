@@ -27,6 +27,10 @@
 #include "shop/ShopManager.h"
 #include "shop/Shop_PopupManager.h"
 #include "shop/TimeManager_Shop.h"
+#include "tutorial/Tutorial_Shop.h"
+#include "engine/ui/DialogueBox.h"
+#include "engine/ui/TextMeasure.h"
+#include "scenes/UiBuild.h"
 #include "village/CopyRecord.h"
 #include "village/System_VilleU1.h"
 
@@ -351,13 +355,16 @@ TEST_F(ShopTest, EachOpeningCountsAsAShopVisitAndTheStartDoesNot) {
     auto* todo = engine::GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
     Frames(1);
     todo->dickList_ToDoData.clear();
+    todo->dickList_ToDoData.insert_or_assign(34, "0,5,0");
     LoadShop();
     EXPECT_FALSE(shop->isFirstOpen);
-    (void)todo;
+    EXPECT_EQ(todo->dickList_ToDoData.at(34), "0,5,0");
     auto* menu = MakeButton();
-    for (const int step : {13, 14, 100}) {
+    const std::pair<int, const char*> visits[] = {{13, "0,5,1"}, {14, "0,5,2"}, {100, "0,5,3"}};
+    for (const auto& [step, progress] : visits) {
         gm_->stepTutorial = step;
         Open(menu);
+        EXPECT_EQ(todo->dickList_ToDoData.at(34), progress) << step;
         EXPECT_EQ(gm_->stepTutorial, step == 14 ? 15 : step) << step;
         Tap([&] { shop->CloseShop(); });
     }
@@ -651,4 +658,45 @@ TEST_F(LimitedBuildingTest, ThePackedWindowsLeaveNoGapAndNameCatalogueBuildings)
         if (!ends.count(end)) ++gaps;
     }
     EXPECT_EQ(gaps, 0);
+}
+
+// Every label of the shop, its toasts and its guide fits its box in every language, with the
+// totals and amounts at their widest.
+TEST_F(ShopTest, EveryLabelFitsItsBoxInEveryLanguage) {
+    LoadShop();
+    engine_->Step(0);
+    gm_->totalGold = 999.99e12;
+    gm_->totalLava = 99999999;
+    gm_->totalMati = 99999999;
+    const char* toastsAndLines[] = {"Alert/RewardCooltimeLimit", "Alert/CooltimeLimit", "Alert/OutOfMati",
+                                    "Alert/StepTutorialLimit", "Alert/NetworkFail", "Alert/SkipNoReward",
+                                    "Alert/AdCooltimeLimit"};
+    const int before = localization_.Language();
+    for (int lang = 1; lang <= engine::Localization::kLanguageCount; ++lang) {
+        ASSERT_TRUE(localization_.SetLanguage(lang));
+        SCOPED_TRACE(engine::Localization::CodeForLanguage(lang));
+        shop->SetShopData();
+        for (engine::Text* t : shop->Canvas_Shop->GetComponentsInChildren<engine::Text>(true)) {
+            if (t->text().empty() && t->term().empty()) continue;
+            if (t->gameObject().name() == "Txt_AlertMessage" || t->gameObject().name() == "Txt_AroundBonus") continue;
+            if (&t->gameObject() == &shop->obj_tutorialShop->GetComponent<Tutorial_Shop>()->DialogManager->textArea->gameObject())
+                continue;
+            const engine::Rect box = engine::LocalRect(t->gameObject());
+            EXPECT_TRUE(engine::LayoutFits(t->Layout(), box.width, box.height))
+                << t->gameObject().name() << " under " << t->gameObject().parent()->name() << ": " << t->text();
+        }
+        // The toasts grow with their message; they stay under the screen's top.
+        for (const char* term : toastsAndLines) {
+            toasts->toast.text->SetTerm(term);
+            EXPECT_LE(toasts->toast.text->PreferredHeight(), 200.0f) << term;
+            EXPECT_TRUE(engine::LayoutFits(toasts->toast.text->Layout(), 820, 400)) << term;
+        }
+        // The guide's line within its window.
+        auto* box = shop->obj_tutorialShop->GetComponent<Tutorial_Shop>()->DialogManager.get();
+        box->Show({{localization_.Translate("Tutorial/S001_04"), "Vera", nullptr, true}});
+        box->SetTextAreaSize({900, 0});
+        EXPECT_LE(box->PreferredTextHeight(), 300.0f);
+        box->Close();
+    }
+    localization_.SetLanguage(before);
 }
