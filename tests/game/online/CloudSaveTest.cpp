@@ -10,6 +10,7 @@
 #include "missions/ToDoListManager.h"
 #include "online/System_Friend.h"
 #include "online/System_Homestay.h"
+#include "shop/ShopManager.h"
 #include "village/CopyRecord.h"
 #include "village/TileEntry.h"
 #include "online/CloudSnapshotCheck.h"
@@ -158,8 +159,15 @@ protected:
         // The reloaded map read the restored stores.
         EXPECT_EQ(System_World::instance->DATAS_Inventory, inventory_);
         // The reloaded map's clock runs, and writes the focus stamp anew.
-        for (const auto& [key, value] : prefsBefore_)
+        for (const auto& [key, value] : prefsBefore_) {
+            // The shop's clock ends a free pack's cool-down that is over: its stamp goes.
+            const bool freePack = key == ShopManager::kFreeGoldKey || key == ShopManager::kFreeLavaKey;
+            if (freePack && clock_->SecondsSince(value) >= 420) {
+                EXPECT_FALSE(prefs_->HasKey(key)) << key;
+                continue;
+            }
             EXPECT_EQ(prefs_->GetString(key), key == "Stamp_AppFocus" ? clock_->NowStamp() : value) << key;
+        }
         EXPECT_EQ(prefs_->GetInt("Allow_Push"), 2);
         EXPECT_EQ(prefs_->GetString("LastLoadedTime"), clock_->NowStamp());
     }
