@@ -279,9 +279,14 @@ void BuildShopScene(engine::Scene&) {
     // The limited-time building's countdown.
     auto* limited = MakeRect(body, "Card_Limited", {0.5f, 1}, {0, -1170}, {1000, 200});
     limited->AddComponent<engine::Image>()->color = Color(0.55f, 0.47f, 0.80f);
-    Icon(limited, "Icon_Limited", {0, 0.5f}, {100, 0}, {120, 120}, "Icon_Noti(Limited)");
-    MakeTermLabel(limited, "Title", {0, 1}, {480, -50}, {580, 60}, 40, Color::White(), "Shop/Title_LimitedBuilding");
-    clock->txt_vPackTimer = Value(limited, "Txt_Timer", {0, 0}, {480, 60}, {580, 60}, 30, Color::White());
+    auto* picture = MakeImage(limited, "Image_Building", {0, 0.5f}, {110, 0}, {170, 170}, Color::White());
+    picture->raycastTarget = false;
+    picture->SetEnabled(false);
+    shop->image_vPackBuilding = picture;
+    Icon(limited, "Icon_Limited", {0, 1}, {60, -35}, {90, 50}, "Icon_Noti(Limited)");
+    MakeTermLabel(limited, "Title", {0, 1}, {480, -40}, {580, 56}, 38, Color::White(), "Shop/Title_LimitedBuilding");
+    shop->txt_vPackName = Value(limited, "Txt_Name", {0, 0.5f}, {480, 0}, {580, 56}, 34, Color::White());
+    clock->txt_vPackTimer = Value(limited, "Txt_Timer", {0, 0}, {480, 40}, {580, 56}, 30, Color::White());
 
     // The offer wall's entry.
     auto* wallBox = MakeRect(body, "Group_OfferWall", {0.5f, 1}, {0, -1400}, {1000, 180});

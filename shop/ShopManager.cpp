@@ -11,7 +11,9 @@
 #include "engine/base/NumberText.h"
 #include "engine/save/Preferences.h"
 #include "engine/services/Localization.h"
+#include "buildings/List_BuildingPrefabs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/ToDoListManager.h"
 #include "services/AdsManager.h"
@@ -128,6 +130,7 @@ void ShopManager::SetShopData() {
     }
     if (auto* clock = TimeManager_Shop::instance.get()) clock->FreeGoldPack_TimeCheck();
     CheckTapjoyStatus();
+    ShowLimitedBuilding();
     if (!isFirstOpen)
         if (auto* todo = ToDoListManager::instance.get()) todo->Update_ToDoProgress(34);
     isFirstOpen = false;
@@ -548,4 +551,18 @@ void ShopManager::PickVelmorinPackBld() {
         vPack_endTime = clock->Parse(clock->NowStamp()) + std::chrono::hours(24 * kDefaultLimitedDays);
     }
     if (auto* village = System_VilleU1::instance.get()) village->limitedBuildingIndex = vPack_saleIndex;
+    ShowLimitedBuilding();
+}
+
+void ShopManager::ShowLimitedBuilding() {
+    const auto i = static_cast<size_t>(vPack_saleIndex);
+    const std::vector<std::string>* names = nullptr;
+    if (auto* world = System_World::instance.get()) names = &world->bld_Name;
+    else if (auto* village = System_VilleU1::instance.get()) names = &village->bld_Name;
+    if (names && i < names->size()) SetText(txt_vPackName, (*names)[i]);
+    auto* prefabs = List_BuildingPrefabs::instance.get();
+    if (auto* image = image_vPackBuilding.get(); image && prefabs && i < prefabs->building_Images.size()) {
+        image->sprite = prefabs->building_Images[i];
+        image->SetEnabled(!image->sprite.empty());
+    }
 }

@@ -8,6 +8,7 @@
 #include "engine/services/ClockService.h"
 
 namespace engine {
+class Image;
 class Text;
 }
 
@@ -86,6 +87,9 @@ public:
     const std::vector<std::string>* limitedPick_StartDate = &ownStart_;
     const std::vector<std::string>* limitedPick_EndDate = &ownEnd_;
     int vPack_saleIndex = 0;  // building index; 0 none chosen yet
+    // The limited building's card: its name and picture.
+    engine::Ref<engine::Text> txt_vPackName;
+    engine::Ref<engine::Image> image_vPackBuilding;
     engine::ClockService::TimePoint vPack_endTime{};
 
     void Awake() override;
@@ -137,6 +141,8 @@ public:
     void SetLimtideBuilding();
     void SetServerSchedule();
     void PickVelmorinPackBld();
+    // The card's name and picture of the current choice, from the loaded hub's catalogue.
+    void ShowLimitedBuilding();
     // Whether a schedule entry's building number names a catalogue building.
     static bool ValidScheduleNumber(int number) { return number >= 1 && number <= kBuildingCount; }
 
