@@ -49,7 +49,7 @@ GameObject* MakeMenuBadge(GameObject* header, const std::string& name, const cha
     auto* label = MakeLabel(entry, "Label", {0.5f, 0.5f}, {0, 0}, {150, 60}, 32, Color::White());
     label->SetTerm(term);
     auto* badge = MakeRect(entry, "AlarmIcon", {1, 1}, {-10, -10}, {36, 36});
-    badge->AddComponent<engine::Image>()->color = Color(0.90f, 0.18f, 0.16f);
+    badge->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewMark";
     badge->SetActive(false);
     return badge;
 }
@@ -140,8 +140,8 @@ void BuildIslandLevelModals(GameObject* modals, System_World& world) {
     world.txt_visitorIncreased = MakeTermLabel(levelUp, "Txt_Visitors", {0.5f, 1}, {0, -410}, {600, 70}, 52, ink);
     world.icon_NewVille2 = MakeRect(levelUp, "Icon_NewVille2", {0.5f, 0}, {-150, 250}, {120, 120});
     world.icon_NewVille3 = MakeRect(levelUp, "Icon_NewVille3", {0.5f, 0}, {150, 250}, {120, 120});
-    world.icon_NewVille2->AddComponent<engine::Image>()->color = Color(0.20f, 0.58f, 0.70f);
-    world.icon_NewVille3->AddComponent<engine::Image>()->color = Color(0.74f, 0.46f, 0.26f);
+    world.icon_NewVille2->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewVille2";
+    world.icon_NewVille3->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewVille3";
     world.icon_NewVille2->SetActive(false);
     world.icon_NewVille3->SetActive(false);
     auto* closeLevel = MakeTermButton(levelUp, "Btn_Close", {0.5f, 0}, {0, 100}, {400, 120},
@@ -171,7 +171,7 @@ void BuildIslandLevelModals(GameObject* modals, System_World& world) {
         *fields[k] = block;
     }
     world.icon_content = MakeImage(world.content_standard.get(), "Icon_Content", {0.5f, 0.5f}, {0, 0}, {110, 110},
-                                   Color::White());
+                                   Color::White(), "atlas_global/Icon_Star");
     auto* closeNotice = MakeTermButton(notice, "Btn_Close", {0.5f, 0}, {0, 100}, {400, 120},
                                        Color(0.24f, 0.62f, 0.34f), "Config/Btn_Close", 44);
     closeNotice->onClick.Bind("System_World::DeactiveModalNewContent", [ref] {
