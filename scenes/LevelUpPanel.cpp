@@ -151,9 +151,11 @@ void BuildLevelUpPanel(GameObject* canvas, System_VilleU1& ville) {
 
     GameObject* score = Box(modal, "group_score", {0.5f, 1}, {0, -330}, {920, 120}, kCard);
     ValueRow(score, ville.txt_LvUP_L_Score, ville.txt_LvUP_R_Score, "Score");
+    Icon(score, "Icon_Score", {0, 0.5f}, {60, 0}, {72, 72}, "Icon_Score");
     GameObject* gold = Box(modal, "group_materialStat1", {0.5f, 1}, {0, -460}, {920, 120}, kCard);
     ville.group_materialStat1 = gold;
     ValueRow(gold, ville.txt_LvUP_L_Gold, ville.txt_LvUP_R_Gold, "Gold");
+    Icon(gold, "Icon_Gold", {0, 0.5f}, {60, 0}, {72, 72}, "icon_Gold");
     GameObject* yield = Box(modal, "group_materialStat2", {0.5f, 1}, {0, -590}, {920, 120}, kCard);
     ville.group_materialStat2 = yield;
     ValueRow(yield, ville.txt_LvUP_L_Reward, ville.txt_LvUP_R_Reward, "Reward");

@@ -42,11 +42,26 @@ using engine::GameObject;
 
 namespace {
 
+// The picture of each menu entry, over its name.
+const char* MenuIcon(const std::string& entry) {
+    static const std::pair<const char*, const char*> kIcons[] = {
+        {"Menu_Mailbox", "Icon_Mail"},          {"Menu_Notice", "Icon_News"},
+        {"Menu_Collection", "Icon_Card_m"},     {"Menu_FriendList", "Icon_Menu_Friend"},
+        {"Menu_Shop", "Icon_Menu_Shop"},        {"Menu_PV", "Icon_Visitor"}};
+    for (const auto& [name, icon] : kIcons)
+        if (entry == name) return icon;
+    return "Icon_Star";
+}
+
 // A menu entry of the header with its hidden new-mark badge; returns the badge.
 GameObject* MakeMenuBadge(GameObject* header, const std::string& name, const char* term, engine::Vec2 position) {
     auto* entry = MakeRect(header, name, {0.5f, 0.5f}, position, {150, 120});
-    entry->AddComponent<engine::Image>()->color = Color(0.20f, 0.40f, 0.62f);
-    auto* label = MakeLabel(entry, "Label", {0.5f, 0.5f}, {0, 0}, {150, 60}, 32, Color::White());
+    auto* frame = entry->AddComponent<engine::Image>();
+    frame->sprite = ButtonFrameFor(Color(0.20f, 0.40f, 0.62f));
+    frame->type = engine::Image::Type::Sliced;
+    MakeImage(entry, "Icon", {0.5f, 0.5f}, {0, 28}, {52, 52}, Color::White(), std::string("atlas_global/") + MenuIcon(name))
+        ->raycastTarget = false;
+    auto* label = MakeLabel(entry, "Label", {0.5f, 0.5f}, {0, -28}, {150, 60}, 32, Color::White());
     label->SetTerm(term);
     auto* badge = MakeRect(entry, "AlarmIcon", {1, 1}, {-10, -10}, {36, 36});
     badge->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewMark";

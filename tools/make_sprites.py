@@ -901,6 +901,30 @@ def new_village(colour, roofs):
     return cv
 
 
+def mail():
+    """The mailbox: a sealed envelope on a disc."""
+    cv = canvas()
+    round_disc(cv, mb.rgb("#e0a030"))
+    rounded(cv, 22, 38, 106, 96, 8, EDGE)
+    rounded(cv, 26, 42, 102, 92, 6, WHITE)
+    cv.poly([(26, 44), (64, 74), (102, 44), (102, 52), (64, 82), (26, 52)], EDGE)
+    cv.ellipse(64, 74, 9, 9, RED)
+    return cv
+
+
+def news():
+    """The notices: a megaphone on a disc."""
+    cv = canvas()
+    round_disc(cv, mb.rgb("#4fc0e8"))
+    cv.poly([(30, 50), (48, 50), (92, 26), (92, 102), (48, 78), (30, 78)], EDGE)
+    fill_gradient(cv, lambda t: t.poly([(34, 54), (50, 54), (88, 33), (88, 95), (50, 74), (34, 74)], WHITE),
+                  mb.rgb("#ffffff"), mb.rgb("#d8d8e0"))
+    cv.rect(44, 78, 56, 100, EDGE)
+    cv.line(100, 50, 112, 44, WHITE, 4)
+    cv.line(100, 78, 112, 84, WHITE, 4)
+    return cv
+
+
 def panel_icons():
     """Name -> drawing of the icons the panels, cards and bubbles show."""
     icons = {
@@ -919,6 +943,8 @@ def panel_icons():
         "FX_WindStreak": wind_puff,
         "Image_Banner": lambda: banner("#4fc0e8"),
         "Icon_NewMark": new_mark,
+        "Icon_Mail": mail,
+        "Icon_News": news,
         "Icon_NewVille2": lambda: new_village("#4fb8c8", ("#3f6fa8", "#2f8a8a", "#5a6a80")),
         "Icon_NewVille3": lambda: new_village("#e0a060", ("#b23a3a", "#c26a2a", "#8f4a2a")),
     }
