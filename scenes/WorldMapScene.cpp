@@ -1,6 +1,8 @@
 #include "scenes/WorldMapScene.h"
 
+#include <cmath>
 #include <iterator>
+#include <numbers>
 #include <string>
 
 #include "buildings/BldAddManager.h"
@@ -8,12 +10,15 @@
 #include "core/Button_ForceUpdate.h"
 #include "core/GameManager.h"
 #include "core/PopupManager.h"
+#include "core/FX_Wind.h"
 #include "core/SceneMover.h"
 #include "scenes/SpecialBldModals.h"
 #include "village_features/VilleEntrance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
+#include "engine/fx/PathTween.h"
 #include "engine/fx/PostProcess.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,6 +33,7 @@
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
+#include "scenes/WorldBuild.h"
 #include "scenes/WorldMapIsland.h"
 #include "shop/ShopManager.h"
 #include "worldmap/System_Museum.h"
@@ -67,6 +73,39 @@ GameObject* MakeMenuBadge(GameObject* header, const std::string& name, const cha
     badge->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewMark";
     badge->SetActive(false);
     return badge;
+}
+
+// The lighthouse's wind: three gusts that sweep round the tower, each leaving its trail, pausing
+// at the end of its path and setting off again (hidden until the lighthouse opens).
+GameObject* BuildWindGroup() {
+    auto* group = GameObject::Create("FX_WindGroup");
+    group->transform.localPosition = WorldMapIsland::ClusterPoint(1) + engine::Vec3{0, 4.5f, 0};
+    for (int k = 0; k < 3; ++k) {
+        auto* gust = GameObject::Create("FX_Wind_" + std::to_string(k + 1), group);
+        MakeShape(gust, "Streak", "box", {0, 0, 0}, {0.9f, 0.08f, 0.08f}, Color(1, 1, 1, 0.85f));
+        auto* path = gust->AddComponent<engine::PathTween>();
+        const float radius = 2.2f + 0.6f * static_cast<float>(k), rise = 0.8f * static_cast<float>(k);
+        constexpr int kSteps = 10;
+        for (int s = 0; s <= kSteps; ++s) {
+            const float a = std::numbers::pi_v<float> * (0.2f + 1.3f * static_cast<float>(s) / kSteps + 0.6f * k);
+            path->waypoints.push_back({radius * std::cos(a), rise + 0.15f * static_cast<float>(s), radius * std::sin(a)});
+        }
+        path->isLocal = true;
+        path->startAtFirstWaypoint = true;
+        path->duration = 2.5f + 0.5f * static_cast<float>(k);
+        path->ease = engine::Ease::InOutQuad;
+        path->autoPlay = true;
+        auto* trail = gust->AddComponent<engine::TrailRenderer>();
+        trail->time = 0.6f;
+        trail->minVertexDistance = 0.1f;
+        auto* wind = gust->AddComponent<FX_Wind>();
+        wind->thisWind = gust;
+        engine::Ref<FX_Wind> ref(wind);
+        path->onComplete = [ref] {
+            if (auto* w = ref.get()) w->FinishWind();
+        };
+    }
+    return group;
 }
 
 // A centred modal frame with its title and description; the description's height follows its text.
@@ -274,6 +313,7 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
         root.SetName("FX_Reward");
     });
     world.obj_FXreward = fx;
+    world.FX_WindGroup = BuildWindGroup();
 
     BuildIslandLevelModals(modals, world);
 
