@@ -61,9 +61,10 @@ def rounded(cv, x0, y0, x1, y1, r, c):
 
 
 def disc(cv, c, r=58):
+    """A round badge: dark rim, a top-lit body and a soft highlight (helpers defined below)."""
     cv.ellipse(64, 64, r + 3, r + 3, EDGE)
-    cv.ellipse(64, 64, r, r, c)
-    cv.ellipse(64, 58, r * 0.8, r * 0.7, mb.shade(c, 1.15))
+    fill_gradient(cv, lambda t: t.ellipse(64, 64, r, r, WHITE), mb.shade(c, 1.25), mb.shade(c, 0.85))
+    gloss(cv, 48, 30, r * 0.4, r * 0.16)
 
 
 # Frames: rim width, light band (top rows), dark band (bottom rows).
