@@ -79,6 +79,9 @@ engine::Prefab CellTemplate() {
             Icon(stars, "Star_" + std::to_string(s + 1), {0.5f, 0.5f}, {(static_cast<float>(s) - 2) * 42, 0}, {40, 40},
                  "Icon_LevelStarPlain", BuildingPanelLayout::StarUnlit());
         Box(&root, "UI_NoneSelect", {0.5f, 0.5f}, {0, 0}, {245, 245}, Color(1, 1, 1, 0));
+        // Rank badges, shown by the copy's catalogue rank.
+        Icon(&root, "Icon_GradeRare", {0, 1}, {30, -30}, {44, 44}, "Icon_GradeRare")->gameObject().SetActive(false);
+        Icon(&root, "Icon_GradeHoly", {0, 1}, {30, -30}, {44, 44}, "Icon_GradeHoly")->gameObject().SetActive(false);
         auto* chosen = Icon(&root, "UI_Selected", {1, 1}, {-34, -34}, {60, 60}, "Icon_Check");
         chosen->gameObject().SetActive(false);
     };
@@ -93,10 +96,13 @@ void WireCell(System_VilleU1& ville, System_VilleU1::MaterialCell& cell) {
             if (auto* star = stars->FindChild("Star_" + std::to_string(s + 1)))
                 if (auto* image = star->GetComponent<engine::Image>()) image->color =
                         s < cell._item_BldRank ? BuildingPanelLayout::StarLit() : BuildingPanelLayout::StarUnlit();
+    const auto at = static_cast<size_t>(cell._item_BldNum - 1);
+    const int rank = cell._item_BldNum >= 1 && at < ville.bld_Rank.size() ? ville.bld_Rank[at] : 0;
+    if (auto* rare = obj->FindChild("Icon_GradeRare")) rare->SetActive(rank == 1);
+    if (auto* holy = obj->FindChild("Icon_GradeHoly")) holy->SetActive(rank == 2);
     if (auto* picture = obj->FindChild("Img_Building"))
         if (auto* image = picture->GetComponent<engine::Image>()) {
             auto* models = List_BuildingPrefabs::instance.get();
-            const auto at = static_cast<size_t>(cell._item_BldNum - 1);
             image->sprite = models && cell._item_BldNum >= 1 && at < models->building_Images.size()
                                 ? models->building_Images[at]
                                 : std::string();
