@@ -330,7 +330,13 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
     for (int k = 0; k < 6; ++k) {
         const float x = -290.0f + 290.0f * static_cast<float>(k % 3), y = 120.0f - 300.0f * static_cast<float>(k / 3);
         auto* pack = MakeRect(notice, "Pack_" + std::to_string(k + 1), {0.5f, 0.5f}, {x, y}, {260, 270});
-        pack->AddComponent<engine::Image>()->color = Color(0.20f, 0.40f, 0.62f);
+        auto* tile = pack->AddComponent<engine::Image>();
+        tile->sprite = "atlas_global/Frame_Round40";
+        tile->type = engine::Image::Type::Sliced;
+        tile->color = Color(0.20f, 0.40f, 0.62f);
+        MakeImage(pack, "Picture", {0.5f, 1}, {0, -95}, {160, 160}, Color::White(),
+                  "atlas_global/Image_Pack" + std::to_string(k + 1))
+            ->raycastTarget = false;
         MakeTermLabel(pack, "Name", {0.5f, 0}, {0, 40}, {250, 60}, 28, Color::White(),
                       ("Shop/Title_BuildingPack" + std::to_string(k + 1)).c_str());
     }

@@ -926,6 +926,50 @@ def news():
     return cv
 
 
+# The six themed building packs: box colour, ribbon colour and emblem.
+PACKS = [("#e0609a", "#fff2a0", "flower"), ("#4fc0e8", "#f2c230", "stripes"), ("#f08a30", "#3fae5a", "pumpkin"),
+         ("#d9463b", "#f2c230", "lantern"), ("#8ec9e8", "#ffffff", "snow"), ("#2f8f5a", "#d9463b", "holly")]
+
+
+def pack_picture(k):
+    """A themed pack: a gift box in its colours, its emblem on the lid."""
+    box, ribbon, emblem = PACKS[k]
+    cv = canvas()
+    outlined(cv, lambda c, g, col: rounded(c, 18 - g, 52 - g, 110 + g, 120 + g, 8, col), mb.rgb(box), 4)
+    outlined(cv, lambda c, g, col: rounded(c, 12 - g, 36 - g, 116 + g, 58 + g, 6, col), mb.shade(mb.rgb(box), 1.15), 4)
+    cv.rect(56, 36, 72, 120, mb.rgb(ribbon))
+    cv.poly([(64, 36), (40, 14), (34, 30)], mb.rgb(ribbon))
+    cv.poly([(64, 36), (88, 14), (94, 30)], mb.rgb(ribbon))
+    cx, cy = 64, 88
+    if emblem == "flower":
+        for a in range(5):
+            r = math.radians(a * 72 - 90)
+            cv.ellipse(cx + 11 * math.cos(r), cy + 11 * math.sin(r), 8, 8, WHITE)
+        cv.ellipse(cx, cy, 6, 6, GOLD)
+    elif emblem == "stripes":
+        for i, col in enumerate(("#d9463b", "#f2c230", "#3fae5a", "#3f7fd0")):
+            cv.rect(cx - 20, cy - 14 + 7 * i, cx + 20, cy - 8 + 7 * i, mb.rgb(col))
+    elif emblem == "pumpkin":
+        cv.ellipse(cx, cy + 2, 20, 15, EDGE)
+        cv.ellipse(cx, cy + 2, 17, 12, mb.rgb("#f0a040"))
+        cv.rect(cx - 2, cy - 16, cx + 2, cy - 10, GREEN)
+    elif emblem == "lantern":
+        cv.rect(cx - 4, cy - 20, cx + 4, cy - 14, EDGE)
+        cv.ellipse(cx, cy, 14, 17, EDGE)
+        cv.ellipse(cx, cy, 11, 14, mb.rgb("#ffd050"))
+    elif emblem == "snow":
+        for a in range(3):
+            r = math.radians(a * 60)
+            cv.line(cx - 18 * math.cos(r), cy - 18 * math.sin(r), cx + 18 * math.cos(r), cy + 18 * math.sin(r),
+                    mb.rgb("#3f7fd0"), 4)
+    else:  # holly: two leaves and berries
+        cv.ellipse(cx - 9, cy, 11, 6, mb.rgb("#1f6f3a"))
+        cv.ellipse(cx + 9, cy, 11, 6, mb.rgb("#1f6f3a"))
+        cv.ellipse(cx - 3, cy - 6, 4, 4, RED)
+        cv.ellipse(cx + 4, cy - 6, 4, 4, RED)
+    return cv
+
+
 def panel_icons():
     """Name -> drawing of the icons the panels, cards and bubbles show."""
     icons = {
@@ -945,6 +989,7 @@ def panel_icons():
         "Image_Banner": lambda: banner("#4fc0e8"),
         "Icon_NewMark": new_mark,
         "Icon_Mail": mail,
+        **{f"Image_Pack{k + 1}": (lambda k=k: pack_picture(k)) for k in range(len(PACKS))},
         "Icon_News": news,
         "Icon_NewVille2": lambda: new_village("#4fb8c8", ("#3f6fa8", "#2f8a8a", "#5a6a80")),
         "Icon_NewVille3": lambda: new_village("#e0a060", ("#b23a3a", "#c26a2a", "#8f4a2a")),
