@@ -249,7 +249,7 @@ engine::Prefab UI_OverStatus::Template() {
             ville::GlobalSprite("icon_Gold");
         status->UI_ViewBlocked = indicator("UI_ViewBlocked", "Frame_Button(Purple)_xs", "", nullptr);
         Rect(*status->UI_ViewBlocked, "icon_ViewBlocked", {96, 96})->AddComponent<engine::Image>()->sprite =
-            ville::GlobalSprite("Icon_RatioView");
+            ville::GlobalSprite("Icon_ViewBlocked");
         status->UI_Garbage = indicator("UI_Garbage", "Frame_Button(Gray)_xs", "RemoveGarbage",
                                        &UI_OverStatus::RemoveGarbage);
         Rect(*status->UI_Garbage, "icon_Garbage", {96, 96})->AddComponent<engine::Image>()->sprite =

@@ -299,7 +299,10 @@ void UI_OverTimer::BuildLook(engine::GameObject& root, UI_OverTimer& over, const
     mati->AddComponent<engine::Button>()->onClick.Bind(className + "::FinishTimerViaMati", [self] {
         if (auto* o = self.get()) o->FinishTimerViaMati();
     });
-    auto* price = Label(*mati, "txt_priceMati", {140, 60}, kSmallFontSize);
+    // The Mati gem beside the price, so the button says what it costs.
+    Rect(*mati, "Icon_Mati", {-50, 0}, {48, 48})->AddComponent<engine::Image>()->sprite = ville::GlobalSprite("Mati_s");
+    auto* price = Label(*mati, "txt_priceMati", {96, 60}, kSmallFontSize);
+    price->gameObject().transform.anchoredPosition = {26, 0};
 
     const auto confirm = [self] {
         if (auto* o = self.get()) o->ConfirmFinish();

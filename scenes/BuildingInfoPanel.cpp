@@ -25,10 +25,22 @@ const Color kSelf(0.86f, 0.84f, 0.80f);
 // Column and row of each bonus slot in slot order (Top_L .. Bot_R); the middle is the building.
 constexpr std::array<Vec2, 8> kSlotCells{{{-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, 2}, {0, 2}, {1, 2}}};
 
+// The picture of a figure chip by its name: workers, beds, gold, interval, food.
+std::string ChipSprite(const std::string& chip) {
+    static const std::array<std::pair<const char*, const char*>, 5> kSprites{{{"Chip_Worker", "Icon_Worker"},
+                                                                               {"Chip_Bed", "Icon_Bed"},
+                                                                               {"Chip_Gold", "icon_Gold"},
+                                                                               {"Chip_Timer", "Icon_Interval"},
+                                                                               {"Chip_Food", "Icon_Food"}}};
+    for (const auto& [name, sprite] : kSprites)
+        if (chip == name) return std::string("atlas_global/") + sprite;
+    return "atlas_global/Icon_Star";
+}
+
 // One figure of the yield row: its caption over its value.
 engine::Text* YieldChip(GameObject* row, const std::string& name, float x, const char* caption) {
     GameObject* chip = MakeRect(row, name, {0.5f, 0.5f}, {x, 0}, {260, 130});
-    MakeImage(chip, "Icon", {0.5f, 1}, {-80, -34}, {44, 44}, kYieldIcon);
+    MakeImage(chip, "Icon", {0.5f, 1}, {-80, -34}, {48, 48}, Color::White(), ChipSprite(name));
     auto* title = MakeTermLabel(chip, "Txt_Caption", {0.5f, 1}, {36, -34}, {170, 44}, 28, kSoftInk, caption);
     title->alignment = engine::Text::HAlign::Left;
     return MakeTermLabel(chip, "Txt_Value", {0.5f, 0}, {0, 34}, {250, 60}, 44, kInk);
@@ -39,13 +51,14 @@ engine::Text* YieldChip(GameObject* row, const std::string& name, float x, const
 void BuildBonusSlots(GameObject* group, BuildingPanelBody& body) {
     MakeTermLabel(group, "Txt_BonusTitle", {0.5f, 1}, {0, -125}, {820, 44}, 32, kSoftInk, "Pick/Title_Bonus");
     GameObject* grid = MakeRect(group, "Group_Bonus", {0.5f, 1}, {0, -205}, {420, 10});
-    MakeImage(grid, "Slot_Self", {0.5f, 0.5f}, {0, -120}, {120, 116}, kSelf);
+    MakeImage(grid, "Slot_Self", {0.5f, 0.5f}, {0, -120}, {120, 116}, kSelf, "atlas_global/Frame_SubBox(Sky)");
     for (size_t k = 0; k < kSlotCells.size(); ++k) {
         const Vec2 cell{kSlotCells[k].x * 140.0f, -kSlotCells[k].y * 120.0f};
         auto* box = MakeImage(grid, "Slot_" + std::to_string(k + 1), {0.5f, 0.5f}, {cell.x, cell.y + 20}, {120, 76},
                               BuildingPanelLayout::SlotBoxRest());
         body.slotBox[k] = box;
-        auto* icon = MakeImage(&box->gameObject(), "Icon_Type", {0.5f, 0.5f}, {0, 0}, {56, 56}, kTypeIcon);
+        auto* icon = MakeImage(&box->gameObject(), "Icon_Type", {0.5f, 0.5f}, {0, 0}, {56, 56}, Color::White(),
+                               "atlas_global/Icon_BldType_1");
         icon->SetEnabled(false);
         body.slotIcon[k] = icon;
         auto* textBox = MakeImage(grid, "TextBox_" + std::to_string(k + 1), {0.5f, 0.5f}, {cell.x, cell.y - 40},
@@ -115,7 +128,7 @@ BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& 
     GameObject* modal = MakeModalFrame(canvas, name, {0.5f, 0.5f}, {0, 0}, {920, height}, kPanel);
     body.modal = modal;
 
-    body.typeIcon = MakeImage(modal, "Icon_Type", {0, 1}, {64, -64}, {60, 60}, kTypeIcon);
+    body.typeIcon = MakeImage(modal, "Icon_Type", {0, 1}, {64, -64}, {60, 60}, Color::White(), "atlas_global/Icon_BldType_1");
     body.typeName = MakeTermLabel(modal, "Txt_TypeName", {0, 1}, {250, -64}, {300, 60}, 34, kSoftInk);
     body.typeName->alignment = engine::Text::HAlign::Left;
     body.image = MakeImage(modal, "Img_Building", {0.5f, 1}, {0, -200}, {300, 300}, kPicture);
@@ -127,7 +140,7 @@ BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& 
     for (size_t s = 0; s < body.stars.size(); ++s)
         body.stars[s] = MakeImage(stars, "Star_" + std::to_string(s + 1), {0.5f, 0.5f},
                                   {(static_cast<float>(s) - 2.0f) * 56.0f, 0}, {44, 44},
-                                  BuildingPanelLayout::StarUnlit());
+                                  BuildingPanelLayout::StarUnlit(), "atlas_global/Icon_LevelStarPlain");
     body.name = MakeTermLabel(top, "Txt_Name", {0.5f, 1}, {0, -85}, {840, 70}, 52, kInk);
     const BuildingFigures figures = BuildBuildingFigures(top, -155, -200);
     body.score = figures.score;

@@ -53,13 +53,14 @@ void CellTemplate(GameObject& root) {
     item->icon_gradeHoly =
         &MakeImage(&root, "Icon_GradeHoly", {1, 1}, {-32, -32}, {44, 44}, Color::White(), "atlas_global/Icon_GradeHoly")
              ->gameObject();
-    // Plain marks, as the info screen's: a star sprite's own gold would hide the unlit colour.
+    // The plain (white) star, tinted lit or unlit as the info screen's: a gold sprite would hide the
+    // unlit colour.
     GameObject* stars = MakeRect(&root, "Group_Stars", {0.5f, 0}, {0, 40}, {210, 40});
     item->group_stars = stars;
     for (size_t s = 0; s < 5; ++s)
         item->itemStarLv[s] = MakeImage(stars, "Star_" + std::to_string(s + 1), {0.5f, 0.5f},
                                         {(static_cast<float>(s) - 2.0f) * 40.0f, 0}, {32, 32},
-                                        BuildingPanelLayout::StarUnlit());
+                                        BuildingPanelLayout::StarUnlit(), "atlas_global/Icon_LevelStarPlain");
     // The cover hides the stars' group but shows the first star lit under it.
     GameObject* cover = MakeRect(&root, "Screen_Unlock", {0.5f, 0.5f}, {0, 0}, kCell);
     cover->AddComponent<engine::Image>()->color = kCover;
@@ -155,7 +156,7 @@ GameObject* BuildCollectionButton(GameObject* parent, Vec2 anchor, Vec2 position
         if (auto* m = ref.get()) m->ActiveModalCollection();
     });
     auto* mark = MakeRect(&open->gameObject(), "AlarmIcon_MenuCollection", {1, 1}, {-10, -10}, {40, 40});
-    mark->AddComponent<engine::Image>()->color = Color(0.90f, 0.18f, 0.16f);
+    mark->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewMark";
     mark->SetActive(false);
     return mark;
 }

@@ -34,7 +34,8 @@ void BuildDestroyConfirm(GameObject* canvas, System_VilleU1& ville) {
     ville.txt_descDestory = desc;
 
     GameObject* workers = MakeRect(modal, "group_returnWorker", {0.5f, 0}, {0, 230}, {400, 90});
-    MakeRect(workers, "Icon_Worker", {0, 0.5f}, {50, 0}, {72, 72})->AddComponent<engine::Image>()->color = kYieldIcon;
+    MakeRect(workers, "Icon_Worker", {0, 0.5f}, {50, 0}, {72, 72})->AddComponent<engine::Image>()->sprite =
+        "atlas_global/Icon_Worker";
     auto* change = MakeLabel(workers, "txt_returnWorker", {0.5f, 0.5f}, {40, 0}, {240, 80}, 44, kInk);
     change->SetFontTerm("System/SingleFont");
     ville.txt_returnWorker = change;

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "scenes/UiBuild.h"
+#include "village/BuildingPanelLayout.h"
 #include "village/System_VilleU1.h"
 #include "village/VilleCommon.h"
 #include "village_features/Button_InvenCard.h"
@@ -62,15 +63,29 @@ void InventoryCell(GameObject& root, const System_VilleU1* ville) {
     root.transform.sizeDelta = {1000, kCellHeight - 10};
     root.AddComponent<engine::Image>()->color = kCard;
     auto* item = root.AddComponent<Item_Inven>();
-    item->image_Bld = MakeImage(&root, "Img_Building", {0, 0.5f}, {100, 0}, {160, 160}, kPicture);
-    auto* typeBox = MakeImage(&root, "Box_Type", {0, 0.5f}, {230, 40}, {64, 64}, kTypeIcon);
+    // Picture on the left; name and level stars beside it; type, rank and status on the right,
+    // so no mark covers the picture.
+    item->image_Bld = MakeImage(&root, "Img_Building", {0, 0.5f}, {100, 0}, {160, 160}, Color::White());
+    item->image_Bld->preserveAspect = true;
+    auto* name = MakeTermLabel(&root, "Txt_Name", {0, 0.5f}, {445, 34}, {500, 60}, 36, kInk);
+    name->wrap = false;
+    name->alignment = engine::Text::HAlign::Left;
+    name->bestFit = true;
+    name->minFontSize = 22;
+    item->txt_bldName = name;
+    GameObject* stars = MakeRect(&root, "Group_Stars", {0, 0.5f}, {300, -36}, {220, 44});
+    for (size_t s = 0; s < item->img_stars.size(); ++s)
+        item->img_stars[s] = MakeImage(stars, "Star_" + std::to_string(s + 1), {0.5f, 0.5f},
+                                       {(static_cast<float>(s) - 2.0f) * 42.0f, 0}, {38, 38},
+                                       BuildingPanelLayout::StarUnlit(), "atlas_global/Icon_LevelStarPlain");
+    auto* typeBox = MakeImage(&root, "Box_Type", {0, 0.5f}, {935, 40}, {64, 64}, kTypeIcon);
     item->typeBox = &typeBox->gameObject();
     item->typeIcon = MakeImage(&typeBox->gameObject(), "Icon_Type", {0.5f, 0.5f}, {0, 0}, {52, 52}, Color::White());
     if (ville) item->typeIcons = ville->icon_BldType;
-    item->icon_gradeRare = Badge(&root, "Icon_Rare", {330, 40}, {150, 48}, kRare, "Pick/Title_Rare");
-    item->icon_gradeHoly = Badge(&root, "Icon_Holy", {330, 40}, {150, 48}, kHoly, "Pick/Title_Holy");
-    item->icon_buildAble = Badge(&root, "Icon_BuildAble", {230, -40}, {240, 52}, kBuildAble, "Inventory/Title_BuildAble");
-    item->icon_builded = Badge(&root, "Icon_Builded", {230, -40}, {240, 52}, kBuilded, "Inventory/Title_Builded");
+    item->icon_gradeRare = Badge(&root, "Icon_Rare", {810, 40}, {150, 48}, kRare, "Pick/Title_Rare");
+    item->icon_gradeHoly = Badge(&root, "Icon_Holy", {810, 40}, {150, 48}, kHoly, "Pick/Title_Holy");
+    item->icon_buildAble = Badge(&root, "Icon_BuildAble", {845, -40}, {240, 52}, kBuildAble, "Inventory/Title_BuildAble");
+    item->icon_builded = Badge(&root, "Icon_Builded", {845, -40}, {240, 52}, kBuilded, "Inventory/Title_Builded");
 
     auto* button = root.AddComponent<engine::Button>();
     auto* card = root.AddComponent<Button_InvenCard>();

@@ -29,7 +29,7 @@ void BuildLoadingScene(engine::Scene&) {
         guide->AddComponent<engine::Image>()->color =
             i == 0 ? Color(0.96f, 0.90f, 0.74f) : Color(0.86f - shade, 0.93f - shade, 0.84f + shade);
         auto* frame = MakeRect(guide, "Picture", {0.5f, 0.5f}, {0, 0}, {760, 560});
-        frame->AddComponent<engine::Image>()->color = i == 0 ? Color(0.55f, 0.78f, 0.52f) : Color(0.48f, 0.70f, 0.86f);
+        frame->AddComponent<engine::Image>()->sprite = "atlas_global/Image_LoadingGuide" + std::to_string(i % 4);
         loading->obj_tipGuide.push_back(guide);
     }
 
@@ -45,10 +45,12 @@ void BuildLoadingScene(engine::Scene&) {
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     loading->progressBar = fill;
     auto* round = MakeRect(bar, "Round", {0, 0.5f}, {0, 0}, {60, 60});
-    round->AddComponent<engine::Image>()->color = Color(1, 0.93f, 0.62f);
+    auto* roundImage = round->AddComponent<engine::Image>();
+    roundImage->sprite = "atlas_global/Image_BigCircle";
+    roundImage->color = Color(1, 0.93f, 0.62f);
     loading->progressRoundImage = round->GetComponent<engine::Image>();
     auto* donkey = MakeRect(bar, "Donkey", {0, 0.5f}, {0, 80}, {96, 96});
-    donkey->AddComponent<engine::Image>()->color = Color(0.62f, 0.48f, 0.36f);
+    donkey->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_Donkey";
     loading->icon_Donkey = donkey->GetComponent<engine::Image>();
 
     auto* percent = MakeLabel(canvas, "PercentText", {0.5f, 0.14f}, {0, 0}, {400, 80}, 48, Color(1, 0.93f, 0.62f));

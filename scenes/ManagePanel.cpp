@@ -97,8 +97,10 @@ void BuildHomestayButton(GameObject* modal, System_VilleU1& ville, System_Homest
     GameObject& obj = button->gameObject();
     if (auto* frame = obj.GetComponent<engine::Image>()) frame->color = Color(1, 1, 1, 0);
     ville.bldManage_ManagerBtn = &obj;
-    ville.bldManage_ManagerBtnCap = MakeImage(&obj, "Img_Cap", {0.5f, 0.5f}, {0, 10}, {150, 150}, kGrey);
-    ville.bldManage_ManagerIcon = MakeImage(&obj, "Img_Icon", {0.5f, 0.5f}, {0, 10}, {110, 110}, Color::White());
+    ville.bldManage_ManagerBtnCap =
+        MakeImage(&obj, "Img_Cap", {0.5f, 0.5f}, {0, 10}, {150, 150}, kGrey, "atlas_global/Image_BigCircle");
+    ville.bldManage_ManagerIcon = MakeImage(&obj, "Img_Icon", {0.5f, 0.5f}, {0, 10}, {110, 110}, Color::White(),
+                                            "atlas_global/Icon_HomeStayAdd");
     MakeTermLabel(&obj, "Txt_Caption", {0.5f, 0}, {0, 0}, {180, 40}, 26, kInk, "Building/Btn_Homestay");
     obj.SetActive(false);
     if (!homestay) return;

@@ -151,7 +151,7 @@ void BuildMissionListScreen(GameObject* buttonParent, Vec2 buttonPosition, ToDoL
                                 "ToDo/Menu_ToDoList", 32);
     Bind(open, "ToDoListManager::ActivateModalToDoList", todo, &ToDoListManager::ActivateModalToDoList);
     auto* badge = MakeRect(&open->gameObject(), "Icon_New", {1, 1}, {-10, -10}, {40, 40});
-    badge->AddComponent<engine::Image>()->color = Color(0.90f, 0.18f, 0.16f);
+    badge->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewMark";
     badge->SetActive(false);
     todo.icon_new = badge;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/BuildingInfoPanel.h"
+#include "scenes/InterfaceEffects.h"
 #include "scenes/UiBuild.h"
 #include "shop/Button_PickInfo.h"
 #include "village/System_VilleU1.h"
@@ -50,6 +51,8 @@ void BuildSlotCard(GameObject* cards, System_VilleU1& ville, int slot) {
     auto* status = MakeImage(card, "Icon_Status", {1, 1}, {-44, -34}, {76, 44}, kBadge);
     ville.pick_statusIcon[s] = &status->gameObject();
     ville.pick_statusIconImage[s] = status;
+    // The new / sale / limited tags glint in turn, one card after another.
+    AddFlashScroll(status->gameObject(), 0.4f * static_cast<float>(slot));
     status->gameObject().SetActive(false);
 
     auto ribbon = [&](const char* name, Color color, const char* term) {
@@ -130,7 +133,8 @@ void BuildDetailCard(GameObject* canvas, System_VilleU1& ville) {
     card->transform.pivot = {0.5f, 1};
     ville.modal_PickInfo = card;
 
-    ville.pickInfo_TypeIcon = MakeImage(card, "Icon_Type", {0, 1}, {64, -64}, {60, 60}, kTypeIcon);
+    ville.pickInfo_TypeIcon =
+        MakeImage(card, "Icon_Type", {0, 1}, {64, -64}, {60, 60}, Color::White(), "atlas_global/Icon_BldType_1");
     ville.txt_pickInfoTypeName = MakeTermLabel(card, "Txt_TypeName", {0, 1}, {250, -64}, {300, 60}, 34, kSoftInk);
     ville.txt_pickInfoTypeName->alignment = engine::Text::HAlign::Left;
     ville.pickInfo_BldImage = MakeImage(card, "Img_Building", {0.5f, 1}, {0, -220}, {300, 300}, kPicture);
@@ -240,6 +244,7 @@ void BuildPickBoxMenuButton(GameObject* canvas, System_VilleU1& ville) {
     auto* open = MakeTermButton(canvas, "Btn_MenuPickbox", {1, 0}, {-150, 110}, {250, 130}, kAction,
                                 "Pick/Btn_PickBox", 40);
     BindVille(open, "System_VilleU1::ActivePickModal", ville, &System_VilleU1::ActivePickModal);
+    AddShine(open->gameObject());
     auto* badge = MakeImage(&open->gameObject(), "Alarm_Pickbox", {1, 1}, {-12, -12}, {56, 56}, kBadge);
     badge->gameObject().SetActive(false);
     ville.alarmIcon_menuPickbox = &badge->gameObject();

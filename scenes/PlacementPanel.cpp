@@ -22,7 +22,6 @@ namespace {
 const Color kDark(0, 0, 0, 0.7f);
 const Color kBuild(0.25f, 0.60f, 0.35f);
 const Color kCancel(0.55f, 0.55f, 0.60f);
-const Color kCostIcon(0.85f, 0.45f, 0.25f);
 
 // Under the bottom group: the build button, the cost row and the cost caption over it.
 constexpr float kBottomRoom = 345;
@@ -30,7 +29,9 @@ constexpr float kBottomRoom = 345;
 // One figure of the cost row: icon, caption, value.
 engine::Text* CostChip(GameObject* row, const std::string& name, float x, const char* caption) {
     GameObject* chip = MakeRect(row, name, {0.5f, 0.5f}, {x, 0}, {270, 120});
-    MakeRect(chip, "Icon", {0.5f, 1}, {-85, -32}, {44, 44})->AddComponent<engine::Image>()->color = kCostIcon;
+    const std::string sprite = name == "Chip_Lava" ? "Icon_Lava" : name == "Chip_Worker" ? "Icon_Worker" : "Icon_Interval";
+    MakeRect(chip, "Icon", {0.5f, 1}, {-85, -32}, {48, 48})->AddComponent<engine::Image>()->sprite =
+        "atlas_global/" + sprite;
     auto* title = MakeTermLabel(chip, "Txt_Caption", {0.5f, 1}, {30, -32}, {180, 44}, 28, kSoftInk, caption);
     title->alignment = engine::Text::HAlign::Left;
     return MakeTermLabel(chip, "Txt_Value", {0.5f, 0}, {0, 30}, {260, 56}, 40, kInk);

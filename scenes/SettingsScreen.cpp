@@ -354,6 +354,7 @@ ConfigManager* BuildSettingsScreen(SettingsSceneKind kind, GameObject* mainCanva
             slot->gameObject().GetComponent<engine::Image>()->raycastTarget = true;
             auto* icon = MakeRect(&slot->gameObject(), "Icon", {0.5f, 0.5f}, {0, 25}, {100, 100})
                              ->AddComponent<engine::Image>();
+            icon->sprite = "atlas_etc/icon_VorelGame" + std::to_string(k + 1);
             config->icon_VorelGameSlot[static_cast<size_t>(k)] = icon;
             auto* label = slot->gameObject().FindChild("Label")->GetComponent<engine::Text>();
             label->gameObject().transform.anchoredPosition = {0, -55};

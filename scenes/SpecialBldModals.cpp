@@ -45,9 +45,9 @@ struct Layout {
 };
 
 // The frame, title, level, description, three bonus lines, the upgrade button with its cost and
-// max groups, the effect and the close button. `currency` is the currency icon's colour; a Mati
-// modal (no gold) passes `mati`.
-GameObject* BuildModal(GameObject* canvas, SpecialModal& ui, const Layout& l, Color currency, bool mati) {
+// max groups, the effect and the close button. `currency` is the local currency's sprite; a
+// Mati modal (no gold) passes `mati`.
+GameObject* BuildModal(GameObject* canvas, SpecialModal& ui, const Layout& l, const char* currency, bool mati) {
     GameObject* modal = MakeModalFrame(canvas, std::string("modal_") + l.name, {0.5f, 0.5f}, {0, 0}, {kWidth, 1300},
                                        kPanel);
     ui.modal = modal;
@@ -83,8 +83,8 @@ GameObject* BuildModal(GameObject* canvas, SpecialModal& ui, const Layout& l, Co
     ui.btn_upgrade = button->GetComponent<engine::Image>();
     GameObject* cost = MakeRect(&button->gameObject(), "group_BtnCost", {0.5f, 0.5f}, {0, -30}, {540, 70});
     ui.group_btnCost = cost;
-    auto* icon = MakeImage(cost, "Icon_Currency", {0.5f, 0.5f}, {mati ? -90.0f : -250.0f, 0}, {46, 46}, currency,
-                           mati ? ville::GlobalSprite("Mati_s") : "");
+    auto* icon = MakeImage(cost, "Icon_Currency", {0.5f, 0.5f}, {mati ? -90.0f : -250.0f, 0}, {46, 46}, Color::White(),
+                           ville::GlobalSprite(mati ? "Mati_s" : currency));
     (void)icon;
     ui.txt_btnCurrency = Figure(cost, "txt_BtnCurrency", {mati ? 20.0f : -130.0f, 0}, {200, 56}, 36);
     ui.txt_btnCurrency->color = Color::White();
@@ -172,7 +172,9 @@ GameObject* BuildSpecialBldModals(GameObject* canvas, GameObject& special, Syste
     (void)ville;
     GameObject* holder = MakeRect(canvas, "SpecialBldModals", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     GameObject* screenBlack = MakeBackdrop(holder, "screenBlack", kBackdrop);
-    const Color carrot(0.95f, 0.55f, 0.15f), cocktail(0.90f, 0.35f, 0.55f), sunset(0.95f, 0.45f, 0.30f);
+    const char* carrot = "Icon_Local(Carrot)";
+    const char* cocktail = "Icon_Local(Cocktail)";
+    const char* sunset = "Icon_Local(Sunset)";
     if (auto* v1 = special.GetComponent<V1_SpecialBldManager>()) {
         v1->screenBlack = screenBlack;
         GameObject* b = BuildModal(holder, v1->donkey,
@@ -185,7 +187,7 @@ GameObject* BuildSpecialBldModals(GameObject* canvas, GameObject& special, Syste
         b = BuildModal(holder, v1->cable,
                        {"CableCar", "Village/Title_CableCar", "SpecialBld/Desc_CableCar",
                         {"SpecialBld/Buff_Visitors", "SpecialBld/Buff_CabinGold", "SpecialBld/Buff_Cabins"}},
-                       Color::White(), true);
+                       "Mati_s", true);
         BindButton(*b, "V1_SpecialBldManager::UpgradeCable", v1, &V1_SpecialBldManager::UpgradeCable);
         BindClose(v1->cable, "V1_SpecialBldManager::DeactiveCableModal", v1, &V1_SpecialBldManager::DeactiveCableModal);
         // Line 3's right-hand part, the next-cabin note below it, and the cap's mark.
@@ -209,7 +211,7 @@ GameObject* BuildSpecialBldModals(GameObject* canvas, GameObject& special, Syste
         b = BuildModal(holder, v1->cathedral,
                        {"Cathedral", "Village/Title_Cathedral", "SpecialBld/Desc_Cathedral",
                         {"SpecialBld/Buff_Visitors", "SpecialBld/Buff_Score", "SpecialBld/Buff_Gold"}},
-                       Color::White(), true);
+                       "Mati_s", true);
         BindButton(*b, "V1_SpecialBldManager::UpgradeCathedral", v1, &V1_SpecialBldManager::UpgradeCathedral);
         BindClose(v1->cathedral, "V1_SpecialBldManager::DeactiveCathedralModal", v1,
                   &V1_SpecialBldManager::DeactiveCathedralModal);

@@ -65,6 +65,7 @@ GameObject* Card(GameObject* parent, int index, System_VilleU1& ville) {
     GameObject* typeIcon = MakeRect(typeBox, "TypeIcon", {0.5f, 0.5f}, {0, 0}, {56, 56});
     item->typeBox = typeBox;
     item->typeIcon = typeIcon->AddComponent<engine::Image>();
+    item->typeIcon->sprite = "atlas_global/Icon_BldType_1";
     item->typeIcons = ville.icon_BldType;
     for (size_t t = 0; t < item->typeIcons.size(); ++t)
         if (item->typeIcons[t].empty()) item->typeIcons[t] = "atlas_global/Icon_BldType_" + std::to_string(t + 1);
@@ -165,6 +166,7 @@ void BuildNewContent(GameObject* canvas, System_VilleU1& ville) {
     GameObject* spot = MakeRect(modal, "NewSpotContent", {0.5f, 1}, {0, -230}, {800, 220});
     GameObject* icon = MakeRect(spot, "Icon_Content", {0.5f, 0.5f}, {0, 30}, {110, 110});
     ville.icon_content = icon->AddComponent<engine::Image>();
+    ville.icon_content->sprite = "atlas_global/Icon_Star";  // the opened spot's own icon replaces it
     ville.txt_titleNewContent =
         Caption(spot, "Txt_TitleNewContent", "Village/Title_DonkeyRoad", {0.5f, 0}, {0, 30}, {700, 56}, 44, kInk);
     ville.obj_newSpotContent = spot;

@@ -147,7 +147,7 @@ void BuildVillageScene(engine::Scene&, int village) {
         if (auto* m = ref.get()) m->SceneMove(2);
     });
     auto* alarm = MakeRect(&back->gameObject(), "AlarmIcon_MenuWorldmap", {1, 1}, {-12, -12}, {44, 44});
-    alarm->AddComponent<engine::Image>()->color = Color(0.96f, 0.30f, 0.25f);
+    alarm->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewMark";
     ville->alarmIcon_menuWorldmap = alarm;
 
     BuildVillageHud(canvas, *ville);

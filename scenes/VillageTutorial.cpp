@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
 #include "engine/ui/Unmask.h"
+#include "scenes/InterfaceEffects.h"
 #include "scenes/UiBuild.h"
 #include "shop/Menu_Shop.h"
 #include "tutorial/Tutorial_Ville.h"
@@ -100,7 +101,7 @@ void BuildOverlay(GameObject* canvas, Tutorial_Ville& t) {
     marker->AddComponent<UI_TileGuide>();
     marker->AddComponent<engine::DumpPosition>();
     t.obj_tileEmptyUI = marker;
-    t.obj_hand = &Picture(root, "Hand", {0.5f, 0}, {360, 480}, {150, 150}, "Icon_ArrowDown")->gameObject();
+    t.obj_hand = &Picture(root, "Hand", {0.5f, 0}, {360, 480}, {150, 150}, "Icon_Hand")->gameObject();
     t.obj_hand->SetActive(false);
 
     // The banner rests at 0 under its anchor; it slides in from above.
@@ -108,6 +109,7 @@ void BuildOverlay(GameObject* canvas, Tutorial_Ville& t) {
     GameObject* banner = &Picture(bannerAnchor, "Modal_Mission", {0.5f, 0.5f}, {0, 0}, {920, 140}, "Frame_SubBox(Sky)")
                               ->gameObject();
     t.modal_mission = banner;
+    AddFlashBanner(*banner);
     GameObject* styled = MakeRect(banner, "MissionType_Building", {0, 0.5f}, {80, 0}, {110, 110});
     t.image_missionBldType = Picture(styled, "Image_MissionBldType", {0.5f, 0.5f}, {0, 0}, {90, 90}, "Icon_BldType_2");
     t.image_missionType[0] = styled;

@@ -1,6 +1,8 @@
 #include "scenes/WorldMapScene.h"
 
+#include <cmath>
 #include <iterator>
+#include <numbers>
 #include <string>
 
 #include "buildings/BldAddManager.h"
@@ -8,12 +10,15 @@
 #include "core/Button_ForceUpdate.h"
 #include "core/GameManager.h"
 #include "core/PopupManager.h"
+#include "core/FX_Wind.h"
 #include "core/SceneMover.h"
 #include "scenes/SpecialBldModals.h"
 #include "village_features/VilleEntrance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
+#include "engine/fx/PathTween.h"
 #include "engine/fx/PostProcess.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,6 +33,7 @@
 #include "scenes/PopupLayer.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
+#include "scenes/WorldBuild.h"
 #include "scenes/WorldMapIsland.h"
 #include "shop/Menu_Shop.h"
 #include "shop/ShopManager.h"
@@ -43,16 +49,64 @@ using engine::GameObject;
 
 namespace {
 
+// The picture of each menu entry, over its name.
+const char* MenuIcon(const std::string& entry) {
+    static const std::pair<const char*, const char*> kIcons[] = {
+        {"Menu_Mailbox", "Icon_Mail"},          {"Menu_Notice", "Icon_News"},
+        {"Menu_Collection", "Icon_Card_m"},     {"Menu_FriendList", "Icon_Menu_Friend"},
+        {"Menu_Shop", "Icon_Menu_Shop"},        {"Menu_PV", "Icon_Visitor"}};
+    for (const auto& [name, icon] : kIcons)
+        if (entry == name) return icon;
+    return "Icon_Star";
+}
+
 // A menu entry of the header with its hidden new-mark badge; returns the badge.
 GameObject* MakeMenuBadge(GameObject* header, const std::string& name, const char* term, engine::Vec2 position) {
     auto* entry = MakeRect(header, name, {0.5f, 0.5f}, position, {150, 120});
-    entry->AddComponent<engine::Image>()->color = Color(0.20f, 0.40f, 0.62f);
-    auto* label = MakeLabel(entry, "Label", {0.5f, 0.5f}, {0, 0}, {150, 60}, 32, Color::White());
+    auto* frame = entry->AddComponent<engine::Image>();
+    frame->sprite = ButtonFrameFor(Color(0.20f, 0.40f, 0.62f));
+    frame->type = engine::Image::Type::Sliced;
+    MakeImage(entry, "Icon", {0.5f, 0.5f}, {0, 28}, {52, 52}, Color::White(), std::string("atlas_global/") + MenuIcon(name))
+        ->raycastTarget = false;
+    auto* label = MakeLabel(entry, "Label", {0.5f, 0.5f}, {0, -28}, {150, 60}, 32, Color::White());
     label->SetTerm(term);
     auto* badge = MakeRect(entry, "AlarmIcon", {1, 1}, {-10, -10}, {36, 36});
-    badge->AddComponent<engine::Image>()->color = Color(0.90f, 0.18f, 0.16f);
+    badge->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewMark";
     badge->SetActive(false);
     return badge;
+}
+
+// The lighthouse's wind: three gusts that sweep round the tower, each leaving its trail, pausing
+// at the end of its path and setting off again (hidden until the lighthouse opens).
+GameObject* BuildWindGroup() {
+    auto* group = GameObject::Create("FX_WindGroup");
+    group->transform.localPosition = WorldMapIsland::ClusterPoint(1) + engine::Vec3{0, 4.5f, 0};
+    for (int k = 0; k < 3; ++k) {
+        auto* gust = GameObject::Create("FX_Wind_" + std::to_string(k + 1), group);
+        MakeShape(gust, "Streak", "box", {0, 0, 0}, {0.9f, 0.08f, 0.08f}, Color(1, 1, 1, 0.85f));
+        auto* path = gust->AddComponent<engine::PathTween>();
+        const float radius = 2.2f + 0.6f * static_cast<float>(k), rise = 0.8f * static_cast<float>(k);
+        constexpr int kSteps = 10;
+        for (int s = 0; s <= kSteps; ++s) {
+            const float a = std::numbers::pi_v<float> * (0.2f + 1.3f * static_cast<float>(s) / kSteps + 0.6f * k);
+            path->waypoints.push_back({radius * std::cos(a), rise + 0.15f * static_cast<float>(s), radius * std::sin(a)});
+        }
+        path->isLocal = true;
+        path->startAtFirstWaypoint = true;
+        path->duration = 2.5f + 0.5f * static_cast<float>(k);
+        path->ease = engine::Ease::InOutQuad;
+        path->autoPlay = true;
+        auto* trail = gust->AddComponent<engine::TrailRenderer>();
+        trail->time = 0.6f;
+        trail->minVertexDistance = 0.1f;
+        auto* wind = gust->AddComponent<FX_Wind>();
+        wind->thisWind = gust;
+        engine::Ref<FX_Wind> ref(wind);
+        path->onComplete = [ref] {
+            if (auto* w = ref.get()) w->FinishWind();
+        };
+    }
+    return group;
 }
 
 // A centred modal frame with its title and description; the description's height follows its text.
@@ -141,8 +195,8 @@ void BuildIslandLevelModals(GameObject* modals, System_World& world) {
     world.txt_visitorIncreased = MakeTermLabel(levelUp, "Txt_Visitors", {0.5f, 1}, {0, -410}, {600, 70}, 52, ink);
     world.icon_NewVille2 = MakeRect(levelUp, "Icon_NewVille2", {0.5f, 0}, {-150, 250}, {120, 120});
     world.icon_NewVille3 = MakeRect(levelUp, "Icon_NewVille3", {0.5f, 0}, {150, 250}, {120, 120});
-    world.icon_NewVille2->AddComponent<engine::Image>()->color = Color(0.20f, 0.58f, 0.70f);
-    world.icon_NewVille3->AddComponent<engine::Image>()->color = Color(0.74f, 0.46f, 0.26f);
+    world.icon_NewVille2->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewVille2";
+    world.icon_NewVille3->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewVille3";
     world.icon_NewVille2->SetActive(false);
     world.icon_NewVille3->SetActive(false);
     auto* closeLevel = MakeTermButton(levelUp, "Btn_Close", {0.5f, 0}, {0, 100}, {400, 120},
@@ -172,7 +226,7 @@ void BuildIslandLevelModals(GameObject* modals, System_World& world) {
         *fields[k] = block;
     }
     world.icon_content = MakeImage(world.content_standard.get(), "Icon_Content", {0.5f, 0.5f}, {0, 0}, {110, 110},
-                                   Color::White());
+                                   Color::White(), "atlas_global/Icon_Star");
     auto* closeNotice = MakeTermButton(notice, "Btn_Close", {0.5f, 0}, {0, 100}, {400, 120},
                                        Color(0.24f, 0.62f, 0.34f), "Config/Btn_Close", 44);
     closeNotice->onClick.Bind("System_World::DeactiveModalNewContent", [ref] {
@@ -269,6 +323,7 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
         root.SetName("FX_Reward");
     });
     world.obj_FXreward = fx;
+    world.FX_WindGroup = BuildWindGroup();
 
     BuildIslandLevelModals(modals, world);
 
@@ -285,7 +340,13 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
     for (int k = 0; k < 6; ++k) {
         const float x = -290.0f + 290.0f * static_cast<float>(k % 3), y = 120.0f - 300.0f * static_cast<float>(k / 3);
         auto* pack = MakeRect(notice, "Pack_" + std::to_string(k + 1), {0.5f, 0.5f}, {x, y}, {260, 270});
-        pack->AddComponent<engine::Image>()->color = Color(0.20f, 0.40f, 0.62f);
+        auto* tile = pack->AddComponent<engine::Image>();
+        tile->sprite = "atlas_global/Frame_Round40";
+        tile->type = engine::Image::Type::Sliced;
+        tile->color = Color(0.20f, 0.40f, 0.62f);
+        MakeImage(pack, "Picture", {0.5f, 1}, {0, -95}, {160, 160}, Color::White(),
+                  "atlas_global/Image_Pack" + std::to_string(k + 1))
+            ->raycastTarget = false;
         MakeTermLabel(pack, "Name", {0.5f, 0}, {0, 40}, {250, 60}, 28, Color::White(),
                       ("Shop/Title_BuildingPack" + std::to_string(k + 1)).c_str());
     }

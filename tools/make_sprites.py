@@ -61,9 +61,10 @@ def rounded(cv, x0, y0, x1, y1, r, c):
 
 
 def disc(cv, c, r=58):
+    """A round badge: dark rim, a top-lit body and a soft highlight (helpers defined below)."""
     cv.ellipse(64, 64, r + 3, r + 3, EDGE)
-    cv.ellipse(64, 64, r, r, c)
-    cv.ellipse(64, 58, r * 0.8, r * 0.7, mb.shade(c, 1.15))
+    fill_gradient(cv, lambda t: t.ellipse(64, 64, r, r, WHITE), mb.shade(c, 1.25), mb.shade(c, 0.85))
+    gloss(cv, 48, 30, r * 0.4, r * 0.16)
 
 
 # Frames: rim width, light band (top rows), dark band (bottom rows).
@@ -549,9 +550,11 @@ def guide_frame_border(rounding):
 
 
 def big_circle():
-    """The round hole over a tile: a plain disc filling the picture."""
+    """The round hole over a tile, and a round knob when tinted: a disc filling the picture, with
+    a faint inner ring (a hole takes only its shape, from the alpha)."""
     cv = canvas()
-    cv.ellipse(64, 64, 63, 63, WHITE)
+    cv.ellipse(64, 64, 63, 63, mb.rgb("#e8e8e8"))
+    cv.ellipse(64, 64, 56, 56, WHITE)
     return cv
 
 
@@ -575,6 +578,434 @@ def portrait_vera():
     cv.ellipse(80, 76, 5, 3, mb.rgb("#f0a8a0"))
     cv.poly([(56, 82), (72, 82), (68, 88), (60, 88)], mb.rgb("#c0504a"))
     return cv
+
+
+
+# ---------------------------------------------------------------- panel icons
+# The pictures of the cards, panels and bubbles: drawn with a dark outline, a top-lit gradient
+# and a soft white highlight, like the rest of the interface.
+
+GRADIENT_STEPS = 6
+
+
+def mix(a, b, t):
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3)) + (255,)
+
+
+def fill_gradient(cv, shape, top, bottom):
+    """Draws `shape(tmp)` (any Canvas drawing) and colours it from `top` to `bottom` by row, in
+    a few whole bands so the palette stays small."""
+    tmp = canvas()
+    shape(tmp)
+    rows = [i // SIZE for i, c in enumerate(tmp.px) if c is not None]
+    if not rows:
+        return
+    y0, y1 = min(rows), max(rows)
+    span = max(1, y1 - y0)
+    for i, c in enumerate(tmp.px):
+        if c is None:
+            continue
+        y = i // SIZE
+        t = round((y - y0) / span * (GRADIENT_STEPS - 1)) / (GRADIENT_STEPS - 1)
+        cv.put(i % SIZE, y, mix(top, bottom, t))
+
+
+def outlined(cv, shape, colour, grow=4, light=1.3, dark=0.8):
+    """A shape with the game's dark edge: the shape drawn larger in EDGE first, then the
+    gradient body over it."""
+    shape(cv, grow, EDGE)
+    fill_gradient(cv, lambda t: shape(t, 0, WHITE), mb.shade(colour, light), mb.shade(colour, dark))
+
+
+def gloss(cv, cx, cy, rx, ry):
+    """The soft highlight in a shape's upper left."""
+    cv.ellipse(cx, cy, rx, ry, (255, 255, 255, 120))
+
+
+def round_disc(cv, colour, r=56):
+    outlined(cv, lambda c, g, k: c.ellipse(64, 64, r + g, r + g, k), colour)
+    gloss(cv, 50, 40, r * 0.45, r * 0.22)
+
+
+def star_points(cx, cy, r, inner=0.48):
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * inner
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return pts
+
+
+def level_star(colour):
+    """A level star: gold (or the colour a panel tints a plain one with) with a highlight."""
+    cv = canvas()
+    outlined(cv, lambda c, g, k: c.poly(star_points(64, 68, 58 + g), k), colour, 5, 1.5, 0.95)
+    cv.poly(star_points(56, 56, 16, 0.5), (255, 255, 255, 140))
+    return cv
+
+
+def bed():
+    """Beds: a bed with a pillow and a blue blanket."""
+    cv = canvas()
+    round_disc(cv, mb.rgb("#7ec8f0"))
+    wood = mb.rgb("#a8683a")
+    cv.rect(22, 46, 34, 100, EDGE)
+    cv.rect(25, 49, 31, 97, wood)
+    cv.rect(94, 66, 106, 100, EDGE)
+    cv.rect(97, 69, 103, 97, wood)
+    rounded(cv, 30, 60, 98, 90, 8, EDGE)
+    rounded(cv, 33, 63, 95, 87, 6, WHITE)
+    rounded(cv, 34, 52, 60, 68, 7, EDGE)
+    rounded(cv, 37, 55, 57, 65, 5, mb.rgb("#fff6e0"))
+    fill_gradient(cv, lambda t: rounded(t, 56, 62, 96, 86, 6, WHITE), mb.rgb("#5a9ae8"), mb.rgb("#2f62b8"))
+    return cv
+
+
+def clock():
+    """The gold interval: a clock face with its hands at ten past ten."""
+    cv = canvas()
+    outlined(cv, lambda c, g, k: c.ellipse(64, 66, 54 + g, 54 + g, k), mb.rgb("#4fc0e8"))
+    cv.ellipse(64, 66, 42, 42, EDGE)
+    cv.ellipse(64, 66, 38, 38, WHITE)
+    for k in range(12):
+        a = math.radians(k * 30)
+        r0 = 30 if k % 3 else 26
+        cv.line(64 + math.cos(a) * r0, 66 + math.sin(a) * r0, 64 + math.cos(a) * 35, 66 + math.sin(a) * 35, EDGE, 3)
+    cv.line(64, 66, 64, 38, EDGE, 6)
+    cv.line(64, 66, 86, 56, EDGE, 6)
+    cv.ellipse(64, 66, 5, 5, RED)
+    cv.rect(56, 4, 72, 14, EDGE)
+    cv.rect(60, 10, 68, 16, EDGE)
+    gloss(cv, 46, 36, 16, 7)
+    return cv
+
+
+def food():
+    """Food: a steaming bowl."""
+    cv = canvas()
+    round_disc(cv, mb.rgb("#f0a040"))
+    cv.ellipse(64, 70, 42, 30, EDGE, top_only=False)
+    fill_gradient(cv, lambda t: t.poly([(26, 66), (102, 66), (90, 96), (38, 96)], WHITE), mb.rgb("#ffffff"),
+                  mb.rgb("#d8d0c8"))
+    cv.rect(24, 62, 104, 68, EDGE)
+    cv.ellipse(64, 64, 38, 6, mb.rgb("#e8562a"))
+    for x in (48, 64, 80):
+        cv.line(x, 52, x - 4, 40, WHITE, 5)
+        cv.line(x - 4, 40, x + 2, 28, WHITE, 5)
+    cv.rect(46, 96, 82, 104, EDGE)
+    return cv
+
+
+def arrow_right(colour):
+    """The "becomes" arrow between a level and the next."""
+    cv = canvas()
+    shape = [(12, 48), (64, 48), (64, 20), (118, 64), (64, 108), (64, 80), (12, 80)]
+
+    def draw(c, g, k):
+        c.poly([(x + (g if x > 64 else -g if x < 30 else 0), y + (-g if y < 64 else g)) for x, y in shape], k)
+    outlined(cv, draw, colour, 4)
+    cv.poly([(18, 52), (66, 52), (66, 30), (90, 50)], (255, 255, 255, 110))
+    return cv
+
+
+def check_mark():
+    """A chosen material: a green disc with a white tick."""
+    cv = canvas()
+    round_disc(cv, GREEN)
+    cv.line(34, 66, 56, 88, EDGE, 20)
+    cv.line(54, 88, 96, 40, EDGE, 20)
+    cv.line(36, 66, 56, 86, WHITE, 12)
+    cv.line(55, 86, 94, 42, WHITE, 12)
+    return cv
+
+
+def hand():
+    """The guide's pointing hand, finger up at the top of the picture."""
+    cv = canvas()
+    skin = mb.rgb("#ffd9b0")
+    finger = [(52, 8), (68, 8), (70, 60), (50, 60)]
+    palm = [(34, 56), (100, 56), (104, 98), (88, 122), (46, 122), (30, 92)]
+    cv.ellipse(60, 12, 11, 9, EDGE)
+    cv.poly([(x + (-3 if x < 60 else 3), y) for x, y in finger], EDGE)
+    cv.poly([(x + (-4 if x < 66 else 4), y + (4 if y > 90 else -3)) for x, y in palm], EDGE)
+    fill_gradient(cv, lambda t: (t.ellipse(60, 12, 8, 7, WHITE), t.poly(finger, WHITE), t.poly(palm, WHITE)),
+                  mb.shade(skin, 1.1), mb.rgb("#f0b080"))
+    for x in (72, 86):
+        cv.line(x, 58, x, 76, mb.rgb("#c88a5a"), 3)
+    cv.rect(42, 112, 92, 126, EDGE)
+    cv.rect(45, 114, 89, 124, mb.rgb("#4f8ee0"))
+    cv.ellipse(56, 20, 3, 8, (255, 255, 255, 150))
+    return cv
+
+
+def padlock():
+    """A plain lock: a gold padlock with a keyhole."""
+    cv = canvas()
+    cv.ellipse(64, 44, 30, 32, EDGE)
+    cv.ellipse(64, 44, 20, 22, (0, 0, 0, 0))
+    tmp = canvas()
+    tmp.ellipse(64, 44, 26, 28, WHITE)
+    for i, c in enumerate(tmp.px):
+        x, y = i % SIZE, i // SIZE
+        if c is not None and (x - 64) ** 2 / 18 ** 2 + (y - 44) ** 2 / 20 ** 2 > 1:
+            cv.put(x, y, mb.rgb("#a8a8b0"))
+    for i in range(SIZE * SIZE):
+        x, y = i % SIZE, i // SIZE
+        if (x - 64) ** 2 / 16 ** 2 + (y - 44) ** 2 / 18 ** 2 <= 1:
+            cv.px[i] = None
+            cv.kind[i] = 0
+    outlined(cv, lambda c, g, k: rounded(c, 22 - g, 54 - g, 106 + g, 120 + g, 14, k), GOLD)
+    cv.ellipse(64, 80, 9, 9, EDGE)
+    cv.poly([(58, 82), (70, 82), (72, 102), (56, 102)], EDGE)
+    gloss(cv, 44, 66, 14, 6)
+    return cv
+
+
+def view_blocked():
+    """A building whose view is blocked: an open eye struck through."""
+    cv = eye()
+    cv.line(24, 104, 104, 24, EDGE, 16)
+    cv.line(26, 102, 102, 26, RED, 9)
+    return cv
+
+
+def coin_stack():
+    """Gold: a gold coin with a rim, a bar and a highlight."""
+    cv = canvas()
+    outlined(cv, lambda c, g, k: c.ellipse(64, 64, 56 + g, 56 + g, k), GOLD)
+    cv.ellipse(64, 64, 42, 42, mb.rgb("#d8a018"))
+    fill_gradient(cv, lambda t: t.ellipse(64, 64, 38, 38, WHITE), mb.rgb("#ffe890"), mb.rgb("#f0b828"))
+    cv.rect(56, 40, 72, 88, mb.rgb("#c89018"))
+    cv.rect(58, 42, 66, 86, mb.rgb("#ffe27a"))
+    gloss(cv, 44, 30, 16, 8)
+    return cv
+
+
+def mati_gem():
+    """Mati: a cut violet gem with facets and a glint."""
+    cv = canvas()
+    outer = [(34, 14), (94, 14), (120, 46), (64, 122), (8, 46)]
+
+    def draw(c, g, k):
+        c.poly([(x + (g if x > 64 else -g), y + (-g if y < 64 else g)) for x, y in outer], k)
+    outlined(cv, draw, PURPLE, 5)
+    cv.poly([(8, 46), (120, 46), (64, 122)], mb.rgb("#7a3ab8"))
+    cv.poly([(40, 46), (88, 46), (64, 122)], mb.rgb("#9a5ad8"))
+    cv.poly([(34, 14), (50, 46), (8, 46)], mb.rgb("#d2a8f8"))
+    cv.poly([(34, 14), (94, 14), (78, 46), (50, 46)], mb.rgb("#e8d0ff"))
+    cv.poly([(94, 14), (120, 46), (78, 46)], mb.rgb("#b888ec"))
+    mb.star(cv, 44, 28, 8, WHITE, mb.rgb("#e8d0ff"))
+    return cv
+
+
+def lava_drop():
+    """Lava: a glowing drop, bright at its heart."""
+    cv = canvas()
+    outlined(cv, lambda c, g, k: (c.ellipse(64, 80, 42 + g, 40 + g, k),
+                                  c.poly([(64, 4 - g), (104 + g, 72), (24 - g, 72)], k)), LAVA)
+    cv.ellipse(64, 86, 22, 20, mb.rgb("#ffb040"))
+    cv.ellipse(64, 90, 10, 9, mb.rgb("#ffe27a"))
+    cv.ellipse(48, 66, 8, 14, (255, 255, 255, 150))
+    return cv
+
+
+def worker_icon():
+    """Workers: a head in a hard hat, on a blue disc."""
+    cv = canvas()
+    round_disc(cv, mb.rgb("#6c9fd0"))
+    cv.ellipse(64, 74, 28, 28, EDGE)
+    cv.ellipse(64, 74, 25, 25, mb.rgb("#f6d2ac"))
+    cv.ellipse(55, 76, 3, 4, EDGE)
+    cv.ellipse(73, 76, 3, 4, EDGE)
+    cv.poly([(30, 62), (98, 62), (92, 38), (64, 24), (36, 38)], EDGE)
+    fill_gradient(cv, lambda t: t.poly([(34, 59), (94, 59), (89, 40), (64, 28), (39, 40)], WHITE),
+                  mb.rgb("#ffe060"), mb.rgb("#e0a020"))
+    cv.rect(26, 58, 102, 66, EDGE)
+    cv.rect(29, 60, 99, 64, mb.rgb("#f2c230"))
+    return cv
+
+
+def loading_picture(k):
+    """A loading screen's picture: the island at sea under a sky, a different time of day each."""
+    skies = [("#8fd8f8", "#d8f4ff"), ("#f8b878", "#ffe8c0"), ("#7ab8f0", "#c8e8ff"), ("#b898e8", "#f0d8f8")]
+    top, low = skies[k % len(skies)]
+    cv = canvas()
+    fill_gradient(cv, lambda t: t.rect(0, 0, SIZE, 84, WHITE), mb.rgb(top), mb.rgb(low))
+    fill_gradient(cv, lambda t: t.rect(0, 84, SIZE, SIZE, WHITE), mb.rgb("#4fb8d8"), mb.rgb("#2f7fb0"))
+    cv.ellipse(96 - k * 12, 30, 12, 12, mb.rgb("#fff2a0"))
+    cv.ellipse(64, 92, 52, 14, mb.rgb("#f2e0a8"))
+    cv.ellipse(64, 86, 44, 14, mb.rgb("#6fbf4a"))
+    cv.poly([(54, 84), (72, 84), (72, 70), (63, 60), (54, 70)], WHITE)
+    cv.poly([(52, 71), (63, 58), (74, 71)], mb.rgb("#c8553d"))
+    cv.rect(78, 74, 90, 86, mb.rgb("#fbeeb0"))
+    cv.poly([(76, 75), (84, 66), (92, 75)], mb.rgb("#3f6fa8"))
+    cv.line(36, 86, 40, 62, mb.rgb("#8a5a36"), 3)
+    for a in (-150, -110, -70, -30):
+        r = math.radians(a)
+        cv.line(40, 62, 40 + 14 * math.cos(r), 62 + 10 * math.sin(r) + 6, GREEN, 4)
+    for x in range(8, 120, 24):
+        cv.line(x, 108 + (x // 24) % 2 * 8, x + 12, 108 + (x // 24) % 2 * 8, (255, 255, 255, 160), 2)
+    return cv
+
+
+def shining():
+    """The moving highlight of a shining button: a slanted white band, soft at its sides."""
+    cv = canvas()
+    cv.poly([(40, 0), (72, 0), (56, 128), (24, 128)], (255, 255, 255, 90))
+    cv.poly([(50, 0), (64, 0), (48, 128), (34, 128)], (255, 255, 255, 170))
+    return cv
+
+
+def wind_puff():
+    """A streak of the lighthouse's wind."""
+    cv = canvas()
+    cv.line(6, 70, 90, 70, (255, 255, 255, 150), 10)
+    cv.line(30, 44, 110, 44, (255, 255, 255, 200), 8)
+    cv.ellipse(104, 56, 14, 12, (255, 255, 255, 200))
+    cv.line(20, 92, 70, 92, (220, 240, 255, 170), 6)
+    return cv
+
+
+def banner(colour):
+    """A mission or news banner: a ribbon with folded ends."""
+    c = mb.rgb(colour)
+    cv = canvas()
+    cv.poly([(0, 40), (20, 40), (20, 96), (0, 96), (10, 68)], mb.shade(c, 0.6))
+    cv.poly([(128, 40), (108, 40), (108, 96), (128, 96), (118, 68)], mb.shade(c, 0.6))
+    outlined(cv, lambda k, g, col: k.rect(14 - g, 30 - g, 114 + g, 90 + g, col), c, 3)
+    cv.rect(18, 36, 110, 44, (255, 255, 255, 110))
+    return cv
+
+
+def new_mark():
+    """A menu button's "something new" mark: a red dot with a white exclamation mark."""
+    cv = canvas()
+    round_disc(cv, RED, 54)
+    cv.rect(56, 24, 72, 78, WHITE)
+    cv.ellipse(64, 96, 9, 9, WHITE)
+    return cv
+
+
+def new_village(colour, roofs):
+    """A village's badge on the island level-up notice: its houses on a disc of its colour."""
+    cv = canvas()
+    round_disc(cv, mb.rgb(colour))
+    cv.ellipse(64, 96, 44, 14, mb.rgb("#f2e0a8"))
+    for k, roof in enumerate(roofs):
+        x = 30 + k * 28
+        top = 56 - (k % 2) * 10
+        cv.rect(x - 2, top - 2, x + 24, 96, EDGE)
+        cv.rect(x, top, x + 22, 94, WHITE)
+        cv.poly([(x - 6, top + 2), (x + 11, top - 18), (x + 28, top + 2)], EDGE)
+        cv.poly([(x - 2, top), (x + 11, top - 14), (x + 24, top)], mb.rgb(roof))
+        cv.rect(x + 8, top + 20, x + 14, top + 30, mb.GLASS)
+    return cv
+
+
+def mail():
+    """The mailbox: a sealed envelope on a disc."""
+    cv = canvas()
+    round_disc(cv, mb.rgb("#e0a030"))
+    rounded(cv, 22, 38, 106, 96, 8, EDGE)
+    rounded(cv, 26, 42, 102, 92, 6, WHITE)
+    cv.poly([(26, 44), (64, 74), (102, 44), (102, 52), (64, 82), (26, 52)], EDGE)
+    cv.ellipse(64, 74, 9, 9, RED)
+    return cv
+
+
+def news():
+    """The notices: a megaphone on a disc."""
+    cv = canvas()
+    round_disc(cv, mb.rgb("#4fc0e8"))
+    cv.poly([(30, 50), (48, 50), (92, 26), (92, 102), (48, 78), (30, 78)], EDGE)
+    fill_gradient(cv, lambda t: t.poly([(34, 54), (50, 54), (88, 33), (88, 95), (50, 74), (34, 74)], WHITE),
+                  mb.rgb("#ffffff"), mb.rgb("#d8d8e0"))
+    cv.rect(44, 78, 56, 100, EDGE)
+    cv.line(100, 50, 112, 44, WHITE, 4)
+    cv.line(100, 78, 112, 84, WHITE, 4)
+    return cv
+
+
+# The six themed building packs: box colour, ribbon colour and emblem.
+PACKS = [("#e0609a", "#fff2a0", "flower"), ("#4fc0e8", "#f2c230", "stripes"), ("#f08a30", "#3fae5a", "pumpkin"),
+         ("#d9463b", "#f2c230", "lantern"), ("#8ec9e8", "#ffffff", "snow"), ("#2f8f5a", "#d9463b", "holly")]
+
+
+def pack_picture(k):
+    """A themed pack: a gift box in its colours, its emblem on the lid."""
+    box, ribbon, emblem = PACKS[k]
+    cv = canvas()
+    outlined(cv, lambda c, g, col: rounded(c, 18 - g, 52 - g, 110 + g, 120 + g, 8, col), mb.rgb(box), 4)
+    outlined(cv, lambda c, g, col: rounded(c, 12 - g, 36 - g, 116 + g, 58 + g, 6, col), mb.shade(mb.rgb(box), 1.15), 4)
+    cv.rect(56, 36, 72, 120, mb.rgb(ribbon))
+    cv.poly([(64, 36), (40, 14), (34, 30)], mb.rgb(ribbon))
+    cv.poly([(64, 36), (88, 14), (94, 30)], mb.rgb(ribbon))
+    cx, cy = 64, 88
+    if emblem == "flower":
+        for a in range(5):
+            r = math.radians(a * 72 - 90)
+            cv.ellipse(cx + 11 * math.cos(r), cy + 11 * math.sin(r), 8, 8, WHITE)
+        cv.ellipse(cx, cy, 6, 6, GOLD)
+    elif emblem == "stripes":
+        for i, col in enumerate(("#d9463b", "#f2c230", "#3fae5a", "#3f7fd0")):
+            cv.rect(cx - 20, cy - 14 + 7 * i, cx + 20, cy - 8 + 7 * i, mb.rgb(col))
+    elif emblem == "pumpkin":
+        cv.ellipse(cx, cy + 2, 20, 15, EDGE)
+        cv.ellipse(cx, cy + 2, 17, 12, mb.rgb("#f0a040"))
+        cv.rect(cx - 2, cy - 16, cx + 2, cy - 10, GREEN)
+    elif emblem == "lantern":
+        cv.rect(cx - 4, cy - 20, cx + 4, cy - 14, EDGE)
+        cv.ellipse(cx, cy, 14, 17, EDGE)
+        cv.ellipse(cx, cy, 11, 14, mb.rgb("#ffd050"))
+    elif emblem == "snow":
+        for a in range(3):
+            r = math.radians(a * 60)
+            cv.line(cx - 18 * math.cos(r), cy - 18 * math.sin(r), cx + 18 * math.cos(r), cy + 18 * math.sin(r),
+                    mb.rgb("#3f7fd0"), 4)
+    else:  # holly: two leaves and berries
+        cv.ellipse(cx - 9, cy, 11, 6, mb.rgb("#1f6f3a"))
+        cv.ellipse(cx + 9, cy, 11, 6, mb.rgb("#1f6f3a"))
+        cv.ellipse(cx - 3, cy - 6, 4, 4, RED)
+        cv.ellipse(cx + 4, cy - 6, 4, 4, RED)
+    return cv
+
+
+def panel_icons():
+    """Name -> drawing of the icons the panels, cards and bubbles show."""
+    icons = {
+        "Icon_LevelStar": lambda: level_star(GOLD),
+        "Icon_LevelStarPlain": lambda: level_star(mb.rgb("#f4f4f4")),
+        "Icon_Bed": bed,
+        "Icon_Interval": clock,
+        "Icon_Food": food,
+        "Icon_ArrowRight": lambda: arrow_right(mb.rgb("#4cb860")),
+        "Icon_Check": check_mark,
+        "Icon_Hand": hand,
+        "Icon_Lock": padlock,
+        "Icon_ViewBlocked": view_blocked,
+        "Icon_Worker": worker_icon,
+        "Image_Shining": shining,
+        "FX_WindStreak": wind_puff,
+        "Image_Banner": lambda: banner("#4fc0e8"),
+        "Icon_NewMark": new_mark,
+        "Icon_Mail": mail,
+        **{f"Image_Pack{k + 1}": (lambda k=k: pack_picture(k)) for k in range(len(PACKS))},
+        "Icon_News": news,
+        "Icon_NewVille2": lambda: new_village("#4fb8c8", ("#3f6fa8", "#2f8a8a", "#5a6a80")),
+        "Icon_NewVille3": lambda: new_village("#e0a060", ("#b23a3a", "#c26a2a", "#8f4a2a")),
+    }
+    for k in range(4):
+        icons[f"Image_LoadingGuide{k}"] = lambda k=k: loading_picture(k)
+    # The currencies in the game's look; every name they go by.
+    for name in ("icon_Gold", "Gold_s", "Image_GoldPack1", "Icon_Gold"):
+        icons[name] = coin_stack
+    for name in ("icon_Mati", "Mati_s", "Icon_Mati"):
+        icons[name] = mati_gem
+    for name in ("icon_Lava", "Icon_Lava", "Lava_m"):
+        icons[name] = lava_drop
+    for name in ("icon_Star", "Icon_Star"):
+        icons[name] = lambda: level_star(GOLD)
+    return icons
 
 
 def borders():
@@ -655,6 +1086,7 @@ def sprites():
         glob[name] = lambda r=r, c=colour: guide_frame(r, c)
     glob["Image_BigCircle"] = big_circle
     glob["Portrait_Vera"] = portrait_vera
+    glob.update(panel_icons())
 
     etc = {}
     for lv in range(2, 6):

@@ -3,6 +3,7 @@
 #include "buildings/List_BuildingPrefabs.h"
 #include "core/GameManager.h"
 #include "tutorial/Tutorial_Ville.h"
+#include "village/BuildingPanelLayout.h"
 #include "village/System_VilleU1.h"
 
 namespace {
@@ -52,6 +53,17 @@ void Item_Inven::SetInvenData() {
 
     Show(icon_buildAble, _item_BldStatus == 0);
     Show(icon_builded, _item_BldStatus != 0);
+
+    // A copy that can't be found shows no name and no lit star rather than another row's.
+    auto* ville = System_VilleU1::instance.get();
+    if (auto* name = txt_bldName.get())
+        name->SetText(ville && _item_BldNum >= 1 && at < ville->bld_Name.size() ? ville->bld_Name[at] : std::string());
+    int level = 0;
+    if (ville)
+        if (auto copy = ville->FindCopy(_item_BldNum, _item_BldSubNum)) level = copy->level;
+    for (size_t s = 0; s < img_stars.size(); ++s)
+        if (auto* star = img_stars[s].get())
+            star->color = static_cast<int>(s) < level ? BuildingPanelLayout::StarLit() : BuildingPanelLayout::StarUnlit();
 }
 
 void Item_Inven::OpenBldInfoModal() {

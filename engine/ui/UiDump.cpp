@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTree.h"
@@ -64,6 +65,14 @@ Json UiDump::ActiveObjects() {
                 j["text"] = t->text();
                 // A translated label also says which term it shows; a computed one is its own term.
                 if (!t->term().empty() && t->term() != t->text()) j["term"] = t->term();
+                break;
+            }
+        // Its first enabled image: the sprite it draws (empty for a plain box) and its size in
+        // canvas units, so a script sees which icons would be drawn without a picture.
+        for (auto* img : obj.GetComponents<Image>())
+            if (img->enabled()) {
+                const Rect r = CanvasRect(obj);
+                j["image"] = {{"sprite", img->sprite}, {"size", {Whole(r.width), Whole(r.height)}}};
                 break;
             }
         if (Button* b = BoundButton(obj)) {

@@ -22,6 +22,8 @@ public:
     // canvas, depth first in draw order:
     //   {"path": "Canvas/Panel/Button", "text": "..." (with an enabled Text),
     //    "term": "Group/Name" (when that text shows a term other than itself),
+    //    "image": {"sprite": "atlas/name" or "", "size": [w, h]} (its first enabled Image, the size in
+    //        canvas units),
     //    "button": {"handler": "Class::Method", "arg": 2 | "txt"} (first binding of a bound Button),
     //    "bindings": [...] (only when the button has more than one),
     //    "interactable": false (only for a bound button that would not take a tap),

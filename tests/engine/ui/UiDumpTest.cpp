@@ -43,7 +43,7 @@ TEST_F(UiDumpTest, ActiveObjectsInDrawOrderWithTextsAndBindings) {
     auto j = UiDump::ActiveObjects();
     auto expected = nlohmann::ordered_json::parse(R"([
         {"path": "Canvas"},
-        {"path": "Canvas/Panel"},
+        {"path": "Canvas/Panel", "image": {"sprite": "", "size": [600, 600]}},
         {"path": "Canvas/Panel/Title", "text": "Shop"},
         {"path": "Canvas/Panel/Buy", "button": {"handler": "UI_Shop::BuyPack", "arg": 2}},
         {"path": "Canvas/Panel/Buy/Label", "text": "Buy"},
@@ -53,6 +53,26 @@ TEST_F(UiDumpTest, ActiveObjectsInDrawOrderWithTextsAndBindings) {
         {"path": "Canvas/Panel/Plain"}
     ])");
     EXPECT_EQ(j, expected) << j.dump(2);
+}
+
+// An image says which sprite it draws and its size in canvas units, scales included; a
+// switched-off image is not drawn and not listed.
+TEST_F(UiDumpTest, ImagesListTheirSpriteAndSizeInCanvasUnits) {
+    GameObject* icon = Box("Icon", panel, {100, 100}, {80, 60});
+    icon->AddComponent<Image>()->sprite = "atlas_global/Icon_Star";
+    icon->transform.localScale = {1.5f, 2, 1};
+    GameObject* off = Box("Off", panel, {0, 0}, {50, 50});
+    off->AddComponent<Image>()->SetEnabled(false);
+    const auto j = UiDump::ActiveObjects();
+    auto find = [&](const std::string& path) {
+        for (const auto& o : j)
+            if (o["path"] == path) return o;
+        return nlohmann::ordered_json();
+    };
+    EXPECT_EQ(find("Canvas/Panel/Icon")["image"],
+              nlohmann::ordered_json::parse(R"({"sprite": "atlas_global/Icon_Star", "size": [120, 120]})"));
+    EXPECT_FALSE(find("Canvas/Panel/Off").contains("image"));
+    EXPECT_FALSE(find("Canvas/Panel/Title").contains("image"));
 }
 
 TEST_F(UiDumpTest, NothingUnderASwitchedOffCanvasIsListed) {

@@ -174,3 +174,17 @@ TEST_F(UI_OverInfoTest, FollowsItsTileOnScreen) {
 }
 
 }  // namespace
+
+// The finish button shows what it costs: the Mati gem beside the price, side by side.
+TEST_F(UI_OverInfoTest, TheFinishPriceShowsTheMatiGemBesideItsNumber) {
+    auto* button = info_->Btn_FinishViaMati.get();
+    ASSERT_TRUE(button);
+    auto* gem = button->FindChild("Icon_Mati");
+    ASSERT_TRUE(gem);
+    EXPECT_EQ(gem->GetComponent<engine::Image>()->sprite, "atlas_global/Mati_s");
+    const engine::Rect g = engine::CanvasRect(*gem), price = engine::CanvasRect(info_->txt_priceMati->gameObject()),
+                       frame = engine::CanvasRect(*button);
+    EXPECT_LE(g.x + g.width, price.x + 1);
+    EXPECT_GE(g.x, frame.x);
+    EXPECT_LE(price.x + price.width, frame.x + frame.width);
+}

@@ -7,6 +7,8 @@
 
 #include "../core/SoundFixture.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/RectLayout.h"
+#include "village/BuildingPanelLayout.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/UiBuild.h"
 #include "village/CopyRecord.h"
@@ -282,4 +284,47 @@ TEST_F(InventoryPanelTest, APlacedOrMissingCopyIsNotSold) {
     v->tempBldNum = NumberOf(5);  // no list at all
     v->DeleteInvenItem();
     EXPECT_DOUBLE_EQ(gm->totalGold, 100);
+}
+
+// A row names its building and shows its copy's level as lit stars beside the picture; no mark,
+// name or star covers the picture, and a recycled row shows its new copy's name and level.
+TEST_F(InventoryPanelTest, ARowShowsItsNameAndLevelBesideAnUncoveredPicture) {
+    const int hotel = NumberOf(2, 0), shop = NumberOf(4, 1);
+    ASSERT_TRUE(hotel && shop);
+    Add(hotel, 1, 1, 0);
+    Add(shop, 1, 2, 3);
+    v->EditInvenData(hotel, 1, CopyRecord::Level, "3");
+    v->RefreshInventoryList(0);
+    struct Case {
+        int row, bldNum, level;
+    };
+    for (const Case& c : {Case{0, hotel, 3}, Case{1, shop, 1}}) {
+        SCOPED_TRACE(c.row);
+        Item_Inven* cell = Cell(c.row);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(cell->_item_BldNum, c.bldNum);
+        EXPECT_EQ(cell->txt_bldName->text(), v->bld_Name[static_cast<size_t>(c.bldNum - 1)]);
+        for (size_t s = 0; s < cell->img_stars.size(); ++s) {
+            const engine::Color k = cell->img_stars[s]->color;
+            const engine::Color lit = BuildingPanelLayout::StarLit();
+            EXPECT_EQ(k.r == lit.r && k.g == lit.g && k.b == lit.b, static_cast<int>(s) < c.level) << s;
+        }
+        const engine::Rect picture = engine::CanvasRect(cell->image_Bld->gameObject());
+        for (auto* other : cell->gameObject().GetComponentsInChildren<engine::Image>(true)) {
+            if (other == cell->image_Bld.get() || &other->gameObject() == &cell->gameObject()) continue;
+            const engine::Rect r = engine::CanvasRect(other->gameObject());
+            const bool overlaps = r.x < picture.x + picture.width && picture.x < r.x + r.width &&
+                                  r.y < picture.y + picture.height && picture.y < r.y + r.height;
+            EXPECT_FALSE(overlaps) << other->gameObject().Path();
+        }
+        const engine::Rect name = engine::CanvasRect(cell->txt_bldName->gameObject());
+        EXPECT_GE(name.x, picture.x + picture.width);
+    }
+    // The same cell recycled for a row of another copy forgets the old name and stars.
+    v->DATAS_Inventory.clear();
+    Add(shop, 1, 2, 3);
+    v->RefreshInventoryList(0);
+    ASSERT_NE(Cell(0), nullptr);
+    EXPECT_EQ(Cell(0)->txt_bldName->text(), v->bld_Name[static_cast<size_t>(shop - 1)]);
+    EXPECT_EQ(Cell(0)->img_stars[1]->color.r, BuildingPanelLayout::StarUnlit().r);
 }

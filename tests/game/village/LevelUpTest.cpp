@@ -10,6 +10,7 @@
 
 #include "VillageClockFixture.h"
 #include "buildings/Building_Control.h"
+#include "buildings/List_BuildingPrefabs.h"
 #include "buildings/UI_OverDestroy.h"
 #include "buildings/UI_OverLevelUp.h"
 #include "core/PopupManager.h"
@@ -23,6 +24,7 @@
 #include "missions/ToDoListManager.h"
 #include "scenes/LevelUpPanel.h"
 #include "scenes/PopupLayer.h"
+#include "village/BuildingPanelLayout.h"
 #include "village/List_TilesVilleU1.h"
 
 namespace {
@@ -584,3 +586,47 @@ TEST_P(LevelUpKillTest, AKillBetweenTheSavesNeverLosesWhatWasPaid) {
 INSTANTIATE_TEST_SUITE_P(EveryWrite, LevelUpKillTest, ::testing::Range(0, 7));
 
 }  // namespace
+
+// The panel draws levels as star pictures: "level stars > next level's stars" in the header, and
+// each spare copy's cell its own render with as many lit stars (of five) as its level.
+TEST_F(LevelUpTest, LevelsShowAsStarPicturesAndEachCellItsBuildingAndLevel) {
+    engine::GameObject::Create("List_BuildingPrefabs")->AddComponent<List_BuildingPrefabs>();
+    ASSERT_TRUE(List_BuildingPrefabs::instance);
+    const int hotel = Copy(kHotel, 2);
+    Place(5, kHotel, hotel);
+    Copy(kHotel, 1);
+    Copy(kHotel, 3);
+    Manage(5, kHotel, hotel);
+    Open();
+
+    const auto count = [](engine::GameObject* group, const std::string& prefix) {
+        int n = 0;
+        for (const auto& child : group->children())
+            if (child->name().rfind(prefix, 0) == 0 && child->GetComponent<engine::Image>()->sprite == "atlas_global/Icon_LevelStar")
+                ++n;
+        return n;
+    };
+    auto* header = v->levelUpStarGroup[1].get();
+    ASSERT_TRUE(header && header->activeSelf());
+    EXPECT_EQ(count(header, "Star_L"), 2);
+    EXPECT_EQ(count(header, "Star_R"), 3);
+    EXPECT_EQ(header->FindChild("Arrow")->GetComponent<engine::Image>()->sprite, "atlas_global/Icon_ArrowRight");
+
+    ASSERT_EQ(v->MaterialItems.size(), 2u);
+    for (const auto& cell : v->MaterialItems) {
+        SCOPED_TRACE(cell._item_BldRank);
+        auto* obj = cell.cell.get();
+        ASSERT_TRUE(obj);
+        EXPECT_EQ(obj->FindChild("Img_Building")->GetComponent<engine::Image>()->sprite,
+                  List_BuildingPrefabs::instance->building_Images[kHotel - 1]);
+        int lit = 0;
+        for (int s = 1; s <= 5; ++s) {
+            const auto* star = obj->FindChild("Stars")->FindChild("Star_" + std::to_string(s))->GetComponent<engine::Image>();
+            EXPECT_EQ(star->sprite, "atlas_global/Icon_LevelStarPlain");
+            const bool on = star->color.r == BuildingPanelLayout::StarLit().r && star->color.g == BuildingPanelLayout::StarLit().g;
+            lit += on ? 1 : 0;
+            EXPECT_EQ(on, s <= cell._item_BldRank) << s;
+        }
+        EXPECT_EQ(lit, cell._item_BldRank);
+    }
+}
