@@ -29,6 +29,7 @@
 #include "scenes/SpecialBldModals.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VillageHud.h"
+#include "scenes/VilleInfoPanel.h"
 #include "scenes/VillageMarkers.h"
 #include "scenes/VillageMaps.h"
 #include "scenes/VillageBalloons.h"
@@ -153,6 +154,7 @@ void BuildVillageScene(engine::Scene&, int village) {
     BuildVillageHud(canvas, *ville);
     // The settings button belongs with the village's buttons, under every panel.
     BuildSettingsScreen(SettingsSceneKind::Village, canvas);
+    BuildVilleInfoPanel(canvas, *ville);
     BuildBuildingInfoPanel(canvas, *ville);
     BuildInventoryPanel(canvas, *ville);
     BuildPlacementPanel(canvas, *ville);
