@@ -58,7 +58,7 @@ void Ratio(GameObject* parent, const std::string& name, float x, const char* ico
     MakeImage(box, "Track", {0.5f, 1}, {0, -70}, {130, 130}, kTrack, "atlas_global/Image_BigCircle");
     auto* ring = MakeImage(box, "Img_Circle", {0.5f, 1}, {0, -70}, {130, 130}, Color::White(),
                            "atlas_global/Image_BigCircle");
-    ring->type = engine::Image::Type::Filled;
+    ring->type = engine::Image::Type::Simple;
     ring->fillMethod = engine::Image::FillMethod::Radial360;
     circle = ring;
     MakeImage(box, "Icon", {0.5f, 1}, {0, -70}, {70, 70}, Color::White(), std::string("atlas_global/") + icon);
@@ -80,9 +80,9 @@ void BuildVilleInfoPanel(GameObject* canvas, System_VilleU1& ville) {
         engine::Text::HAlign::Center;
 
     // The level badge and the name with its rename button.
-    auto* badge = MakeImage(modal, "Object_LV", {0, 1}, {110, -185}, {130, 130}, kBadge, "atlas_global/Icon_Star");
+    auto* badge = MakeImage(modal, "Object_LV", {0, 1}, {110, -185}, {140, 140}, Color::White(), "atlas_global/Icon_Star");
     info->object_LV = &badge->gameObject();
-    info->txt_VilleLv = Figure(&badge->gameObject(), "Txt_VilleLv", {0.5f, 0.5f}, {0, -4}, {110, 60}, 44, Color::White());
+    info->txt_VilleLv = Figure(&badge->gameObject(), "Txt_VilleLv", {0.5f, 0.5f}, {0, -6}, {110, 60}, 40, kBadge);
     info->txt_VilleName = Figure(modal, "Txt_VilleName", {0.5f, 1}, {-10, -160}, {560, 70}, 50);
     info->txt_VilleName->SetFontTerm(kGlobalFont);
     auto* rename = MakeTermButton(modal, "Btn_Rename", {1, 1}, {-125, -160}, {190, 80}, kAction, "Village/Btn_Rename", 32);
@@ -104,10 +104,9 @@ void BuildVilleInfoPanel(GameObject* canvas, System_VilleU1& ville) {
     band->AddComponent<engine::Image>()->color = kBand;
     Caption(band, "Caption_TotalScore", "Village/Txt_TotalScore", {0.5f, 1}, {-170, -45}, {400, 50}, 32);
     info->txt_TotalSC = Figure(band, "Txt_TotalSC", {0.5f, 1}, {170, -45}, {360, 60}, 44);
-    auto* track = MakeImage(band, "Obj_LvGraph", {0.5f, 1}, {0, -120}, {820, 40}, kTrack, "atlas_etc/Frame_Gauge");
-    auto* fill = MakeImage(&track->gameObject(), "Img_LvGraph", {0.5f, 0.5f}, {0, 0}, {820, 40}, kBarFill,
-                           "atlas_etc/Frame_Gauge");
-    fill->type = engine::Image::Type::Filled;
+    auto* track = MakeImage(band, "Obj_LvGraph", {0.5f, 1}, {0, -120}, {820, 40}, kTrack);
+    auto* fill = MakeImage(&track->gameObject(), "Img_LvGraph", {0.5f, 0.5f}, {0, 0}, {820, 40}, kBarFill);
+    fill->type = engine::Image::Type::Simple;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     info->Img_LvGraph = fill;
     info->txt_LV_L = Figure(band, "Txt_LV_L", {0, 1}, {110, -180}, {180, 44}, 32);

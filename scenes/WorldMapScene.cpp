@@ -312,10 +312,10 @@ VilleEntryModal BuildVilleEntryModal(GameObject* modals) {
     const Color ink(0.16f, 0.22f, 0.30f);
     VilleEntryModal m;
     m.screen = MakeBackdrop(modals, "Screen_VilleEnter", Color(0, 0, 0, 0.5f));
-    m.modal = MakeModalFrame(modals, "Modal_VilleEnter", {0.5f, 0.5f}, {0, 0}, {900, 980}, Color(0.97f, 0.95f, 0.90f));
-    auto* badge = MakeImage(m.modal, "Icon_Level", {0.5f, 1}, {0, -120}, {150, 150}, Color(0.20f, 0.40f, 0.62f),
+    m.modal = MakeModalFrame(modals, "Modal_VilleEnter", {0.5f, 0.5f}, {0, 0}, {900, 860}, Color(0.97f, 0.95f, 0.90f));
+    auto* badge = MakeImage(m.modal, "Icon_Level", {0.5f, 1}, {0, -120}, {150, 150}, Color::White(),
                             "atlas_global/Icon_Star");
-    m.level = MakeLabel(&badge->gameObject(), "Txt_VilleLv", {0.5f, 0.5f}, {0, -4}, {130, 70}, 52, Color::White());
+    m.level = MakeLabel(&badge->gameObject(), "Txt_VilleLv", {0.5f, 0.5f}, {0, -4}, {130, 70}, 48, ink);
     m.name = MakeLabel(m.modal, "Txt_VilleName", {0.5f, 1}, {0, -250}, {800, 80}, 56, ink);
     m.name->SetFontTerm("System/GlobalFont");
     struct Row {
@@ -343,7 +343,7 @@ VilleEntryModal BuildVilleEntryModal(GameObject* modals) {
         t->verticalAlignment = engine::Text::VAlign::Middle;
     }
     m.level->alignment = m.name->alignment = engine::Text::HAlign::Center;
-    auto* enter = MakeTermButton(m.modal, "Btn_EnterVille", {0.5f, 0}, {0, 110}, {460, 130}, Color(0.24f, 0.62f, 0.34f),
+    auto* enter = MakeTermButton(m.modal, "Btn_EnterVille", {0.5f, 0}, {0, 100}, {460, 130}, Color(0.24f, 0.62f, 0.34f),
                                  "Village/Btn_EnterVille", 48);
     auto* mover = enter->gameObject().AddComponent<SceneMover>();
     m.mover = &enter->gameObject();

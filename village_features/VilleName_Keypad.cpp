@@ -1,6 +1,7 @@
 #include "village_features/VilleName_Keypad.h"
 
 #include "core/GameManager.h"
+#include "engine/base/TextUtil.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchScreenKeyboard.h"
@@ -52,7 +53,7 @@ void VilleName_Keypad::EditVilleName() { OpenKeyboard(editedName); }
 void VilleName_Keypad::OpenKeyboard(const std::string& text) {
     engine::TouchScreenKeyboard::Options o;
     o.placeholder = textPlaceholder;
-    o.characterLimit = charLimit;
+    o.characterLimit = charLimit * kRawLimitShare;
     keyboard = engine::TouchScreenKeyboard::Open(text, o);
 }
 
@@ -66,7 +67,9 @@ void VilleName_Keypad::SaveEditName() {
         else if (village->villeCode == "V002") name = &gm->villeName_VilleU2;
         else if (village->villeCode == "V003") name = &gm->villeName_VilleU3;
     }
-    if (!name || !platform::NameEntryRule::IsVillageName(editedName)) {
+    const bool fits = platform::NameEntryRule::IsVillageName(editedName) &&
+                      engine::TextUtil::Utf16Length(editedName) <= charLimit;
+    if (!name || !fits) {
         TextEntryLine::Show(editInfoTxt.get(), "Village/Desc_VilleNameInputGuide", true);
         if (auto* kb = keyboard.get()) kb->SetActive(true);
     } else {

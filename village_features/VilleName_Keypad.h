@@ -18,7 +18,10 @@ class VilleName_Keypad : public engine::Component {
 public:
     engine::Ref<engine::TouchScreenKeyboard> keyboard;
     std::string textPlaceholder;
+    // The longest name kept, in UTF-16 units, counted after the blanks and commas are gone: the
+    // keyboard itself takes kRawLimitShare times as much, so "Blue Bay, North" is typed whole.
     int charLimit = 12;
+    static constexpr int kRawLimitShare = 4;
     std::string editedName;
     engine::Ref<engine::Text> editingNameTxt, villeNameTxt, editInfoTxt, placeholderTxt;
     engine::Ref<engine::GameObject> txt_Placeholder, screen_Black, modal_EditBox;
