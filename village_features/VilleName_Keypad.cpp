@@ -59,6 +59,8 @@ void VilleName_Keypad::OpenKeyboard(const std::string& text) {
 
 void VilleName_Keypad::SaveEditName() {
     if (!ville::PassTapGuard()) return;
+    // What is typed now, even when no interface pass has run since the last key.
+    if (auto* kb = keyboard.get()) editedName = platform::NameEntryRule::Clean(kb->text());
     auto* gm = GameManager::instance.get();
     auto* village = System_VilleU1::instance.get();
     NoneOrText* name = nullptr;
