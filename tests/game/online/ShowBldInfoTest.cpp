@@ -114,3 +114,19 @@ TEST_F(ShowBldInfoTest, ALandmarkIsShorterAndAnIndexOutsideTheCatalogueOpensNoth
         EXPECT_TRUE(log.Contains("outside the catalogue"));
     }
 }
+
+// Another player's village name is shown as it stands only when it passes the village-name check.
+TEST_F(VillageFixture, AVisitedNameThatFailsTheCheckReadsAsEmpty) {
+    JsonBuildInfoData info;
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {{"Mirabel", "Mirabel"}, {"Blue Bay", ""}, {"<b>Bay</b>", "<b>Bay</b>"}, {"Ab", ""},
+                 {"Bay\x07x", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        info.Name_V001 = std::string(c.name);
+        ASSERT_TRUE(VisitModeManager::TakeVisitedVille(*gm_, info, 1, 120));
+        EXPECT_EQ(gm_->otherPlayer_VilleName.value_or(""), c.shown);
+    }
+}
