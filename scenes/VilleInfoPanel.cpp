@@ -83,9 +83,12 @@ void BuildVilleInfoPanel(GameObject* canvas, System_VilleU1& ville) {
     auto* badge = MakeImage(modal, "Object_LV", {0, 1}, {110, -185}, {140, 140}, Color::White(), "atlas_global/Icon_Star");
     info->object_LV = &badge->gameObject();
     info->txt_VilleLv = Figure(&badge->gameObject(), "Txt_VilleLv", {0.5f, 0.5f}, {0, -6}, {110, 60}, 40, kBadge);
-    info->txt_VilleName = Figure(modal, "Txt_VilleName", {0.5f, 1}, {-10, -160}, {560, 70}, 50);
+    info->txt_VilleName = Figure(modal, "Txt_VilleName", {0.5f, 1}, {-30, -160}, {520, 70}, 50);
     info->txt_VilleName->SetFontTerm(kGlobalFont);
-    auto* rename = MakeTermButton(modal, "Btn_Rename", {1, 1}, {-125, -160}, {190, 80}, kAction, "Village/Btn_Rename", 32);
+    // Twelve wide characters still stand on one line.
+    info->txt_VilleName->bestFit = true;
+    info->txt_VilleName->minFontSize = 25;
+    auto* rename = MakeTermButton(modal, "Btn_Rename", {1, 1}, {-135, -160}, {220, 80}, kAction, "Village/Btn_Rename", 32);
     Caption(modal, "Caption_SumScore", "Village/Txt_BuildingScore", {0.5f, 1}, {-140, -228}, {360, 44}, 30);
     info->txt_SumScore = Figure(modal, "Txt_SumScore", {0.5f, 1}, {140, -228}, {300, 44}, 34);
 

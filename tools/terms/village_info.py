@@ -3,7 +3,7 @@
 T("Village/Title_VilleInfo", "Village Info", "마을 정보", "Info del pueblo", "Info da vila", "Infos du village",
   "О деревне", "村の情報", "Dorfinfo", "村庄信息", "村莊資訊", "Köy bilgisi")
 T("Village/Btn_Rename", "Rename", "이름 변경", "Renombrar", "Renomear", "Renommer", "Сменить", "名前変更",
-  "Umbenennen", "改名", "改名", "Yeniden adlandır")
+  "Umbenennen", "改名", "改名", "Ad değiştir")
 T("Village/Title_VilleName", "Village name", "마을 이름", "Nombre del pueblo", "Nome da vila", "Nom du village",
   "Название деревни", "村の名前", "Dorfname", "村庄名称", "村莊名稱", "Köy adı")
 T("Village/Txt_BuildingScore", "Building score", "건물 점수", "Puntos de edificios", "Pontos de edifícios",
