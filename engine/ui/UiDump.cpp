@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTree.h"
@@ -66,6 +67,9 @@ Json UiDump::ActiveObjects() {
                 if (!t->term().empty() && t->term() != t->text()) j["term"] = t->term();
                 break;
             }
+        // A filled image (a gauge, a ring) says how full it stands, to the thousandth.
+        if (auto* image = obj.GetComponent<Image>(); image && image->fillMethod != Image::FillMethod::None)
+            j["fill"] = static_cast<double>(std::lround(image->fillAmount() * 1000)) / 1000;
         if (Button* b = BoundButton(obj)) {
             const auto& bindings = b->onClick.Bindings();
             j["button"] = BindingJson(bindings.front());
