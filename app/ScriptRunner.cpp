@@ -19,6 +19,7 @@
 #include "buildings/BldAddManager.h"
 #include "buildings/Building_Control.h"
 #include "buildings/Tile_Control.h"
+#include "core/GameManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/StateFields.h"
 #include "engine/core/Engine.h"
@@ -309,7 +310,14 @@ Building_Control* BuildingOnTile(const System_VilleU1& village, int n) {
     const auto index = static_cast<size_t>(n) - 1;
     auto* holder = index < village.Container_Building_VilleU1.size() ? village.Container_Building_VilleU1[index].get()
                                                                      : nullptr;
-    return holder && holder->activeInHierarchy() ? holder->GetComponent<Building_Control>() : nullptr;
+    if (holder && holder->activeInHierarchy()) return holder->GetComponent<Building_Control>();
+    // A visited village's buildings stand in the building container only, by their tile.
+    auto* gm = GameManager::instance.get();
+    if (gm && gm->visitMode)
+        if (auto* container = village.BuildingObject_Container.get())
+            for (auto* control : container->GetComponentsInChildren<Building_Control>())
+                if (control->builded_tileNum == n && control->gameObject().activeInHierarchy()) return control;
+    return nullptr;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ inline std::unique_ptr<app::GameApp> FullVillage(const char* folderName) {
     std::istringstream script(
         // Every section open, so every tile can be built.
         "start\nwait 2\ntap Canvas/StartButton\nwait 8\nset stepTutorial 100\nset reachedLevel_VilleU1 30\n"
-        "press SceneMover::SceneMove 3\nwait 5\n");
+        "press VilleEntrance::ActiveVilleEntryModal 1\npress SceneMover::SceneMoveByRef\nwait 5\n");
     std::ostringstream out, err;
     app::ScriptRunner runner(*g, out, err);
     if (runner.Run(script) != 0) throw std::runtime_error("cannot reach the village: " + err.str());

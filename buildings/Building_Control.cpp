@@ -19,6 +19,8 @@
 #include "engine/base/Log.h"
 #include "engine/services/ClockService.h"
 #include "missions/ToDoListManager.h"
+#include "online/ShowBldInfo.h"
+#include "online/VisitModeManager.h"
 #include "services/Firebase_Events.h"
 #include "village/System_VilleU1.h"
 
@@ -210,8 +212,16 @@ void Building_Control::OpenBuildingManage() {
 }
 
 void Building_Control::OpenBuildingInfo() {
-    // Hand-over to the visit-mode information panel (bldIndex = builded_bldNum - 1) once it exists.
-    engine::Log::Info("visited building {} tapped; its information panel comes with visit mode", builded_bldNum);
+    auto* village = System_VilleU1::instance.get();
+    auto* holder = village ? village->obj_VisitModeManager.get() : nullptr;
+    auto* visit = holder ? holder->GetComponent<VisitModeManager>() : nullptr;
+    auto* info = visit && visit->obj_showBldInfo ? visit->obj_showBldInfo->GetComponent<ShowBldInfo>() : nullptr;
+    if (!info) {
+        engine::Log::Error("visited building {} tapped; the visit screen has no information panel", builded_bldNum);
+        return;
+    }
+    info->bldIndex = builded_bldNum - 1;
+    info->ActiveBldInfoModal_VisitMode();
 }
 
 // ---- Status bubble

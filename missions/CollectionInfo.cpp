@@ -86,7 +86,9 @@ std::optional<CatalogueRow> RowOf(const System_World& w, size_t i) {
     return row;
 }
 
-BldInfoWidgets VillageWidgets(const System_VilleU1& v) {
+}  // namespace
+
+BldInfoWidgets VillageInfoWidgets(const System_VilleU1& v) {
     BldInfoWidgets w;
     w.modal_BldInfo = v.modal_BldInfo;
     w.group_bldInfoTopContent = v.group_bldInfoTopContent;
@@ -124,6 +126,8 @@ BldInfoWidgets VillageWidgets(const System_VilleU1& v) {
     w.originPos_BldInfoContentBot_y = v.originPos_BldInfoContentBot_y;
     return w;
 }
+
+namespace {
 
 BuildingPanelLayout LayoutOf(const BldInfoWidgets& w) {
     BuildingPanelLayout layout;
@@ -279,18 +283,31 @@ void CloseWorldPopups(const System_World& world) {
 
 }  // namespace
 
+bool FillCatalogueInfo(const BldInfoWidgets& w, const System_VilleU1& village, int itemNum) {
+    const auto row = itemNum >= 1 ? RowOf(village, static_cast<size_t>(itemNum - 1)) : std::nullopt;
+    if (!row) return false;
+    Fill(w, *row, itemNum, 0);
+    return true;
+}
+
+void ResetInfoLayout(const BldInfoWidgets& w) { LayoutOf(w).Reset(); }
+
+void RecordInfoLayout(BldInfoWidgets& w) {
+    BuildingPanelLayout layout = LayoutOf(w);
+    const auto& origin = layout.Record();
+    w.originSize_BldInfo_x = origin.size.x;
+    w.originSize_BldInfo_y = origin.size.y;
+    w.originPos_BldInfoContentTop_x = origin.top.x;
+    w.originPos_BldInfoContentTop_y = origin.top.y;
+    w.originPos_BldInfoContentBot_x = origin.bottom.x;
+    w.originPos_BldInfoContentBot_y = origin.bottom.y;
+}
+
 // ---- World map
 
 void CollectionInfo_World::Start() {
     Show(modal_BldInfo, false);
-    BuildingPanelLayout layout = LayoutOf(*this);
-    const auto& origin = layout.Record();
-    originSize_BldInfo_x = origin.size.x;
-    originSize_BldInfo_y = origin.size.y;
-    originPos_BldInfoContentTop_x = origin.top.x;
-    originPos_BldInfoContentTop_y = origin.top.y;
-    originPos_BldInfoContentBot_x = origin.bottom.x;
-    originPos_BldInfoContentBot_y = origin.bottom.y;
+    RecordInfoLayout(*this);
     if (auto* world = System_World::instance.get()) CollectionManager::ShowNewMark(world->alarmIcon_menuCollection);
 }
 
@@ -353,7 +370,7 @@ void CollectionInfo_Ville::ActiveBldInfoModal(int itemNum, int itemLevel) {
         ville::Haptic();
         return;
     }
-    const BldInfoWidgets w = VillageWidgets(*village);
+    const BldInfoWidgets w = VillageInfoWidgets(*village);
     LayoutOf(w).Reset();
     HideCollection();
     Show(village->disableDeleteBld, false);

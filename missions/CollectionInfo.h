@@ -27,6 +27,21 @@ struct BldInfoWidgets {
     float originPos_BldInfoContentBot_x = 0, originPos_BldInfoContentBot_y = 0;
 };
 
+class System_VilleU1;
+
+// The catalogue view of a building (level 1, the catalogue's own values) drawn into any set of
+// building-info widgets from the village manager's catalogue: the collection's level 0, a building
+// card's view of the village panel and the visit-mode panel all come through here. The caller has
+// put the panel back to its designed layout; this fills it and adjusts the layout. False (nothing
+// drawn) for a number without a catalogue row.
+bool FillCatalogueInfo(const BldInfoWidgets& w, const System_VilleU1& village, int itemNum);
+// The village manager's information panel as a set of widgets.
+BldInfoWidgets VillageInfoWidgets(const System_VilleU1& village);
+// Back to the designed size and positions of those widgets, both ribbons hidden.
+void ResetInfoLayout(const BldInfoWidgets& w);
+// Records the widgets' current size and group positions as their designed ones.
+void RecordInfoLayout(BldInfoWidgets& w);
+
 // The building-info screen on the world map, with its own widgets. Level below 1: the catalogue
 // view; 1 to 5: the player's copy of that level.
 class CollectionInfo_World : public engine::Component, public BldInfoWidgets {

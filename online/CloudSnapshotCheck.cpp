@@ -6,6 +6,7 @@
 #include "core/GameDataRows.h"
 #include "core/GameManager.h"
 #include "core/JsonGameData.h"
+#include "platform/NameEntryRule.h"
 #include "village/CopyRecord.h"
 #include "village/TileEntry.h"
 
@@ -68,6 +69,12 @@ std::optional<std::string> CloudSnapshotCheck::Problem(const JsonGameData& s) {
         auto scratch = std::make_unique<GameManager>();
         const int faults = GameDataRows::Parse(*scratch, s.GameData);
         if (faults > 0) return "GameData: " + std::to_string(faults) + " fault(s) in the rows";
+        // Village names reach other players: the one check of typed names holds for restored ones.
+        const NoneOrText* names[] = {&scratch->villeName_VilleU1, &scratch->villeName_VilleU2,
+                                     &scratch->villeName_VilleU3};
+        for (size_t v = 0; v < 3; ++v)
+            if (!IsNoneOrEmpty(*names[v]) && !platform::NameEntryRule::IsVillageName(**names[v]))
+                return "GameData: the name of village " + std::to_string(v + 1) + " is not a village name";
     }
     for (const auto& [bld, records] : s.Inventory) {
         if (!IsBuildingNumber(bld)) return "Inventory: building number " + std::to_string(bld) + " out of range";

@@ -8,6 +8,7 @@
 #include "core/JsonBuildInfoData.h"
 #include "engine/base/Log.h"
 #include "engine/save/Preferences.h"
+#include "platform/NameEntryRule.h"
 #include "village/List_TilesVilleU1.h"
 #include "village/System_VilleU1.h"
 #include "village/TileEntry.h"
@@ -54,7 +55,12 @@ bool VisitModeManager::TakeVisitedVille(GameManager& gm, const JsonBuildInfoData
     gm.otherPlayer_OpenID = info.OpenID;
     gm.otherPlayer_UserName = info.UserName;
     gm.otherPlayer_TotalLevel = info.TotalLevel;
+    // Shown as plain text; a name that fails the village-name check reads as empty.
     gm.otherPlayer_VilleName = *names[v];
+    if (!IsNoneOrEmpty(*names[v]) && !platform::NameEntryRule::IsVillageName(**names[v])) {
+        engine::Log::Error("visited village {}: its name is not a village name; shown empty", villeNum);
+        gm.otherPlayer_VilleName = std::string();
+    }
     gm.otherPlayer_VilleLevel = CheckedLevel(levels[v], ville::LevelCapOf(villeNum), "level", villeNum);
     gm.otherPlayer_VilleScore = scores[v];
     gm.otherPlayer_VilleTrophyLv = CheckedLevel(trophies[v], 3, "trophy level", villeNum);

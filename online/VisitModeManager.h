@@ -22,6 +22,7 @@ public:
     engine::Ref<engine::Text> txt_villeName, txt_userName, txt_villeLV, txt_villeScore;
     engine::Ref<engine::Image> img_Heart;
     std::string _villeCode;  // the village's like preference
+    engine::Ref<engine::GameObject> obj_showBldInfo;  // carries ShowBldInfo, the visited buildings' information
 
     void Start() override;
     // Places the visited buildings from their tile records (working, levelling up, level-up done,

@@ -17,6 +17,11 @@ public:
     static bool Fits(std::string_view cleaned);
     // True when the text is a name in its clean form: unchanged by Clean, and fitting.
     static bool IsCleanName(std::string_view name);
+    // True when the text holds a control character (C0, DEL or C1) or is not valid UTF-8.
+    static bool HasControlCharacter(std::string_view text);
+    // The one check of a village name, typed or from outside (a cloud restore, a visited
+    // player's summary): clean, 3 to 12 UTF-16 units, no control character.
+    static bool IsVillageName(std::string_view name);
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "missions/CollectionInfo.h"
 #include "scenes/UiBuild.h"
 #include "village/BuildingPanelLayout.h"
 #include "village/System_VilleU1.h"
@@ -161,6 +162,41 @@ BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& 
     BuildBonusSlots(bottom, body);
     BuildYieldGroups(bottom, body, true);
     return body;
+}
+
+void WireInfoWidgets(BldInfoWidgets& w, const BuildingPanelBody& body) {
+    w.modal_BldInfo = body.modal;
+    w.group_bldInfoTopContent = body.top;
+    w.group_bldInfoBotContent = body.bottom;
+    w.bldInfo_BldImage = body.image;
+    w.bldInfo_TypeIcon = body.typeIcon;
+    w.txt_bldInfoTypeName = body.typeName;
+    w.bldInfo_RibbonRare = body.ribbonRare;
+    w.bldInfo_RibbonHoly = body.ribbonHoly;
+    w.txt_bldInfoName = body.name;
+    w.txt_bldInfoScore = body.score;
+    w.txt_bldInfoHeight = body.height;
+    w.txt_bldInfoDesc = body.desc;
+    w.rect_bldInfoDesc = &body.desc->gameObject();
+    for (size_t s = 0; s < 5; ++s) {
+        w.bldInfo_LvStars[s] = body.stars[s];
+        w.bldInfo_TypeResource[s] = body.yieldGroups[s];
+    }
+    for (size_t k = 0; k < 8; ++k) {
+        w.bldInfo_BonusTypeIcon[k] = body.slotIcon[k];
+        w.bldInfo_BonusTypeBox[k] = body.slotBox[k];
+        w.bldInfo_BonusText[k] = body.slotText[k];
+        w.bldInfo_BonusTextBox[k] = body.slotTextBox[k];
+    }
+    w.txt_bldInfoResType1_Worker = body.worker;
+    w.txt_bldInfoResType2_Bed = body.hotelBed;
+    w.txt_bldInfoResType2_Gold = body.hotelGold;
+    w.txt_bldInfoResType2_Timer = body.hotelTimer;
+    w.txt_bldInfoResType3_Food = body.food;
+    w.txt_bldInfoResType3_Gold = body.foodGold;
+    w.txt_bldInfoResType3_Timer = body.foodTimer;
+    w.txt_bldInfoResType4_Gold = body.shopGold;
+    w.txt_bldInfoResType4_Timer = body.shopTimer;
 }
 
 GameObject* BuildingPanelBackdrop(GameObject* canvas, System_VilleU1& ville) {

@@ -3,6 +3,7 @@
 #include <string>
 
 class System_VilleU1;
+struct BldInfoWidgets;
 
 namespace engine {
 class GameObject;
@@ -62,6 +63,10 @@ BuildingPanelBody BuildBuildingPanelBody(engine::GameObject* canvas, System_Vill
                                          float bottomRoom);
 // The same without the village's backdrop (the world map's building-info screen).
 BuildingPanelBody BuildBuildingPanelBody(engine::GameObject* canvas, const std::string& name, float bottomRoom);
+
+// Wires a panel body into a building-info screen's own widgets (the map's collection screen, the
+// visit-mode panel).
+void WireInfoWidgets(BldInfoWidgets& w, const BuildingPanelBody& body);
 
 // The shared dim backdrop of the building panels ("Screen_BldInfo"), made once and hidden.
 engine::GameObject* BuildingPanelBackdrop(engine::GameObject* canvas, System_VilleU1& ville);

@@ -193,38 +193,7 @@ CollectionManager* BuildWorldCollection(System_World& world) {
     auto* info = holder->AddComponent<CollectionInfo_World>();
     info->screen_black = MakeBackdrop(holder, "Screen_BlackInfo", kBackdrop);
     BuildingPanelBody body = BuildBuildingPanelBody(holder, "Modal_BldInfo", 40);
-    info->modal_BldInfo = body.modal;
-    info->group_bldInfoTopContent = body.top;
-    info->group_bldInfoBotContent = body.bottom;
-    info->bldInfo_BldImage = body.image;
-    info->bldInfo_TypeIcon = body.typeIcon;
-    info->txt_bldInfoTypeName = body.typeName;
-    info->bldInfo_RibbonRare = body.ribbonRare;
-    info->bldInfo_RibbonHoly = body.ribbonHoly;
-    info->txt_bldInfoName = body.name;
-    info->txt_bldInfoScore = body.score;
-    info->txt_bldInfoHeight = body.height;
-    info->txt_bldInfoDesc = body.desc;
-    info->rect_bldInfoDesc = &body.desc->gameObject();
-    for (size_t s = 0; s < 5; ++s) {
-        info->bldInfo_LvStars[s] = body.stars[s];
-        info->bldInfo_TypeResource[s] = body.yieldGroups[s];
-    }
-    for (size_t k = 0; k < 8; ++k) {
-        info->bldInfo_BonusTypeIcon[k] = body.slotIcon[k];
-        info->bldInfo_BonusTypeBox[k] = body.slotBox[k];
-        info->bldInfo_BonusText[k] = body.slotText[k];
-        info->bldInfo_BonusTextBox[k] = body.slotTextBox[k];
-    }
-    info->txt_bldInfoResType1_Worker = body.worker;
-    info->txt_bldInfoResType2_Bed = body.hotelBed;
-    info->txt_bldInfoResType2_Gold = body.hotelGold;
-    info->txt_bldInfoResType2_Timer = body.hotelTimer;
-    info->txt_bldInfoResType3_Food = body.food;
-    info->txt_bldInfoResType3_Gold = body.foodGold;
-    info->txt_bldInfoResType3_Timer = body.foodTimer;
-    info->txt_bldInfoResType4_Gold = body.shopGold;
-    info->txt_bldInfoResType4_Timer = body.shopTimer;
+    WireInfoWidgets(*info, body);
     engine::Ref<CollectionInfo_World> ref(info);
     MakeCloseSprite(body.modal)->onClick.Bind("CollectionInfo_World::DeactiveBldInfoModal", [ref] {
         if (auto* i = ref.get()) i->DeactiveBldInfoModal();

@@ -38,17 +38,7 @@ void Bind(engine::Button* b, const std::string& handler, T* target, void (T::*op
     });
 }
 
-// A text-entry modal: its title, the instruction line, the typed text on a field that reopens the
-// keyboard, the field's placeholder, and confirm and close along the bottom.
-struct EntryModal {
-    GameObject* modal = nullptr;
-    engine::Text* info = nullptr;
-    engine::Button* field = nullptr;
-    engine::Text* typed = nullptr;
-    engine::Text* placeholder = nullptr;
-    engine::Button* confirm = nullptr;
-    engine::Button* close = nullptr;
-};
+}  // namespace
 
 EntryModal MakeEntryModal(GameObject* canvas, const std::string& name, const char* titleTerm, const char* confirmTerm,
                           const char* closeTerm) {
@@ -72,8 +62,6 @@ EntryModal MakeEntryModal(GameObject* canvas, const std::string& name, const cha
     m.modal->SetActive(false);
     return m;
 }
-
-}  // namespace
 
 void BuildWorldMapOpeners(GameObject* header) {
     if (header) {

@@ -1,10 +1,12 @@
 #pragma once
+#include <string>
 
 class ConfigManager;
 
 namespace engine {
 class Button;
 class GameObject;
+class Text;
 }  // namespace engine
 
 namespace scenes {
@@ -18,5 +20,20 @@ void BuildWorldMapOpeners(engine::GameObject* header);
 // (built before the reward popups and the banner, which answer over it), and the help-desk button
 // on its page.
 void BuildSettingsOpeners(ConfigManager& config, engine::GameObject* page, engine::Button& couponButton);
+
+// A hidden text-entry modal (coupon, nickname, village name): its title, the instruction line,
+// the typed text on a field that reopens the keyboard, the field's placeholder, and confirm and
+// close along the bottom.
+struct EntryModal {
+    engine::GameObject* modal = nullptr;
+    engine::Text* info = nullptr;
+    engine::Button* field = nullptr;
+    engine::Text* typed = nullptr;
+    engine::Text* placeholder = nullptr;
+    engine::Button* confirm = nullptr;
+    engine::Button* close = nullptr;
+};
+EntryModal MakeEntryModal(engine::GameObject* canvas, const std::string& name, const char* titleTerm,
+                          const char* confirmTerm, const char* closeTerm);
 
 }  // namespace scenes

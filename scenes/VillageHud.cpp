@@ -84,9 +84,19 @@ GameObject* Card(GameObject* parent, int index, System_VilleU1& ville) {
     info->onClick.Bind("Item_UnlockContent::OpenBldInfoModal", [ref] {
         if (auto* i = ref.get()) i->OpenBldInfoModal();
     });
+    // The picture: the building's catalogue view on the village's information panel.
+    picture->AddComponent<engine::Button>()->onClick.Bind("Item_UnlockContent::ActiveBldInfoModal", [ref] {
+        if (auto* i = ref.get()) i->ActiveBldInfoModal();
+    });
     card->SetActive(false);
     return card;
 }
+
+}  // namespace
+
+GameObject* BuildUnlockCard(GameObject* parent, int index, System_VilleU1& ville) { return Card(parent, index, ville); }
+
+namespace {
 
 void BuildHeader(GameObject* canvas, System_VilleU1& ville) {
     GameObject* bar = MakeRect(canvas, "Hud", {0.5f, 1}, {0, -130}, {1080, 260});

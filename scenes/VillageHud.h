@@ -13,4 +13,9 @@ namespace scenes {
 // prompts), all wired into `ville`. Built on `canvas`, over what is already there.
 void BuildVillageHud(engine::GameObject* canvas, System_VilleU1& ville);
 
+// A hidden building card "Card_<index + 1>" (Item_UnlockContent) on `parent`, in the row of three
+// cards centred at index 1: its info button opens the collection's view, its picture the
+// catalogue view of the village's information panel.
+engine::GameObject* BuildUnlockCard(engine::GameObject* parent, int index, System_VilleU1& ville);
+
 }  // namespace scenes

@@ -29,6 +29,7 @@
 #include "scenes/SpecialBldModals.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VillageHud.h"
+#include "scenes/VilleInfoPanel.h"
 #include "scenes/VillageMarkers.h"
 #include "scenes/VillageMaps.h"
 #include "scenes/VillageBalloons.h"
@@ -58,7 +59,8 @@ constexpr const char* kVilleCodes[3] = {"V001", "V002", "V003"};
 void KeepMenuUnderPanels(GameObject* canvas) {
     GameObject* after = canvas->FindChild("Hud");
     if (!after) return;
-    for (const char* name : {"BackToMap", "Btn_Config", "Btn_MenuInventory", "Btn_MenuPickbox"}) {
+    for (const char* name : {"BackToMap", "Btn_Config", "Btn_MenuInventory", "Btn_MenuPickbox", "Btn_MenuCollection",
+                             "Btn_ToDoList", "Btn_MenuShop"}) {
         GameObject* button = canvas->FindChild(name);
         if (!button) continue;
         int at = after->GetSiblingIndex() + 1;
@@ -153,6 +155,7 @@ void BuildVillageScene(engine::Scene&, int village) {
     BuildVillageHud(canvas, *ville);
     // The settings button belongs with the village's buttons, under every panel.
     BuildSettingsScreen(SettingsSceneKind::Village, canvas);
+    BuildVilleInfoPanel(canvas, *ville);
     BuildBuildingInfoPanel(canvas, *ville);
     BuildInventoryPanel(canvas, *ville);
     BuildPlacementPanel(canvas, *ville);
@@ -194,6 +197,8 @@ void BuildVillageScene(engine::Scene&, int village) {
     BuildVisitScreen(canvas, *ville);
     // The tutorial's overlay over everything it leads the player through.
     BuildVillageTutorial(canvas, *ville);
+    // Its shop button joins the menu, under every panel.
+    KeepMenuUnderPanels(canvas);
 }
 
 }  // namespace scenes

@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "online/ShowBldInfo.h"
 #include "online/VisitModeManager.h"
+#include "scenes/BuildingInfoPanel.h"
 #include "scenes/UiBuild.h"
 #include "village/System_VilleU1.h"
 #include "worldmap/Menu_WorldMap.h"
@@ -56,6 +58,20 @@ void BuildVisitScreen(GameObject* mainCanvas, System_VilleU1& ville) {
     leave->onClick.Bind("Menu_WorldMap::ExitVille", [ref] {
         if (auto* m = ref.get()) m->ExitVille();
     });
+
+    // A tapped visited building's information: the catalogue's level 1, on a panel of its own.
+    auto* infoHolder = MakeRect(canvas, "ShowBldInfo", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    auto* info = infoHolder->AddComponent<ShowBldInfo>();
+    info->screen_black = MakeBackdrop(infoHolder, "Screen_BlackInfo", palette::kBackdrop);
+    BuildingPanelBody body = BuildBuildingPanelBody(infoHolder, "Modal_BldInfo", 40);
+    WireInfoWidgets(*info, body);
+    engine::Ref<ShowBldInfo> infoRef(info);
+    MakeCloseSprite(body.modal)->onClick.Bind("ShowBldInfo::DeactiveBldInfoModal", [infoRef] {
+        if (auto* i = infoRef.get()) i->DeactiveBldInfoModal();
+    });
+    // Shown until its start records the designed geometry, which hides it.
+    body.modal->SetActive(true);
+    visit->obj_showBldInfo = infoHolder;
 
     // The trophy's cups still answer in a visit: their modal moves onto the visit screen.
     auto* gm = GameManager::instance.get();

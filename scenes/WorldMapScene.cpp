@@ -361,6 +361,73 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
     });
 }
 
+// The one entry modal the three entrances share: dim backdrop, the village's level, name, score,
+// the island's workers and the village's visitors, the enter button on the map's scene mover.
+struct VilleEntryModal {
+    GameObject *screen = nullptr, *modal = nullptr, *mover = nullptr;
+    engine::Text *level = nullptr, *name = nullptr, *score = nullptr, *workers = nullptr, *visitors = nullptr;
+    engine::Button* close = nullptr;
+    void Wire(VilleEntrance& e) const {
+        e.screen_Black = screen;
+        e.modal_VilleEnter = modal;
+        e.scene_MoverRefferer = mover;
+        e.txt_VilleLv = level;
+        e.txt_VilleName = name;
+        e.txt_VilleScore = score;
+        e.txt_VilleWorker = workers;
+        e.txt_VilleVisitor = visitors;
+    }
+};
+
+VilleEntryModal BuildVilleEntryModal(GameObject* modals) {
+    const Color ink(0.16f, 0.22f, 0.30f);
+    VilleEntryModal m;
+    m.screen = MakeBackdrop(modals, "Screen_VilleEnter", Color(0, 0, 0, 0.5f));
+    m.modal = MakeModalFrame(modals, "Modal_VilleEnter", {0.5f, 0.5f}, {0, 0}, {900, 860}, Color(0.97f, 0.95f, 0.90f));
+    auto* badge = MakeImage(m.modal, "Icon_Level", {0.5f, 1}, {0, -120}, {150, 150}, Color::White(),
+                            "atlas_global/Icon_Star");
+    m.level = MakeLabel(&badge->gameObject(), "Txt_VilleLv", {0.5f, 0.5f}, {0, -4}, {130, 70}, 48, ink);
+    m.name = MakeLabel(m.modal, "Txt_VilleName", {0.5f, 1}, {0, -250}, {800, 80}, 56, ink);
+    m.name->SetFontTerm("System/GlobalFont");
+    struct Row {
+        const char* object;
+        const char* icon;
+        const char* term;
+        engine::Text** text;
+    };
+    const Row rows[] = {{"Row_Score", "Icon_Score", "Village/Txt_TotalScore", &m.score},
+                        {"Row_Worker", "Icon_Worker", "Village/Txt_Workers", &m.workers},
+                        {"Row_Visitor", "Icon_Visitor", "Village/Txt_Visitors", &m.visitors}};
+    for (size_t k = 0; k < std::size(rows); ++k) {
+        auto* row = MakeRect(m.modal, rows[k].object, {0.5f, 1}, {0, -360.0f - 110.0f * static_cast<float>(k)},
+                             {800, 96});
+        row->AddComponent<engine::Image>()->color = Color(0.93f, 0.91f, 0.86f);
+        MakeImage(row, "Icon", {0, 0.5f}, {55, 0}, {60, 60}, Color::White(), std::string("atlas_global/") + rows[k].icon);
+        MakeTermLabel(row, "Caption", {0, 0.5f}, {290, 0}, {360, 70}, 34, Color(0.45f, 0.42f, 0.40f), rows[k].term)
+            ->alignment = engine::Text::HAlign::Left;
+        auto* value = MakeLabel(row, "Txt_Value", {1, 0.5f}, {-180, 0}, {330, 70}, 40, ink);
+        value->alignment = engine::Text::HAlign::Right;
+        *rows[k].text = value;
+    }
+    for (auto* t : {m.level, m.score, m.workers, m.visitors}) {
+        t->SetFontTerm("System/SingleFont");
+        t->verticalAlignment = engine::Text::VAlign::Middle;
+    }
+    m.level->alignment = m.name->alignment = engine::Text::HAlign::Center;
+    auto* enter = MakeTermButton(m.modal, "Btn_EnterVille", {0.5f, 0}, {0, 100}, {460, 130}, Color(0.24f, 0.62f, 0.34f),
+                                 "Village/Btn_EnterVille", 48);
+    auto* mover = enter->gameObject().AddComponent<SceneMover>();
+    m.mover = &enter->gameObject();
+    engine::Ref<SceneMover> ref(mover);
+    enter->onClick.Bind("SceneMover::SceneMoveByRef", [ref] {
+        if (auto* s = ref.get()) s->SceneMoveByRef();
+    });
+    m.close = MakeCloseSprite(m.modal);
+    m.screen->SetActive(false);
+    m.modal->SetActive(false);
+    return m;
+}
+
 }  // namespace
 
 void BuildWorldMapScene(engine::Scene&) {
@@ -411,8 +478,12 @@ void BuildWorldMapScene(engine::Scene&) {
     // with the island levels at which the map announces them).
     static constexpr int kOpensAt[3] = {1, 8, 20};
     GameObject* unlockInfo = nullptr;
-    if (auto* modals = GameObject::Find("Canvas_WorldModals"))
+    VilleEntryModal entry;
+    if (auto* modals = GameObject::Find("Canvas_WorldModals")) {
         unlockInfo = BuildUnlockInfoModal(modals, modals->FindChild("Screen_Depth1"));
+        entry = BuildVilleEntryModal(modals);
+    }
+    VilleEntrance* first = nullptr;
     // Each entrance stands over its village on the island, placed once the camera is.
     for (size_t i = 0; i < std::size(spots); ++i) {
         const Spot& spot = spots[i];
@@ -431,18 +502,21 @@ void BuildWorldMapScene(engine::Scene&) {
         const std::string levelText = gm ? gm->Text_LevelShort(spot.level) : "Lv." + std::to_string(spot.level);
         level->SetFontTerm("System/GlobalFont");
         level->SetText(levelText);
-        auto* mover = button->gameObject().AddComponent<SceneMover>();
-        mover->_tempSceneNum = spot.scene;
         auto* entrance = button->gameObject().AddComponent<VilleEntrance>();
         entrance->villeCode = std::string("V00") + std::to_string(i + 1);
         entrance->unlockLevel = kOpensAt[i];
         entrance->modal_unlockInfo = unlockInfo;
-        engine::Ref<SceneMover> ref(mover);
+        entry.Wire(*entrance);
+        if (!first) first = entrance;
         engine::Ref<VilleEntrance> gate(entrance);
-        const int target = spot.scene;
-        button->onClick.Bind("SceneMover::SceneMove", target, [ref, gate, target] {
-            if (auto* g = gate.get(); g && g->CheckUnlockLevel()) return;
-            if (auto* m = ref.get()) m->SceneMove(target);
+        button->onClick.Bind("VilleEntrance::ActiveVilleEntryModal", static_cast<int>(i) + 1, [gate] {
+            if (auto* g = gate.get()) g->ActiveVilleEntryModal();
+        });
+    }
+    if (entry.close && first) {
+        engine::Ref<VilleEntrance> ref(first);
+        entry.close->onClick.Bind("VilleEntrance::DeactiveVilleEntryModal", [ref] {
+            if (auto* e = ref.get()) e->DeactiveVilleEntryModal();
         });
     }
 

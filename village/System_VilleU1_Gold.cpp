@@ -10,6 +10,7 @@
 #include "services/AdsManager.h"
 #include "village/CopyRecord.h"
 #include "village/System_VilleU1.h"
+#include "village_features/UI_VilleInfo.h"
 #include "village_features/UnlockManager_VilleU1.h"
 #include "village_features/UnlockManager_VilleU2.h"
 #include "village_features/UnlockManager_VilleU3.h"
@@ -83,8 +84,8 @@ void System_VilleU1::UnlockTrophy() {
 }
 
 void System_VilleU1::RefreshVilleInfoModal() {
-    // The village info panel is not built yet; its refresh goes here, only while it is open.
-    if (!object_VilleInfo) return;
+    auto* info = object_VilleInfo ? object_VilleInfo->GetComponent<UI_VilleInfo>() : nullptr;
+    if (info && info->isVilleInfoActive) info->RefreshVilleInfo();
 }
 
 void System_VilleU1::ShowAdmob() {

@@ -75,6 +75,9 @@ Json UiDump::ActiveObjects() {
                 j["image"] = {{"sprite", img->sprite}, {"size", {Whole(r.width), Whole(r.height)}}};
                 break;
             }
+        // A filled image (a gauge, a ring) says how full it stands, to the thousandth.
+        if (auto* image = obj.GetComponent<Image>(); image && image->fillMethod != Image::FillMethod::None)
+            j["fill"] = static_cast<double>(std::lround(image->fillAmount() * 1000)) / 1000;
         if (Button* b = BoundButton(obj)) {
             const auto& bindings = b->onClick.Bindings();
             j["button"] = BindingJson(bindings.front());

@@ -194,7 +194,7 @@ TEST_F(GameShots, TitleWorldMapAndVillageShowDifferentFullFrames) {
     auto title = Shoot("title.png");
     Play("tap Canvas/StartButton\nwait 8\nset stepTutorial 100\n");
     auto map = Shoot("worldmap.png");
-    Play("press SceneMover::SceneMove 3\nwait 5\n");
+    Play("press VilleEntrance::ActiveVilleEntryModal 1\npress SceneMover::SceneMoveByRef\nwait 5\n");
     auto village = Shoot("village.png");
 
     for (auto* s : {title->surface(), map->surface(), village->surface()}) EXPECT_GE(Colours(s), 6);
@@ -286,7 +286,7 @@ TEST_F(GameShots, WorldMapShowsEachVillagesClusterWhereItsButtonPoints) {
 TEST_F(GameShots, AVillageBuildingStandsWhereItsTileWas) {
     // The main road: buy a building, place it on tile 1, wait out the construction and confirm.
     Play("start\nwait 2\ntap Canvas/StartButton\nwait 8\nset stepTutorial 100\nset totalGold 5000\n"
-         "press SceneMover::SceneMove 3\nwait 4\n");
+         "press VilleEntrance::ActiveVilleEntryModal 1\npress SceneMover::SceneMoveByRef\nwait 4\n");
     auto* tile = List_TilesVilleU1::instance->tile_VilleU1[0].get();
     const engine::Vec3 tileAt = tile->WorldPosition();
     auto before = Shoot("village_tile.png");

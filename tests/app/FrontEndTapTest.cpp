@@ -89,7 +89,7 @@ TEST_F(FrontEndTap, EverySpriteTheScreensShowHasAPicture) {
     Play("tap Canvas/StartButton\nwait 8\nset stepTutorial 100\n");
     offscreen.Draw(game->Draw());
     EXPECT_EQ(offscreen.renderer()->missingSprites(), 0) << "world map";
-    Play("press SceneMover::SceneMove 3\nwait 5\n");
+    Play("press VilleEntrance::ActiveVilleEntryModal 1\npress SceneMover::SceneMoveByRef\nwait 5\n");
     offscreen.Draw(game->Draw());
     EXPECT_EQ(offscreen.renderer()->missingSprites(), 0) << "village";
 

@@ -78,7 +78,15 @@ TEST_F(LabelFit, EveryButtonAndTitleFitsItsBoxAndNoWordIsSplitInAnyLanguage) {
     CheckAllLanguages("service view");
     Play("press ServiceView::Close\nwait 0.2\npress ConfigManager::CloseConfig\nwait 0.2\n");
     for (int village = 1; village <= 3; ++village) {
-        Play("tap Canvas/Ville00" + std::to_string(village) + "\nwait 4\n");
+        Play("tap Canvas/Ville00" + std::to_string(village) + "\nwait 0.5\n");
+        CheckAllLanguages("entry modal " + std::to_string(village));
+        Play("tap Btn_EnterVille\nwait 4\n");
+        // The village info panel and its name editor.
+        Play("tap Btn_VilleInfo\nwait 2\n");
+        CheckAllLanguages("village info " + std::to_string(village));
+        Play("tap Btn_Rename\nwait 0.3\n");
+        CheckAllLanguages("village name " + std::to_string(village));
+        Play("press VilleName_Keypad::DeactiveVilleInfoModal\nwait 0.3\npress UI_VilleInfo::DeactiveVilleInfoModal\nwait 0.3\n");
         // A bought building fills the inventory's list, so its cells are there too. The new
         // player's tutorial closes the pick box after the purchase and talks on.
         Play("press System_VilleU1::ActivePickModal\nwait 1\npress System_VilleU1::ActivePickInfoModal 0\nwait 0.5\n"

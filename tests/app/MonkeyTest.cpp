@@ -21,7 +21,7 @@ namespace {
 // Past the guided start: its dark screen counts as a panel shown, which would hide a flag left set.
 constexpr const char* kIntoVillage1 =
     "now 2026-12-29T12:00:00Z\nstart\nwait 2\ntap Canvas/StartButton\nwait 7.5\nset stepTutorial 100\n"
-    "tap Canvas/Ville001\nwait 4\n";
+    "tap Canvas/Ville001\ntap Btn_EnterVille\nwait 4\n";
 
 class MonkeyChecks : public HeadlessGameFixture {
 protected:

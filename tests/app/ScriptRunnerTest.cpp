@@ -284,7 +284,7 @@ TEST_F(RunnerTest, TileTapsATileOfTheLoadedVillage) {
     EXPECT_EQ(1, Play("start\ntile 6\n"));
     EXPECT_NE(std::string::npos, err.str().find("line 2: no village is loaded")) << err.str();
 
-    ASSERT_EQ(0, Play("tap Canvas/StartButton\nwait 7.1\npress SceneMover::SceneMove 3\nwait 2.2\n")) << err.str();
+    ASSERT_EQ(0, Play("tap Canvas/StartButton\nwait 7.1\npress VilleEntrance::ActiveVilleEntryModal 1\npress SceneMover::SceneMoveByRef\nwait 2.2\n")) << err.str();
     ASSERT_NE(nullptr, List_TilesVilleU1::instance.get());
     auto sounds = [] {
         int n = 0;
@@ -342,7 +342,7 @@ TEST_F(RunnerTest, GiveAddsThroughTheLoadedHubAndGarbageNeedsAWorkingBuilding) {
         EXPECT_NE(std::string::npos, err.str().find(c.says)) << c.script << err.str();
     }
     // In the village: the village's adder; garbage only on a working building.
-    ASSERT_EQ(0, Play("press SceneMover::SceneMove 3\nwait 2.2\ngive 37\nprint store DATAS_BuildingCount\n"))
+    ASSERT_EQ(0, Play("press VilleEntrance::ActiveVilleEntryModal 1\npress SceneMover::SceneMoveByRef\nwait 2.2\ngive 37\nprint store DATAS_BuildingCount\n"))
         << err.str();
     EXPECT_EQ(OutLines().back(), nlohmann::json::parse("[[37,3]]"));
     for (const auto& c : {Case{"garbage 5\n", "no working building stands on tile 5"},

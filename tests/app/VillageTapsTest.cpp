@@ -123,7 +123,7 @@ protected:
 TEST_F(VillageTaps, ThePurchasePopupShowsTheBuildingAndTheGuideLetsOnlyItsHoleTakeTaps) {
     // A new player: the purchase shows its popup; the guide closes the pick box, talks, hides the
     // popup and, once tile 6 opens the inventory, lets only the cell under its hole take a tap.
-    Play("now 2026-12-26T09:00:00Z\nstart\nwait 2\ntap Canvas/StartButton\nwait 7.5\ntap Canvas/Ville001\nwait 4\n"
+    Play("now 2026-12-26T09:00:00Z\nstart\nwait 2\ntap Canvas/StartButton\nwait 7.5\ntap Canvas/Ville001\ntap Btn_EnterVille\nwait 4\n"
          "tap Canvas/Btn_MenuPickbox\nwait 0.5\ntap Canvas/Modal_PickBox/Group_Cards/Card_1\nwait 0.5\n"
          "tap Canvas/Modal_PickInfo/Btn_Price\nwait 0.5\n");
     auto* popup = engine::GameObject::Find("Canvas_Popup/Modal_RewardBuilding");
@@ -158,7 +158,7 @@ TEST_F(VillageTaps, ThePurchasePopupShowsTheBuildingAndTheGuideLetsOnlyItsHoleTa
 TEST_F(VillageTaps, AfterAnySequenceEveryPanelClosesAndNoModalFlagStays) {
     // Past the tutorial, which alone closes the pick box's card and chooses the tiles before it.
     Play("now 2026-12-26T09:00:00Z\nstart\nwait 2\ntap Canvas/StartButton\nwait 7.5\nset stepTutorial 100\n"
-         "tap Canvas/Ville001\nwait 4\n");
+         "tap Canvas/Ville001\ntap Btn_EnterVille\nwait 4\n");
     // Two copies in the inventory.
     for (int slot = 0; slot < 2; ++slot) {
         Play("tap Canvas/Btn_MenuPickbox\nwait 0.5\ntap Canvas/Modal_PickBox/Group_Cards/Card_" +

@@ -91,7 +91,8 @@ wait 2
 pref delete Stamp_AppFocus
 tap Canvas/StartButton
 wait 7.5
-press SceneMover::SceneMove 3
+press VilleEntrance::ActiveVilleEntryModal 1
+press SceneMover::SceneMoveByRef
 wait 4
 print store DATAS_Gamedata
 print store DATAS_Inventory

@@ -75,6 +75,26 @@ TEST_F(UiDumpTest, ImagesListTheirSpriteAndSizeInCanvasUnits) {
     EXPECT_FALSE(find("Canvas/Panel/Title").contains("image"));
 }
 
+TEST_F(UiDumpTest, AFilledImageSaysHowFullItStands) {
+    auto* ring = Box("Ring", panel, {0, 0}, {100, 100})->AddComponent<Image>();
+    ring->fillMethod = Image::FillMethod::Radial360;
+    const struct {
+        float amount;
+        double shown;
+    } cases[] = {{0.8724f, 0.872}, {0, 0}, {1, 1}, {0.0004f, 0}};
+    for (const auto& c : cases) {
+        ring->SetFillAmount(c.amount);
+        const auto j = UiDump::ActiveObjects();
+        const auto it = std::find_if(j.begin(), j.end(), [](const auto& o) { return o["path"] == "Canvas/Panel/Ring"; });
+        ASSERT_NE(it, j.end());
+        EXPECT_DOUBLE_EQ((*it)["fill"].template get<double>(), c.shown) << c.amount;
+    }
+    // A plain image carries no fill.
+    ring->fillMethod = Image::FillMethod::None;
+    const auto j = UiDump::ActiveObjects();
+    for (const auto& o : j) EXPECT_FALSE(o.contains("fill")) << o.dump();
+}
+
 TEST_F(UiDumpTest, NothingUnderASwitchedOffCanvasIsListed) {
     GameObject* overlay = GameObject::Create("Overlay");
     auto* canvas = overlay->AddComponent<Canvas>();

@@ -329,9 +329,12 @@ TEST_F(StartupFlowTest, StartButtonFadesToTheLoadingSceneAndOnToTheMap) {
     EXPECT_EQ(GameManager::instance.get(), gm) << "the state object came along";
 
     // The second load of a new player shows tip 18 (village 1 is open from the start).
-    auto* ville = engine::UiDump::FindButtonByBinding("SceneMover::SceneMove", "3");
+    auto* ville = engine::UiDump::FindButtonByBinding("VilleEntrance::ActiveVilleEntryModal", "1");
     ASSERT_TRUE(ville);
     ville->onClick.Invoke();
+    auto* enter = engine::UiDump::FindButtonByBinding("SceneMover::SceneMoveByRef", std::nullopt);
+    ASSERT_TRUE(enter);
+    enter->onClick.Invoke();
     Play(0.2);
     ASSERT_EQ(ActiveSceneName(), "Loading");
     EXPECT_EQ(engine::GameObject::Find("Canvas")->GetComponent<LoadingScene>()->tipNumber(), 18);

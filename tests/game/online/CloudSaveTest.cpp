@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/GameDataRows.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "CloudFixture.h"
+#include "core/GameDataRows.h"
 #include "core/JsonGameData.h"
 #include "missions/ToDoListManager.h"
 #include "online/System_Friend.h"
@@ -224,6 +227,20 @@ TEST_F(CloudSaveTest, SecondDeviceOnTheSameAccountRestoresTheSameSnapshot) {
     ExpectRestored();
 }
 
+namespace {
+
+// The snapshot's game-data rows with village 2 named `name`.
+void RenameVillage2(Json& j, const std::string& name) {
+    auto rows = j["GameData"].get<std::vector<std::string>>();
+    auto scratch = std::make_unique<GameManager>();
+    GameDataRows::Parse(*scratch, rows);
+    scratch->villeName_VilleU2 = name;
+    GameDataRows::Build(*scratch, rows);
+    j["GameData"] = rows;
+}
+
+}  // namespace
+
 TEST_F(CloudSaveTest, SnapshotWithOneBadRecordIsRefusedAndNothingChanges) {
     StartOnMap();
     PrepareGame();
@@ -246,6 +263,10 @@ TEST_F(CloudSaveTest, SnapshotWithOneBadRecordIsRefusedAndNothingChanges) {
         {"nine rows", [](Json& j) { j["GameData"].erase(9); }},
         {"49 departures", [](Json& j) { j["time_DepartureList"] = std::string(48, ','); }},
         {"member missing", [](Json& j) { j.erase("FlightsList"); }},
+        // Village names reach other players: the one check of typed names holds for restored ones.
+        {"a village name with a space", [](Json& j) { RenameVillage2(j, "Coral Rest"); }},
+        {"a village name of 13 letters", [](Json& j) { RenameVillage2(j, "Abcdefghijklm"); }},
+        {"a village name with a control character", [](Json& j) { RenameVillage2(j, "Cor\x01al"); }},
     };
     // The local game moved on since the save.
     gm_->totalLevel = 9;

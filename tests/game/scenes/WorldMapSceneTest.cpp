@@ -20,7 +20,9 @@
 #include "engine/ui/Text.h"
 #include "worldmap/System_World.h"
 #include "core/GameManager.h"
+#include "core/SceneMover.h"
 #include "village_features/SpecialBldTapPoints.h"
+#include "village_features/VilleEntrance.h"
 
 using engine::GameObject;
 using engine::Rect;
@@ -210,29 +212,83 @@ TEST_F(WorldMapSceneTest, AVillageTheIslandHasNotReachedTellsItsOpeningIslandLev
     ASSERT_TRUE(holder);
     auto* info = holder->GetComponent<Modal_UnlockInfo>();
     ASSERT_TRUE(info && info->modal_unlockInfo);
-    // Held weakly: an open village's entrance leaves the map, and the modal with it.
-    engine::Ref<GameObject> modalRef(info->modal_unlockInfo.get());
-    // Villages 2 and 3 open with island levels 8 and 20; an equal level enters.
+    // The modal the entrances share (hidden, so reached through an entrance).
+    GameObject* entry = GameObject::Find(ButtonPath(1))->GetComponent<VilleEntrance>()->modal_VilleEnter.get();
+    ASSERT_TRUE(entry);
+    // Villages 2 and 3 open with island levels 8 and 20; an equal level opens the entry modal.
     for (const Case& c : {Case{2, 7, true, "8"}, Case{3, 19, true, "20"}, Case{1, 1, false, ""}, Case{2, 8, false, ""}}) {
         SCOPED_TRACE(std::to_string(c.village) + " at island level " + std::to_string(c.island));
         gm->totalLevel = c.island;
         gm->_depth1 = false;
+        gm->_tempMultiSwitch = false;
         auto* button = GameObject::Find(ButtonPath(c.village))->GetComponent<engine::Button>();
         ASSERT_TRUE(button);
         button->Click();
-        GameObject* modal = modalRef.get();
-        EXPECT_EQ(modal && modal->activeSelf(), c.locked);
-        EXPECT_EQ(gm->_depth1, c.locked);
+        GameObject* modal = info->modal_unlockInfo.get();
+        EXPECT_EQ(modal->activeSelf(), c.locked);
+        EXPECT_EQ(entry->activeSelf(), !c.locked);
+        EXPECT_TRUE(gm->_depth1);
         if (c.locked) {
             EXPECT_EQ(modal->FindChild("txt_unlockLevel")->GetComponent<engine::Text>()->text(), c.level);
             EXPECT_EQ(modal->FindChild("Txt_Desc")->GetComponent<engine::Text>()->term(),
                       "SpecialBld/Desc_UnlockIslandLevel");
             info->DeactiveUnlockInfoModal();
-            EXPECT_EQ(ActiveSceneName(), "WorldMap");
         } else {
-            Play(0.1);
-            EXPECT_NE(ActiveSceneName(), "WorldMap");
-            return;  // on its way into the village
+            gm->_tempMultiSwitch = false;
+            entry->FindChild("Btn_Close")->GetComponent<engine::Button>()->Click();
+            EXPECT_FALSE(entry->activeSelf());
+            EXPECT_FALSE(gm->_depth1);
         }
+        EXPECT_EQ(ActiveSceneName(), "WorldMap");
     }
+}
+
+// The entry modal: the village's figures, the island's workers, the score counting up, and the
+// enter button travelling to the village's own scene.
+TEST_F(WorldMapSceneTest, TheEntryModalShowsTheVillageAndEntersItsScene) {
+    auto* gm = GameManager::instance.get();
+    gm->totalLevel = 30;
+    gm->currentLevel_VilleU2 = 12;
+    gm->totalScore_VilleU2 = 2345678;
+    gm->villeName_VilleU2 = std::string("Lumenta");
+    gm->visitor_VilleU2 = 12500;
+    gm->totalWorker = 340;
+    GameObject* entry = GameObject::Find(ButtonPath(1))->GetComponent<VilleEntrance>()->modal_VilleEnter.get();
+    ASSERT_TRUE(entry);
+    const auto text = [&](const char* path) { return entry->FindChild(path)->GetComponent<engine::Text>()->text(); };
+    const struct {
+        int village, scene;
+    } scenesOf[] = {{1, 3}, {2, 4}, {3, 5}};
+    for (const auto& c : scenesOf) {
+        SCOPED_TRACE(c.village);
+        gm->_tempMultiSwitch = false;
+        GameObject::Find(ButtonPath(c.village))->GetComponent<engine::Button>()->Click();
+        ASSERT_TRUE(entry->activeSelf());
+        EXPECT_EQ(entry->FindChild("Btn_EnterVille")->GetComponent<SceneMover>()->_tempSceneNum, c.scene);
+        EXPECT_EQ(text("Row_Worker/Txt_Value"), System_World::TextBigCommaLarge(340));
+        if (c.village == 2) {
+            EXPECT_EQ(text("Icon_Level/Txt_VilleLv"), "12");
+            EXPECT_EQ(text("Txt_VilleName"), "Lumenta");
+            EXPECT_EQ(text("Row_Visitor/Txt_Value"), System_World::TextBigCommaLarge(12500));
+            EXPECT_EQ(text("Row_Score/Txt_Value"), "0");  // counting up from 0
+            Play(0.3);
+            EXPECT_NE(text("Row_Score/Txt_Value"), "2,345,678");
+            Play(0.4);
+            EXPECT_EQ(text("Row_Score/Txt_Value"), "2,345,678");
+            EXPECT_EQ(System_World::TextComma(2345678), "2,345,678");
+        }
+        // A second tap while the modal is open does nothing.
+        gm->_tempMultiSwitch = false;
+        gm->totalWorker = 1;
+        GameObject::Find(ButtonPath(c.village))->GetComponent<engine::Button>()->Click();
+        EXPECT_EQ(text("Row_Worker/Txt_Value"), System_World::TextBigCommaLarge(340));
+        gm->totalWorker = 340;
+        gm->_tempMultiSwitch = false;
+        entry->FindChild("Btn_Close")->GetComponent<engine::Button>()->Click();
+    }
+    gm->_tempMultiSwitch = false;
+    GameObject::Find(ButtonPath(2))->GetComponent<engine::Button>()->Click();
+    entry->FindChild("Btn_EnterVille")->GetComponent<engine::Button>()->Click();
+    Play(3.0);
+    EXPECT_EQ(ActiveSceneName(), "Ville002");
 }
