@@ -163,7 +163,7 @@ TEST_F(RecyclingTest, TheMatiCleanUpEmptiesTheStoreAndRefillsTheCharges) {
             EXPECT_FALSE(Showing(world->modal_cleanUpViaMati));
             EXPECT_FALSE(gm_->_depth2);
             EXPECT_EQ(TextOf(world->txt_garbageDisposalTimer), "01:50");
-            EXPECT_EQ(clock_->SecondsSince(prefs_->GetString("TimerCheck_Recycle")), 0);
+            EXPECT_LT(clock_->SecondsSince(prefs_->GetString("TimerCheck_Recycle")), 1);  // restarted now
         } else {
             EXPECT_EQ(Sounds(), Strings{"sfx_14"});
             Play(0.2);

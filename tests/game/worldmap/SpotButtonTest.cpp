@@ -119,7 +119,9 @@ TEST_F(SpotButtonTest, ATapInsideTheGuardOrOverAnOpenModalDoesNothing) {
     ClickOn(world->btn_spotUI[1]);
     EXPECT_FALSE(world->isSpotLavaActive);
     EXPECT_TRUE(world->isSpotFarmActive);
+    Play(0.2);
     world->DeactiveModalFarm();
+    ASSERT_FALSE(world->isSpotFarmActive);
     Play(0.2);
     ClickOn(world->btn_spotUI[2]);
     EXPECT_TRUE(world->isSpotRecycleActive);

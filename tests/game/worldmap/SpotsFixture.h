@@ -35,6 +35,7 @@ protected:
         RunTweens();
         fake_.Set(kClockStart);
         Managers();
+        engine_->RegisterScene("Scene_Multi", 6, [](engine::Scene&) {});
     }
     // What the title scene keeps alive for the map: sounds, analytics, missions, alerts.
     void Managers() {
