@@ -28,7 +28,7 @@ namespace {
 
 // Where each spot stands on the island, and the island level that opens it (the level at which
 // the map announces it; the quarry is open from the start).
-constexpr Vec3 kFarmAt{-11.5f, 0, 5.5f}, kLavaAt{9.5f, 0, 6.5f}, kRecycleAt{-10.5f, 0, -13};
+constexpr Vec3 kFarmAt{-11.5f, 0, 5.5f}, kLavaAt{2.5f, 0, -3}, kRecycleAt{-10.5f, 0, -13};
 constexpr int kFarmOpens = 2, kLavaOpens = 1, kRecycleOpens = 3;
 
 constexpr Color kGold(0.95f, 0.75f, 0.20f), kLavaRed(0.85f, 0.30f, 0.15f), kPlain(0.80f, 0.80f, 0.80f),
@@ -193,13 +193,13 @@ void BuildFarmModal(GameObject* modals, System_World& w, TimeManager_World* cloc
     MakeImage(&picture->gameObject(), "Grapes", {0.5f, 0.5f}, {0, 0}, {260, 260}, Color(0.50f, 0.28f, 0.60f),
               "atlas_global/Image_BigCircle");
     auto* gain = MakeRect(body, "Gain", {0.5f, 0.5f}, {0, -40}, {600, 110});
-    MakeImage(gain, "Icon_Gold", {0.5f, 0.5f}, {-200, 0}, {80, 80}, Color::White(), "atlas_global/Gold_s");
-    w.txt_farmGoldGain = Figure(gain, "Txt_GoldGain", {60, 0}, {420, 100}, 64, kInk);
+    MakeImage(gain, "Icon_Gold", {0.5f, 0.5f}, {-150, 0}, {80, 80}, Color::White(), "atlas_global/Gold_s");
+    w.txt_farmGoldGain = Figure(gain, "Txt_GoldGain", {50, 0}, {300, 100}, 64, kInk);
     auto row = Charges(body, -220);
     w.txt_farmGainCount = row.count;
     w.txt_farmGainTimer = row.timer;
     engine::Image* image = nullptr;
-    auto* harvest = ActionButton(body, "Btn_Harvest", {0, -450}, {520, 140}, "WorldMap/Btn_Harvest",
+    auto* harvest = ActionButton(body, "Btn_Harvest", {0, -500}, {520, 140}, "WorldMap/Btn_Harvest",
                                  "atlas_global/Frame_Button(Green)_l", &image);
     Bind(harvest, "System_World::GainFarmGold", w, &System_World::GainFarmGold);
     w.btn_farmHarvest = &harvest->gameObject();
@@ -225,7 +225,7 @@ void BuildLavaModal(GameObject* modals, System_World& w, TimeManager_World* cloc
     w.txt_lavaGainCount = row.count;
     w.txt_lavaGainTimer = row.timer;
     engine::Image* image = nullptr;
-    auto* harvest = ActionButton(body, "Btn_Harvest", {0, -450}, {520, 140}, "WorldMap/Btn_CollectLava",
+    auto* harvest = ActionButton(body, "Btn_Harvest", {0, -500}, {520, 140}, "WorldMap/Btn_CollectLava",
                                  "atlas_global/Frame_Button(Green)_l", &image);
     Bind(harvest, "System_World::GainLavaStone", w, &System_World::GainLavaStone);
     w.btn_lavaHarvest = &harvest->gameObject();
@@ -266,22 +266,23 @@ void BuildRecycleModal(GameObject* modals, System_World& w, TimeManager_World* c
     w.txt_garbageDisposalCount = row.count;
     w.txt_garbageDisposalTimer = row.timer;
     engine::Image* disposalImage = nullptr;
-    auto* disposal = ActionButton(body, "Btn_GarbageDisposal", {0, -200}, {520, 130}, "WorldMap/Btn_Recycle",
+    auto* disposal = ActionButton(body, "Btn_GarbageDisposal", {0, -240}, {520, 130}, "WorldMap/Btn_Recycle",
                                   "atlas_global/Frame_Button(Green)_l", &disposalImage);
     Bind(disposal, "System_World::RecycleGarbage", w, &System_World::RecycleGarbage);
     w.btn_garbageDisposal = &disposal->gameObject();
     w.btnImg_garbageDisposal = disposalImage;
-    auto* recover = MakeTermButton(body, "Btn_RecoverViaMati", {0.5f, 0.5f}, {0, -200}, {520, 130},
+    auto* recover = MakeTermButton(body, "Btn_RecoverViaMati", {0.5f, 0.5f}, {0, -240}, {520, 130},
                                    Color(0.60f, 0.36f, 0.85f), "WorldMap/Btn_RecycleAll", 44);
     Bind(recover, "System_World::ActiveModalCleanUpViaMati", w, &System_World::ActiveModalCleanUpViaMati);
     recover->gameObject().SetActive(false);
     w.btn_recoverViaMati = &recover->gameObject();
 
     // The upgrade: its price, or the top level's mark.
-    auto* upgradeRow = MakeRect(body, "Upgrade", {0.5f, 0.5f}, {0, -440}, {800, 150});
+    auto* upgradeRow = MakeRect(body, "Upgrade", {0.5f, 0.5f}, {0, -540}, {800, 150});
     auto* cost = MakeRect(upgradeRow, "Obj_UpgradeCost", {0.5f, 0.5f}, {-200, 0}, {360, 90});
     MakeImage(cost, "Icon_Gold", {0, 0.5f}, {40, 0}, {64, 64}, Color::White(), "atlas_global/Gold_s");
     w.txt_recycleUpgradeCost = Figure(cost, "Txt_UpgradeCost", {40, 0}, {260, 70}, 44, kInk);
+    w.txt_recycleUpgradeCost->wrap = false;  // sized to itself on every repaint
     w.obj_recycleUpgradeCost = cost;
     auto* max = MakeRect(upgradeRow, "Obj_UpgradeCostMax", {0.5f, 0.5f}, {-200, 0}, {360, 90});
     MakeTermLabel(max, "Txt_Max", {0.5f, 0.5f}, {0, 0}, {340, 80}, 48, kDanger, "UI/MaxLevel");
