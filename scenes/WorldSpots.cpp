@@ -301,10 +301,10 @@ void BuildRecycleModal(GameObject* modals, System_World& w, TimeManager_World* c
     auto* price = MakeRect(dialog, "Price", {0.5f, 0.5f}, {0, -10}, {300, 90});
     MakeImage(price, "Icon_Mati", {0.5f, 0.5f}, {-60, 0}, {70, 70}, Color::White(), "atlas_global/Mati_s");
     w.txt_recycleRecoverCost = Figure(price, "Txt_RecoverCost", {50, 0}, {140, 80}, 52, kInk);
-    auto* confirm = MakeTermButton(dialog, "Btn_Confirm", {0.5f, 0}, {-190, 110}, {340, 120},
-                                   Color(0.60f, 0.36f, 0.85f), "WorldMap/Btn_RecycleAll", 40);
+    auto* confirm = MakeTermButton(dialog, "Btn_Confirm", {0.5f, 0}, {-195, 110}, {370, 120},
+                                   Color(0.60f, 0.36f, 0.85f), "WorldMap/Btn_RecycleAll", 34);
     Bind(confirm, "System_World::RecycleViaMati", w, &System_World::RecycleViaMati);
-    auto* cancel = MakeTermButton(dialog, "Btn_Cancel", {0.5f, 0}, {190, 110}, {340, 120}, kGrey, "Config/Btn_Close", 40);
+    auto* cancel = MakeTermButton(dialog, "Btn_Cancel", {0.5f, 0}, {195, 110}, {370, 120}, kGrey, "Config/Btn_Close", 34);
     Bind(cancel, "System_World::DeactiveModalCleanUpViaMati", w, &System_World::DeactiveModalCleanUpViaMati);
     w.modal_cleanUpViaMati = dialog;
     if (clock) clock->timer_RecycleFacility = row.timer;

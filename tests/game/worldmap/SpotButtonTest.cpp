@@ -155,3 +155,68 @@ TEST_F(SpotButtonTest, TheLabelStaysAtItsSpotsScreenPointPlusItsOffset) {
 }
 
 }  // namespace
+
+namespace {
+
+void Captions(engine::GameObject& obj, std::vector<engine::Text*>& out) {
+    if (auto* t = obj.GetComponent<engine::Text>(); t && t->HasTerm()) out.push_back(t);
+    for (int i = 0; i < obj.ChildCount(); ++i) Captions(*obj.GetChild(i), out);
+}
+
+TEST_F(SpotButtonTest, EveryCaptionOfTheSpotsFitsItsBoxInEveryLanguage) {
+    gm_->totalLevel = 5;
+    OpenMap();
+    for (const char* canvas : {"Canvas", "Canvas_WorldModals"})
+        scenes::FitButtonAndTitleLabels(*engine::GameObject::Find(canvas));
+    std::vector<engine::Text*> captions;
+    for (auto* modal : {world->modal_spotFarm.get(), world->modal_spotLava.get(), world->modal_spotRecycle.get(),
+                        world->modal_cleanUpViaMati.get()})
+        Captions(*modal, captions);
+    ASSERT_GT(captions.size(), 20u);
+    for (int language = 1; language <= engine::Localization::kLanguageCount; ++language) {
+        ASSERT_TRUE(localization_.SetLanguage(language));
+        for (auto* t : captions) {
+            const std::string& name = t->gameObject().name();
+            EXPECT_NE(t->text(), t->term()) << name << " " << language;
+            // The spot descriptions size their box to themselves when the modal opens.
+            if (name == "Txt_Desc" && t->gameObject().parent() != world->modal_cleanUpViaMati.get()) continue;
+            const auto box = t->gameObject().transform.sizeDelta;
+            EXPECT_LE(t->PreferredWidth(), box.x + (t->wrap ? 1e6f : 0)) << name << " " << language << " " << t->text();
+            EXPECT_LE(t->PreferredHeight(), box.y) << name << " " << language << " " << t->text();
+        }
+        // A name's frame is 130 wider than the name, so the name keeps its size.
+        for (size_t b = 0; b < 3; ++b) {
+            SpotButton* spot = Button(b);
+            spot->SpotStatusCheck();
+            Play(0.05);
+            const engine::Rect frame = engine::CanvasRect(*spot->image_frame);
+            const engine::Rect name = engine::CanvasRect(spot->txt_spotName->gameObject());
+            EXPECT_GE(name.width + 0.5f, spot->txt_spotName->PreferredWidth()) << b << " " << language;
+            EXPECT_GE(name.x, frame.x) << b << " " << language;
+            EXPECT_LE(name.x + name.width, frame.x + frame.width) << b << " " << language;
+            EXPECT_FLOAT_EQ(frame.width, spot->txt_spotName->PreferredWidth() + 130) << b << " " << language;
+        }
+    }
+}
+
+TEST_F(SpotButtonTest, TheMissionShortcutsOpenTheirSpots) {
+    gm_->totalLevel = 1;  // the quarry's mission is made at any level, and its shortcut opens it
+    OpenMap();
+    struct Case {
+        int kind;
+        bool System_World::*open;
+        void (System_World::*close)();
+    };
+    for (const Case& c : {Case{23, &System_World::isSpotFarmActive, &System_World::DeactiveModalFarm},
+                          Case{24, &System_World::isSpotLavaActive, &System_World::DeactiveModalLava},
+                          Case{25, &System_World::isSpotRecycleActive, &System_World::DeactiveModalRecycle},
+                          Case{29, &System_World::isSpotRecycleActive, &System_World::DeactiveModalRecycle}}) {
+        todo->ShortCut(c.kind);
+        EXPECT_TRUE(world->*c.open) << c.kind;
+        Play(0.2);
+        (world->*c.close)();
+        EXPECT_FALSE(world->*c.open) << c.kind;
+    }
+}
+
+}  // namespace
