@@ -304,3 +304,19 @@ TEST_F(RecyclingTest, ARefusedVillageCleanUpIsClearedByADisposalOnTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new island's capacity is never computed from the table (only an upgrade does that), so the
+// table's first row must be that capacity; both columns rise with the level.
+TEST_F(RecyclingTest, TheTablesFirstCapacityIsANewIslandsAndBothColumnsRise) {
+    OpenMap();
+    ASSERT_EQ(world->world_Recycle_maxGarbage.size(), 100u);
+    ASSERT_EQ(world->world_Recycle_upgradeCost.size(), 100u);
+    EXPECT_EQ(gm_->spotRecycle_maxGabage, 300);
+    EXPECT_EQ(world->world_Recycle_maxGarbage[0], gm_->spotRecycle_maxGabage);
+    for (size_t i = 1; i < 100; ++i) EXPECT_GT(world->world_Recycle_maxGarbage[i], world->world_Recycle_maxGarbage[i - 1]) << i;
+    for (size_t i = 1; i < 99; ++i) EXPECT_GT(world->world_Recycle_upgradeCost[i], world->world_Recycle_upgradeCost[i - 1]) << i;
+}
+
+}  // namespace
