@@ -36,6 +36,8 @@ constexpr Color kGold(0.95f, 0.75f, 0.20f), kLavaRed(0.85f, 0.30f, 0.15f), kPlai
 
 using WorldHandler = void (System_World::*)();
 
+constexpr float kNameBox = 640;
+
 void Bind(engine::Button* button, const std::string& handler, System_World& world, WorldHandler fn) {
     engine::Ref<System_World> ref(&world);
     button->onClick.Bind(handler, [ref, fn] {
@@ -107,15 +109,13 @@ B* SpotLabel(GameObject* canvas, const std::string& name, const std::string& han
                            "atlas_global/Image_BigCircle");
     MakeLabel(&lock->gameObject(), "Keyhole", {0.5f, 0.5f}, {0, 0}, {56, 56}, 34, Color::White())->SetText("?");
     b->icon_spotLocker = &lock->gameObject();
-    auto* holder = MakeRect(&root, "Obj_TextSpotName", {0, 0.5f}, {80, 0}, {10, 60});
+    // The name starts after the icons; its box is wider than any name, and the frame is sized to
+    // the name itself (130 more than its width), so the box never decides the name's size.
+    auto* holder = MakeRect(&root, "Obj_TextSpotName", {0, 0.5f}, {80, 0}, {kNameBox, 60});
     holder->transform.pivot = {0, 0.5f};
-    holder->transform.anchorMax = {1, 0.5f};
-    holder->transform.sizeDelta = {-100, 60};
     b->obj_textSpotName = holder;
-    auto* label = MakeTermLabel(holder, "Txt_SpotName", {0.5f, 0.5f}, {0, 0}, {10, 60}, 34, Color::White(), term);
-    label->gameObject().transform.anchorMin = {0, 0};
-    label->gameObject().transform.anchorMax = {1, 1};
-    label->gameObject().transform.sizeDelta = {0, 0};
+    auto* label = MakeTermLabel(holder, "Txt_SpotName", {0, 0.5f}, {0, 0}, {kNameBox, 60}, 34, Color::White(), term);
+    label->gameObject().transform.pivot = {0, 0.5f};
     label->alignment = engine::Text::HAlign::Left;
     b->txt_spotName = label;
     auto* follow = root.AddComponent<SpotPosition>();

@@ -193,7 +193,8 @@ TEST_F(SpotButtonTest, EveryCaptionOfTheSpotsFitsItsBoxInEveryLanguage) {
             const engine::Rect name = engine::CanvasRect(spot->txt_spotName->gameObject());
             EXPECT_GE(name.width + 0.5f, spot->txt_spotName->PreferredWidth()) << b << " " << language;
             EXPECT_GE(name.x, frame.x) << b << " " << language;
-            EXPECT_LE(name.x + name.width, frame.x + frame.width) << b << " " << language;
+            // The name, left-aligned in its box, ends inside the frame.
+            EXPECT_LE(name.x + spot->txt_spotName->PreferredWidth(), frame.x + frame.width) << b << " " << language;
             EXPECT_FLOAT_EQ(frame.width, spot->txt_spotName->PreferredWidth() + 130) << b << " " << language;
         }
     }
