@@ -253,7 +253,9 @@ void BuildRecycleModal(GameObject* modals, System_World& w, TimeManager_World* c
     // The fill graph: a bar whose fill and colour follow the store over the capacity.
     auto* graph = MakeRect(body, "Graph", {0.5f, 0.5f}, {0, 160}, {760, 70});
     MakeImage(graph, "Track", {0.5f, 0.5f}, {0, 0}, {760, 70}, Color(0.85f, 0.83f, 0.80f));
-    auto* corner = MakeImage(graph, "Img_RecycleGraphCorner", {0, 0.5f}, {12, 0}, {24, 70}, Color(0, 133 / 255.0f, 1));
+    // The bar's rounded left end, in the bar's colour; the bar covers its right half.
+    auto* corner = MakeImage(graph, "Img_RecycleGraphCorner", {0, 0.5f}, {35, 0}, {70, 70}, Color(0, 133 / 255.0f, 1),
+                             "atlas_global/Image_BigCircle");
     auto* bar = MakeImage(graph, "Img_RecycleGraph", {0.5f, 0.5f}, {0, 0}, {760, 70}, Color(0, 133 / 255.0f, 1));
     bar->fillMethod = engine::Image::FillMethod::Horizontal;
     bar->SetFillAmount(0);
