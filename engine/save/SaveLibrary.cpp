@@ -354,6 +354,38 @@ std::optional<SaveCrypto::Salt> FolderSalt() {
     return st.folderSalt = salt;
 }
 
+// Seals a file's text on the writer thread. It holds a copy of the key and the plain text, both
+// wiped when it goes.
+class PlainSealer {
+public:
+    PlainSealer(const fs::path& path, std::string text, const DecodedFile& file)
+        : held_(std::make_shared<Held>()) {
+        held_->name = path.string();
+        held_->text = std::move(text);
+        held_->key = file.key;
+        held_->salt = file.salt;
+        held_->iterations = file.iterations;
+    }
+    std::optional<std::string> operator()(std::string& error) const {
+        auto sealed = SaveCrypto::Seal(held_->text, held_->key, held_->salt, held_->iterations);
+        if (!sealed) error = "encryption of " + held_->name + " failed";
+        return sealed;
+    }
+
+private:
+    struct Held {
+        std::string name, text;
+        SaveCrypto::Key key{};
+        SaveCrypto::Salt salt{};
+        std::uint32_t iterations = 0;
+        ~Held() {
+            OPENSSL_cleanse(text.data(), text.size());
+            OPENSSL_cleanse(key.data(), key.size());
+        }
+    };
+    std::shared_ptr<Held> held_;  // std::function copies its callable
+};
+
 // Writes the decoded file back to disk in the form its fields say and refreshes the cache.
 bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
     auto& st = S();
@@ -366,9 +398,23 @@ bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
         Report("not saved: " + path.string() + " would hold text that is not UTF-8");
         return false;
     }
+    AtomicFile::WriteOptions options;
+    options.keepBackup = true;
+    options.fault = st.fault;
+    if (DiskWriter::Running()) {
+        // Whole and in order on disk soon, sealed on the writer thread in its turn; until then the
+        // cache is the file.
+        if (file->encrypted) {
+            DiskWriter::Write(path, PlainSealer(path, std::move(text), *file), std::move(options), nullptr);
+        } else {
+            DiskWriter::Write(path, std::move(text), std::move(options), nullptr);
+        }
+        st.cache[id] = file;
+        return true;
+    }
     std::string bytes;
     if (file->encrypted) {
-        auto sealed = st.crypto.Seal(text, file->key, file->salt, file->iterations);
+        auto sealed = SaveCrypto::Seal(text, file->key, file->salt, file->iterations);
         OPENSSL_cleanse(text.data(), text.size());
         if (!sealed) {
             st.cache.erase(id);
@@ -378,15 +424,6 @@ bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
         bytes = std::move(*sealed);
     } else {
         bytes = std::move(text);
-    }
-    AtomicFile::WriteOptions options;
-    options.keepBackup = true;
-    options.fault = st.fault;
-    if (DiskWriter::Running()) {
-        // Whole and in order on disk soon; until then the cache is the file.
-        DiskWriter::Write(path, std::move(bytes), std::move(options), nullptr);
-        st.cache[id] = file;
-        return true;
     }
     std::string error;
     if (!AtomicFile::Write(path, bytes, options, error)) {
