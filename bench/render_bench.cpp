@@ -17,6 +17,8 @@
 #include <memory>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "BenchVillage.h"
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
@@ -67,6 +69,17 @@ engine::DrawList WorldFrame() {
     return list;
 }
 
+// Resident memory of the process in MB (what the window's caches add shows against a headless
+// game's frame).
+double ResidentMb() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return read == 2 ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+}
+
 void SaveShot(engine::SdlOffscreen& offscreen, const char* name) {
     const char* dir = std::getenv("VEL_BENCH_SHOTS");
     if (!dir || !*dir) return;
@@ -77,6 +90,7 @@ void SaveShot(engine::SdlOffscreen& offscreen, const char* name) {
 void BM_GameFrame(benchmark::State& state) {
     auto& game = Village();
     for (auto _ : state) game.Frame();
+    state.counters["resident_mb"] = ResidentMb();
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond);
 
@@ -101,7 +115,10 @@ void BM_RenderVillageFrame(benchmark::State& state) {
         state.SkipWithError(offscreen.error().c_str());
         return;
     }
+    const double before = ResidentMb();
     for (auto _ : state) offscreen.Draw(game.Draw());
+    state.counters["resident_mb"] = ResidentMb();
+    state.counters["drawing_adds_mb"] = ResidentMb() - before;
     SaveShot(offscreen, "village_frame.png");
 }
 BENCHMARK(BM_RenderVillageFrame)->Unit(benchmark::kMillisecond);

@@ -230,13 +230,19 @@ void BM_SaveAgainstPlainWriteAndSqlite(benchmark::State& state) {
 
     using Clock = std::chrono::steady_clock;
     Clock::duration saved{}, written{}, committed{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        benchmark::DoNotOptimize(SaveLibrary::Save("K", inventory, s));
-        auto t1 = Clock::now();
+    // Each way takes its turn first: a flush also pays for what the one before it left, so a
+    // fixed order would favour whoever follows.
+    auto timed = [](auto&& run) {
+        const auto start = Clock::now();
+        run();
+        return Clock::now() - start;
+    };
+    auto save = [&] { benchmark::DoNotOptimize(SaveLibrary::Save("K", inventory, s)); };
+    auto write = [&] {
         std::string error;
         if (!engine::AtomicFile::Write(plainFile, plain, backup, error)) state.SkipWithError(error.c_str());
-        auto t2 = Clock::now();
+    };
+    auto commit = [&] {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         for (const auto& [k, v] : rows) {
             sqlite3_bind_int(put, 1, k);
@@ -245,10 +251,26 @@ void BM_SaveAgainstPlainWriteAndSqlite(benchmark::State& state) {
             sqlite3_reset(put);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        auto t3 = Clock::now();
-        saved += t1 - t0;
-        written += t2 - t1;
-        committed += t3 - t2;
+    };
+    int turn = 0;
+    for (auto _ : state) {
+        switch (turn++ % 3) {
+            case 0:
+                saved += timed(save);
+                written += timed(write);
+                committed += timed(commit);
+                break;
+            case 1:
+                written += timed(write);
+                committed += timed(commit);
+                saved += timed(save);
+                break;
+            default:
+                committed += timed(commit);
+                saved += timed(save);
+                written += timed(write);
+                break;
+        }
     }
     sqlite3_finalize(put);
     sqlite3_close(db);

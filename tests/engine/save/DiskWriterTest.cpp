@@ -171,3 +171,44 @@ TEST_F(DiskWriterTest, AQueuedDeleteIsSeenAtOnceAndKeepsItsPlaceInTheOrder) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Bytes made on the writer thread keep their place in the order; when none can be made the step
+// fails as a bad write does, the file untouched, and the queue goes on.
+TEST_F(DiskWriterTest, BytesMadeOnTheWriterKeepTheOrderAndAFailedMakingIsAFailedStep) {
+    const fs::path a = dir_.path() / "a.txt", b = dir_.path() / "b.txt";
+    ASSERT_TRUE(DiskWriter::Write(a, std::string("first"), {}, nullptr));
+    DiskWriter::Drain();
+    DiskWriter::TakeDone(a);
+    Hold(true);
+    std::vector<std::string> told;
+    std::mutex toldMutex;
+    auto report = [&](const std::string& m) {
+        std::lock_guard lock(toldMutex);
+        told.push_back(m);
+    };
+    ASSERT_TRUE(DiskWriter::Write(
+        a, DiskWriter::Maker([](std::string& error) -> std::optional<std::string> {
+            error = "no bytes";
+            return std::nullopt;
+        }),
+        {}, report));
+    ASSERT_TRUE(DiskWriter::Write(
+        b, DiskWriter::Maker([](std::string&) -> std::optional<std::string> { return std::string("made"); }), {},
+        report));
+    ASSERT_TRUE(DiskWriter::Write(a, std::string("third"), {}, nullptr));
+    Hold(false);
+    DiskWriter::Drain();
+    EXPECT_EQ(Renamed(), (std::vector<std::string>{"a.txt", "b.txt", "a.txt"}));
+    EXPECT_EQ(ReadBytes(a), "third");
+    EXPECT_EQ(ReadBytes(b), "made");
+    EXPECT_EQ(told, (std::vector<std::string>{"no bytes"}));
+    const auto done = DiskWriter::TakeDone(a);
+    ASSERT_TRUE(done.has_value());
+    EXPECT_TRUE(done->ok) << "the file's last step, the write after the failed one, landed";
+}
+
+}  // namespace
+}  // namespace engine

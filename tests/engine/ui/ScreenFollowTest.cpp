@@ -43,20 +43,20 @@ TEST_F(ScreenFollowTest, PlacesAgainWhenTheCameraThePointTheScreenOrTheObjectMov
     const Vec3 point{2, 0, 3};
     struct Change {
         const char* what;
-        std::function<void(ScreenFollowTest&)> apply;
+        std::function<void()> apply;
     };
     const Change changes[] = {
-        {"camera moved", [](ScreenFollowTest& t) { t.camera->gameObject().transform.localPosition.x += 1; }},
-        {"camera turned", [](ScreenFollowTest& t) { t.camera->gameObject().transform.localEulerAngles.y += 5; }},
-        {"field of view", [](ScreenFollowTest& t) { t.camera->fieldOfView = 40; }},
-        {"screen size", [](ScreenFollowTest& t) { t.engine.SetScreenSize(540, 960); }},
-        {"bubble moved", [](ScreenFollowTest& t) { t.bubble->transform.anchoredPosition = {5, 5}; }},
-        {"holder moved", [](ScreenFollowTest& t) { t.holder->transform.anchoredPosition = {30, -40}; }},
+        {"camera moved", [this] { camera->gameObject().transform.localPosition.x += 1; }},
+        {"camera turned", [this] { camera->gameObject().transform.localEulerAngles.y += 5; }},
+        {"field of view", [this] { camera->fieldOfView = 40; }},
+        {"screen size", [this] { engine.SetScreenSize(540, 960); }},
+        {"bubble moved", [this] { bubble->transform.anchoredPosition = {5, 5}; }},
+        {"holder moved", [this] { holder->transform.anchoredPosition = {30, -40}; }},
     };
     ASSERT_TRUE(follow.Follow(*bubble, camera, point));
     for (const auto& change : changes) {
         SCOPED_TRACE(change.what);
-        change.apply(*this);
+        change.apply();
         const Vec2 expected = Expected(point);
         ASSERT_TRUE(follow.Follow(*bubble, camera, point));
         EXPECT_EQ(bubble->transform.anchoredPosition, expected);
