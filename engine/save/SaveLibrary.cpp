@@ -32,6 +32,9 @@ struct DecodedFile {
     SaveCrypto::Salt salt{};
     std::uint32_t iterations = 0;
     SaveCrypto::Key key{};
+    // The default password's generation this key was checked against (0: none), so a save with
+    // the same password needs no new check.
+    std::uint64_t fitsDefault = 0;
 };
 
 enum class ReadStatus { Ok, Missing, Unreadable };
@@ -54,6 +57,8 @@ struct State {
     std::optional<SaveCrypto::Salt> folderSalt;  // read or made once per base folder and launch
     std::unordered_set<std::string> failedQueued;  // files whose queued write failed, until saved again
     std::unordered_map<std::string, std::shared_ptr<DecodedFile>> cache;
+    std::unordered_map<std::string, fs::path> resolved;  // settings' paths already checked, under their root
+    std::uint64_t passwordGeneration = 1;                 // moves on whenever the default password may change
     std::size_t decodes = 0;
 };
 
@@ -75,6 +80,8 @@ void Report(const std::string& message) {
 std::optional<fs::path> Resolve(const SaveSettings& s) {
     auto& st = S();
     const bool resource = s.location == SaveSettings::Location::Resource;
+    const std::string id = (resource ? "r:" : "b:") + s.path;
+    if (auto found = st.resolved.find(id); found != st.resolved.end()) return found->second;
     const fs::path& root = resource ? st.resources : st.base;
     if (root.empty()) {
         Report(std::string(resource ? "resources root" : "base folder") + " not set; cannot use '" + s.path + "'");
@@ -100,7 +107,7 @@ std::optional<fs::path> Resolve(const SaveSettings& s) {
         Report("save path names no file: '" + s.path + "'");
         return std::nullopt;
     }
-    return root / rel;
+    return st.resolved[id] = root / rel;
 }
 
 void TellRecovery(const fs::path& file, const fs::path& keptAs, bool restored) {
@@ -192,11 +199,16 @@ std::shared_ptr<DecodedFile> TryBackup(const fs::path& path, const std::string& 
 }
 
 // The cached file may stand for the disk when it was opened with this very password.
-bool CachedFits(const DecodedFile& file, const std::string& password) {
+bool CachedFits(DecodedFile& file, const std::string& password) {
     if (!file.encrypted) return true;
     if (password.empty()) return false;
-    auto key = S().crypto.DeriveKey(password, file.salt, file.iterations);
-    return key && CRYPTO_memcmp(key->data(), file.key.data(), key->size()) == 0;
+    auto& st = S();
+    const bool isDefault = &password == &st.defaultPassword;
+    if (isDefault && file.fitsDefault == st.passwordGeneration) return true;
+    auto key = st.crypto.DeriveKey(password, file.salt, file.iterations);
+    const bool fits = key && CRYPTO_memcmp(key->data(), file.key.data(), key->size()) == 0;
+    if (fits && isDefault) file.fitsDefault = st.passwordGeneration;
+    return fits;
 }
 
 // With the disk writer on, the cache is ahead of the disk while the file's writes are queued: it
@@ -448,6 +460,7 @@ void SaveLibrary::SetBaseFolder(const fs::path& folder) {
     DiskWriter::Drain();
     S().folderSalt.reset();
     S().base = folder;
+    S().resolved.clear();
     S().cache.clear();
 }
 
@@ -460,6 +473,7 @@ void SaveLibrary::SetResourcesRoot(const fs::path& folder) {
     std::lock_guard lock(S().mutex);
     DiskWriter::Drain();
     S().resources = folder;
+    S().resolved.clear();
     S().cache.clear();
 }
 
@@ -467,6 +481,7 @@ void SaveLibrary::SetDefaultPassword(const std::string& password) {
     std::lock_guard lock(S().mutex);
     OPENSSL_cleanse(S().defaultPassword.data(), S().defaultPassword.size());
     S().defaultPassword = password;
+    ++S().passwordGeneration;
 }
 
 void SaveLibrary::SetLogger(Logger logger) {
@@ -494,6 +509,7 @@ void SaveLibrary::ClearCache() {
     DiskWriter::Drain();
     S().folderSalt.reset();
     S().cache.clear();
+    ++S().passwordGeneration;
     S().crypto.ClearKeys();
 }
 
@@ -518,6 +534,8 @@ void SaveLibrary::ResetForTests() {
     st.fault = nullptr;
     st.iterations = kDefaultIterations;
     st.cache.clear();
+    st.resolved.clear();
+    ++st.passwordGeneration;
     st.crypto.ClearKeys();
 }
 
@@ -560,6 +578,7 @@ bool SaveLibrary::SaveEncoded(const std::string& key, const std::string& kind, J
             file->salt = *salt;
             file->iterations = st.iterations;
             file->key = *derived;
+            file->fitsDefault = 0;
         }
     } else if (file->encrypted) {
         Report("not saved: " + path->string() + " is encrypted and this write would store it in the clear");
