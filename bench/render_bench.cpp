@@ -11,6 +11,7 @@
 
 #ifdef VEL_BENCH_WITH_APP
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -115,10 +116,36 @@ void BM_RenderVillageFrame(benchmark::State& state) {
         state.SkipWithError(offscreen.error().c_str());
         return;
     }
+    // The yardstick, in the same loop: one opaque box over the whole screen, the least a frame
+    // of this size costs the renderer.
+    engine::DrawList fill;
+    fill.width = 1080;
+    fill.height = 1920;
+    fill.clear = engine::Color(0, 0, 0, 1);
+    engine::DrawCommand box;
+    box.kind = engine::DrawCommand::Kind::Box;
+    box.rect = {0, 0, 1080, 1920};
+    box.color = engine::Color(0.2f, 0.5f, 0.3f, 1);
+    fill.commands.push_back(box);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration village{}, plain{};
     const double before = ResidentMb();
-    for (auto _ : state) offscreen.Draw(game.Draw());
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        offscreen.Draw(game.Draw());
+        const auto drawn = Clock::now();
+        offscreen.Draw(fill);
+        plain += Clock::now() - drawn;
+        village += drawn - start;
+    }
+    const double n = static_cast<double>(state.iterations());
+    auto ms = [&](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
+    state.counters["village_ms"] = ms(village);
+    state.counters["fill_ms"] = ms(plain);
+    state.counters["village_over_fill"] = ms(village) / ms(plain);
     state.counters["resident_mb"] = ResidentMb();
     state.counters["drawing_adds_mb"] = ResidentMb() - before;
+    offscreen.Draw(game.Draw());  // the shot shows the village, not the yardstick
     SaveShot(offscreen, "village_frame.png");
 }
 BENCHMARK(BM_RenderVillageFrame)->Unit(benchmark::kMillisecond);
