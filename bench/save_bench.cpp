@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/save/AtomicFile.h"
+#include "engine/save/DiskWriter.h"
 #include "engine/save/SaveLibrary.h"
 #include "village/CopyRecord.h"
 #include "worldmap/System_World.h"
@@ -94,6 +95,25 @@ void SaveEncrypted(benchmark::State& state, const T& value, const char* file) {
     SaveLibrary::Save("K", value, s);  // the file and its key exist, as after the first save
     for (auto _ : state) benchmark::DoNotOptimize(SaveLibrary::Save("K", value, s));
     state.counters["bytes"] = static_cast<double>(fs::file_size(folder.path / "SaveData" / file));
+}
+
+// The frame's share of the same inventory save while the game's disk writer runs: the JSON text,
+// the sealing and the flushes happen on the writer thread; each save waits for the previous one
+// outside the timing, as saves a second apart would.
+void BM_SaveInventoryThroughWriter(benchmark::State& state) {
+    Folder folder;
+    const auto inventory = Inventory();
+    const auto s = Encrypted("inv.es3");
+    engine::DiskWriter::Start();
+    SaveLibrary::Save("K", inventory, s);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::DiskWriter::Drain();
+        SaveLibrary::Load<int>("none", s);  // the finished write is taken in, as the next frame would
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SaveLibrary::Save("K", inventory, s));
+    }
+    engine::DiskWriter::Stop();
 }
 
 void BM_SaveBuildingCounts(benchmark::State& state) { SaveEncrypted(state, BuildingCounts(), "cnt.es3"); }
@@ -288,6 +308,7 @@ BENCHMARK(BM_SaveAgainstPlainWriteAndSqlite)->Unit(benchmark::kMillisecond)->Min
 BENCHMARK(BM_PreferenceStamp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBuildingCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveInventory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveInventoryThroughWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveTileRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadInventoryCached)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadInventoryFromDisk)->Unit(benchmark::kMillisecond);
