@@ -11,11 +11,14 @@
 
 #ifdef VEL_BENCH_WITH_APP
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "BenchVillage.h"
 #include "app/GameApp.h"
@@ -67,6 +70,17 @@ engine::DrawList WorldFrame() {
     return list;
 }
 
+// Resident memory of the process in MB (what the window's caches add shows against a headless
+// game's frame).
+double ResidentMb() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return read == 2 ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+}
+
 void SaveShot(engine::SdlOffscreen& offscreen, const char* name) {
     const char* dir = std::getenv("VEL_BENCH_SHOTS");
     if (!dir || !*dir) return;
@@ -77,6 +91,7 @@ void SaveShot(engine::SdlOffscreen& offscreen, const char* name) {
 void BM_GameFrame(benchmark::State& state) {
     auto& game = Village();
     for (auto _ : state) game.Frame();
+    state.counters["resident_mb"] = ResidentMb();
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond);
 
@@ -101,7 +116,36 @@ void BM_RenderVillageFrame(benchmark::State& state) {
         state.SkipWithError(offscreen.error().c_str());
         return;
     }
-    for (auto _ : state) offscreen.Draw(game.Draw());
+    // The yardstick, in the same loop: one opaque box over the whole screen, the least a frame
+    // of this size costs the renderer.
+    engine::DrawList fill;
+    fill.width = 1080;
+    fill.height = 1920;
+    fill.clear = engine::Color(0, 0, 0, 1);
+    engine::DrawCommand box;
+    box.kind = engine::DrawCommand::Kind::Box;
+    box.rect = {0, 0, 1080, 1920};
+    box.color = engine::Color(0.2f, 0.5f, 0.3f, 1);
+    fill.commands.push_back(box);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration village{}, plain{};
+    const double before = ResidentMb();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        offscreen.Draw(game.Draw());
+        const auto drawn = Clock::now();
+        offscreen.Draw(fill);
+        plain += Clock::now() - drawn;
+        village += drawn - start;
+    }
+    const double n = static_cast<double>(state.iterations());
+    auto ms = [&](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
+    state.counters["village_ms"] = ms(village);
+    state.counters["fill_ms"] = ms(plain);
+    state.counters["village_over_fill"] = ms(village) / ms(plain);
+    state.counters["resident_mb"] = ResidentMb();
+    state.counters["drawing_adds_mb"] = ResidentMb() - before;
+    offscreen.Draw(game.Draw());  // the shot shows the village, not the yardstick
     SaveShot(offscreen, "village_frame.png");
 }
 BENCHMARK(BM_RenderVillageFrame)->Unit(benchmark::kMillisecond);

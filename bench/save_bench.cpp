@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/save/AtomicFile.h"
+#include "engine/save/DiskWriter.h"
 #include "engine/save/SaveLibrary.h"
 #include "village/CopyRecord.h"
 #include "worldmap/System_World.h"
@@ -94,6 +95,25 @@ void SaveEncrypted(benchmark::State& state, const T& value, const char* file) {
     SaveLibrary::Save("K", value, s);  // the file and its key exist, as after the first save
     for (auto _ : state) benchmark::DoNotOptimize(SaveLibrary::Save("K", value, s));
     state.counters["bytes"] = static_cast<double>(fs::file_size(folder.path / "SaveData" / file));
+}
+
+// The frame's share of the same inventory save while the game's disk writer runs: the JSON text,
+// the sealing and the flushes happen on the writer thread; each save waits for the previous one
+// outside the timing, as saves a second apart would.
+void BM_SaveInventoryThroughWriter(benchmark::State& state) {
+    Folder folder;
+    const auto inventory = Inventory();
+    const auto s = Encrypted("inv.es3");
+    engine::DiskWriter::Start();
+    SaveLibrary::Save("K", inventory, s);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::DiskWriter::Drain();
+        SaveLibrary::Load<int>("none", s);  // the finished write is taken in, as the next frame would
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SaveLibrary::Save("K", inventory, s));
+    }
+    engine::DiskWriter::Stop();
 }
 
 void BM_SaveBuildingCounts(benchmark::State& state) { SaveEncrypted(state, BuildingCounts(), "cnt.es3"); }
@@ -230,13 +250,19 @@ void BM_SaveAgainstPlainWriteAndSqlite(benchmark::State& state) {
 
     using Clock = std::chrono::steady_clock;
     Clock::duration saved{}, written{}, committed{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        benchmark::DoNotOptimize(SaveLibrary::Save("K", inventory, s));
-        auto t1 = Clock::now();
+    // Each way takes its turn first: a flush also pays for what the one before it left, so a
+    // fixed order would favour whoever follows.
+    auto timed = [](auto&& run) {
+        const auto start = Clock::now();
+        run();
+        return Clock::now() - start;
+    };
+    auto save = [&] { benchmark::DoNotOptimize(SaveLibrary::Save("K", inventory, s)); };
+    auto write = [&] {
         std::string error;
         if (!engine::AtomicFile::Write(plainFile, plain, backup, error)) state.SkipWithError(error.c_str());
-        auto t2 = Clock::now();
+    };
+    auto commit = [&] {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         for (const auto& [k, v] : rows) {
             sqlite3_bind_int(put, 1, k);
@@ -245,10 +271,26 @@ void BM_SaveAgainstPlainWriteAndSqlite(benchmark::State& state) {
             sqlite3_reset(put);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        auto t3 = Clock::now();
-        saved += t1 - t0;
-        written += t2 - t1;
-        committed += t3 - t2;
+    };
+    int turn = 0;
+    for (auto _ : state) {
+        switch (turn++ % 3) {
+            case 0:
+                saved += timed(save);
+                written += timed(write);
+                committed += timed(commit);
+                break;
+            case 1:
+                written += timed(write);
+                committed += timed(commit);
+                saved += timed(save);
+                break;
+            default:
+                committed += timed(commit);
+                saved += timed(save);
+                written += timed(write);
+                break;
+        }
     }
     sqlite3_finalize(put);
     sqlite3_close(db);
@@ -266,6 +308,7 @@ BENCHMARK(BM_SaveAgainstPlainWriteAndSqlite)->Unit(benchmark::kMillisecond)->Min
 BENCHMARK(BM_PreferenceStamp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBuildingCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveInventory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveInventoryThroughWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveTileRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadInventoryCached)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadInventoryFromDisk)->Unit(benchmark::kMillisecond);

@@ -41,10 +41,7 @@ void UI_OverStatus::Awake() {
 }
 
 void UI_OverStatus::LateUpdate() {
-    if (auto* camera = engine::Camera::main()) {
-        const engine::Vec3 screen = camera->WorldToScreenPoint(newPos);
-        engine::SetScreenPosition(gameObject(), {screen.x, screen.y});
-    }
+    follow_.Follow(gameObject(), engine::Camera::main(), newPos);
     if (switchPos) DisplayRule();
 }
 

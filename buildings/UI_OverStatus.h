@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/ScreenFollow.h"
 
 namespace engine {
 class ObjectPool;
@@ -74,4 +75,6 @@ private:
     bool TileRecorded() const;
     void RiseIn(const engine::Ref<engine::GameObject>& indicator, float from, float delay, bool amount);
     void ReturnToPool();
+
+    engine::ScreenFollow follow_;  // placed again only when its point moves on the screen
 };

@@ -123,7 +123,7 @@ bool UI_OverTimer::FollowWorldPoint(engine::GameObject& obj, engine::Vec3 world)
     return true;
 }
 
-void UI_OverTimer::LateUpdate() { FollowWorldPoint(gameObject(), thisPos); }
+void UI_OverTimer::LateUpdate() { follow_.Follow(gameObject(), engine::Camera::main(), thisPos); }
 
 void UI_OverTimer::CalculateTimer(const std::string& time) {
     const auto parsed = engine::NumberText::ParseInt32(time);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/ScreenFollow.h"
 
 namespace engine {
 class Text;
@@ -101,4 +102,5 @@ private:
     void ShowFinished();
 
     Operation operation_;
+    engine::ScreenFollow follow_;  // placed again only when its point moves on the screen
 };

@@ -81,6 +81,7 @@ private:
     bool finalized_ = false;      // destroyed callbacks ran
     int slot_ = -1;               // place in the engine's creation-order list
     unsigned char idlePhases_ = 0;  // Engine::Phase bits whose callback is the empty one
+    bool parked_ = false;           // left out of a phase list while switched off or not started
     std::unordered_map<std::string, std::function<void()>> invokables_;
     std::unordered_map<std::string, std::function<Routine()>> routines_;
 };

@@ -156,6 +156,7 @@ void Engine::RunStarts() {
         // A component switched off again before its start waits for its next OnEnable.
         if (!c->enabledCalled_) continue;
         c->started_ = true;
+        Unpark(*c);
         c->Start();
     }
 }
@@ -178,11 +179,43 @@ void Engine::ForEachLive(Phase phase, void (Component::*fn)()) {
     }
     // Components added during the pass are not started yet, so the count taken here is enough.
     // The list may grow meanwhile: indexed, never iterated.
-    const size_t n = list.size();
-    for (size_t k = 0; k < n; ++k) {
-        Component* c = components_[list[k]];
-        if (c && c->started_ && c->enabledCalled_ && !c->destroyed_) (c->*fn)();
+    // A component that can't run now (switched off, on an inactive object, not started, gone)
+    // leaves the list, so thousands of them cost nothing per frame; it comes back through a
+    // rebuild when it is switched on or started (Unpark).
+    pass_ = {static_cast<int>(phase), 0, list.size()};
+    size_t kept = 0;
+    for (; pass_.at < pass_.end; ++pass_.at) {
+        const std::uint32_t slot = list[pass_.at];
+        Component* c = components_[slot];
+        if (!c || c->destroyed_) continue;
+        if (!c->started_ || !c->enabledCalled_) {
+            c->parked_ = true;
+            continue;
+        }
+        list[kept++] = slot;
+        (c->*fn)();
     }
+    // Components attached during the pass wait at the end.
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(pass_.end));
+    pass_ = {};
+}
+
+void Engine::Unpark(Component& c) {
+    if (!c.parked_) return;
+    c.parked_ = false;
+    phaseStale_.fill(true);
+    // Switched on during a pass, it is still met in its turn when its place is ahead, as it was
+    // when it stayed in the list.
+    if (pass_.phase < 0 || (c.idlePhases_ & (1u << pass_.phase))) return;
+    auto& list = phases_[static_cast<size_t>(pass_.phase)];
+    const auto slot = static_cast<std::uint32_t>(c.slot_);
+    const auto from = list.begin() + static_cast<std::ptrdiff_t>(pass_.at + 1);
+    const auto to = list.begin() + static_cast<std::ptrdiff_t>(pass_.end);
+    if (pass_.at >= pass_.end || slot <= list[pass_.at]) return;
+    auto place = std::lower_bound(from, to, slot);
+    if (place != to && *place == slot) return;
+    list.insert(place, slot);
+    ++pass_.end;
 }
 
 void Engine::RunInvokes() {
@@ -401,6 +434,7 @@ void Engine::SyncComponent(Component& comp) {
     const bool want = comp.enabled_ && go.activeInHierarchy_ && !comp.destroyed_;
     if (want && !comp.enabledCalled_) {
         comp.enabledCalled_ = true;
+        Unpark(comp);
         if (!comp.started_) pendingStart_.push_back(keep);
         comp.OnEnable();
     } else if (!want && comp.enabledCalled_) {

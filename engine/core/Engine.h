@@ -180,6 +180,7 @@ private:
     enum Phase { kUpdatePhase, kLateUpdatePhase, kGuiPhase, kPhaseCount };
     static void PhaseIdle(Component& c, Phase phase);
     void ForEachLive(Phase phase, void (Component::*fn)());
+    void Unpark(Component& c);
     void RunDestroys();
     void FinalizeDestroyed();
     void FreeDestroyed();
@@ -211,6 +212,11 @@ private:
     bool needsCompact_ = false;
     std::array<std::vector<std::uint32_t>, kPhaseCount> phases_;
     std::array<bool, kPhaseCount> phaseStale_{};
+    struct Pass {
+        int phase = -1;  // the phase whose list is being walked, or none
+        size_t at = 0, end = 0;
+    };
+    Pass pass_;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::vector<std::weak_ptr<Component>>> batches_;
 

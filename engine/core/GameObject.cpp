@@ -310,6 +310,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     Engine& e = Engine::Require("AddComponent");
     c->gameObject_ = this;
     components_.push_back(c);
+    ++attached_;
     e.ComponentAttached(c.get());
 }
 

@@ -132,6 +132,9 @@ public:
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Components attached so far, ever: a lookup kept beside it stays good while it is unchanged
+    // (and what it found is alive).
+    std::size_t attachedCount() const { return attached_; }
 
     Scene* scene() const { return scene_; }
     // Keeps the object (a root object) alive across scene changes.
@@ -168,6 +171,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    std::size_t attached_ = 0;
 };
 
 }  // namespace engine

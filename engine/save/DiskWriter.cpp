@@ -16,6 +16,7 @@ struct Job {
     bool remove = false;
     fs::path file;
     std::string bytes;
+    DiskWriter::Maker make;  // when set, makes the bytes first
     AtomicFile::WriteOptions options;
     DiskWriter::Reporter report;
 };
@@ -89,7 +90,16 @@ public:
     }
 
 private:
-    static bool Run(const Job& job, std::string& error) {
+    static bool Run(Job& job, std::string& error) {
+        if (job.make) {
+            auto made = job.make(error);
+            job.make = nullptr;  // what it holds (a key, a plain text) goes now
+            if (!made) {
+                if (job.report) job.report(error);
+                return false;
+            }
+            job.bytes = std::move(*made);
+        }
         const bool ok = job.remove ? AtomicFile::Remove(job.file, error)
                                    : AtomicFile::Write(job.file, job.bytes, job.options, error);
         if (!ok && job.report) job.report(error);
@@ -139,11 +149,15 @@ void DiskWriter::Stop() { W().Stop(); }
 bool DiskWriter::Running() { return W().Running(); }
 
 bool DiskWriter::Write(const fs::path& file, std::string bytes, AtomicFile::WriteOptions options, Reporter report) {
-    return W().Queue(Job{false, file, std::move(bytes), std::move(options), std::move(report)});
+    return W().Queue(Job{false, file, std::move(bytes), nullptr, std::move(options), std::move(report)});
+}
+
+bool DiskWriter::Write(const fs::path& file, Maker make, AtomicFile::WriteOptions options, Reporter report) {
+    return W().Queue(Job{false, file, {}, std::move(make), std::move(options), std::move(report)});
 }
 
 bool DiskWriter::Remove(const fs::path& file, Reporter report) {
-    return W().Queue(Job{true, file, {}, {}, std::move(report)});
+    return W().Queue(Job{true, file, {}, nullptr, {}, std::move(report)});
 }
 
 void DiskWriter::Drain() { W().Drain(); }

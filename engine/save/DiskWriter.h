@@ -31,6 +31,12 @@ public:
     // queued, or when written at once (not running).
     static bool Write(const std::filesystem::path& file, std::string bytes, AtomicFile::WriteOptions options,
                       Reporter report);
+    // The same with the bytes made on the writer thread, in their turn (sealing a save there keeps
+    // its cost off the frame). No bytes (the reason in the error) fails the step like a bad write.
+    // Not running, `make` runs at once on the caller's thread.
+    using Maker = std::function<std::optional<std::string>(std::string& error)>;
+    static bool Write(const std::filesystem::path& file, Maker make, AtomicFile::WriteOptions options,
+                      Reporter report);
     // Queues an AtomicFile::Remove.
     static bool Remove(const std::filesystem::path& file, Reporter report);
     // Waits until every queued step is done. Cheap when nothing is queued.

@@ -47,8 +47,8 @@ public:
     // Empty optional when the derivation itself fails (out of memory in OpenSSL).
     std::optional<Key> DeriveKey(const std::string& password, const Salt& salt, std::uint32_t iterations);
 
-    // A fresh random nonce each call. Empty optional on an OpenSSL failure.
-    std::optional<std::string> Seal(const std::string& plaintext, const Key& key, const Salt& salt,
+    // A fresh random nonce each call. Empty optional on an OpenSSL failure. Safe on any thread.
+    static std::optional<std::string> Seal(const std::string& plaintext, const Key& key, const Salt& salt,
                                     std::uint32_t iterations);
     // Fails (with the reason in error) on a short or foreign header, a wrong password or any
     // changed byte: GCM cannot tell those apart, and none of them may be trusted.

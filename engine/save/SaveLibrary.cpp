@@ -1,6 +1,7 @@
 #include "engine/save/SaveLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -27,11 +28,16 @@ constexpr std::uint32_t kDefaultIterations = 100'000;
 // One decoded file as it is on disk.
 struct DecodedFile {
     AtomicFile::Stamp stamp;
-    Json doc = Json::object();
+    std::shared_ptr<Json> doc = std::make_shared<Json>(Json::object());
+    // Queued writes still reading `doc` on the writer thread; the next change copies it first.
+    std::shared_ptr<std::atomic<int>> lent;
     bool encrypted = false;
     SaveCrypto::Salt salt{};
     std::uint32_t iterations = 0;
     SaveCrypto::Key key{};
+    // The default password's generation this key was checked against (0: none), so a save with
+    // the same password needs no new check.
+    std::uint64_t fitsDefault = 0;
 };
 
 enum class ReadStatus { Ok, Missing, Unreadable };
@@ -54,6 +60,8 @@ struct State {
     std::optional<SaveCrypto::Salt> folderSalt;  // read or made once per base folder and launch
     std::unordered_set<std::string> failedQueued;  // files whose queued write failed, until saved again
     std::unordered_map<std::string, std::shared_ptr<DecodedFile>> cache;
+    std::unordered_map<std::string, fs::path> resolved;  // settings' paths already checked, under their root
+    std::uint64_t passwordGeneration = 1;                 // moves on whenever the default password may change
     std::size_t decodes = 0;
 };
 
@@ -75,6 +83,8 @@ void Report(const std::string& message) {
 std::optional<fs::path> Resolve(const SaveSettings& s) {
     auto& st = S();
     const bool resource = s.location == SaveSettings::Location::Resource;
+    const std::string id = (resource ? "r:" : "b:") + s.path;
+    if (auto found = st.resolved.find(id); found != st.resolved.end()) return found->second;
     const fs::path& root = resource ? st.resources : st.base;
     if (root.empty()) {
         Report(std::string(resource ? "resources root" : "base folder") + " not set; cannot use '" + s.path + "'");
@@ -100,7 +110,7 @@ std::optional<fs::path> Resolve(const SaveSettings& s) {
         Report("save path names no file: '" + s.path + "'");
         return std::nullopt;
     }
-    return root / rel;
+    return st.resolved[id] = root / rel;
 }
 
 void TellRecovery(const fs::path& file, const fs::path& keptAs, bool restored) {
@@ -152,7 +162,7 @@ DecodeStatus Decode(const std::string& bytes, const std::string& password, Decod
         error = "JSON is not a store of {kind, value} entries";
         return DecodeStatus::Damaged;
     }
-    out.doc = std::move(doc);
+    out.doc = std::make_shared<Json>(std::move(doc));
     return DecodeStatus::Ok;
 }
 
@@ -192,11 +202,16 @@ std::shared_ptr<DecodedFile> TryBackup(const fs::path& path, const std::string& 
 }
 
 // The cached file may stand for the disk when it was opened with this very password.
-bool CachedFits(const DecodedFile& file, const std::string& password) {
+bool CachedFits(DecodedFile& file, const std::string& password) {
     if (!file.encrypted) return true;
     if (password.empty()) return false;
-    auto key = S().crypto.DeriveKey(password, file.salt, file.iterations);
-    return key && CRYPTO_memcmp(key->data(), file.key.data(), key->size()) == 0;
+    auto& st = S();
+    const bool isDefault = &password == &st.defaultPassword;
+    if (isDefault && file.fitsDefault == st.passwordGeneration) return true;
+    auto key = st.crypto.DeriveKey(password, file.salt, file.iterations);
+    const bool fits = key && CRYPTO_memcmp(key->data(), file.key.data(), key->size()) == 0;
+    if (fits && isDefault) file.fitsDefault = st.passwordGeneration;
+    return fits;
 }
 
 // With the disk writer on, the cache is ahead of the disk while the file's writes are queued: it
@@ -354,13 +369,140 @@ std::optional<SaveCrypto::Salt> FolderSalt() {
     return st.folderSalt = salt;
 }
 
+// Writes a file's text and seals it on the writer thread. It holds the file's content as it
+// was when the save was asked for (a later change copies it first), a copy of the key, and for a
+// moment the plain text, which is wiped.
+class FileWriter {
+public:
+    FileWriter(const fs::path& path, const DecodedFile& file) : held_(std::make_shared<Held>()) {
+        held_->name = path.string();
+        held_->doc = file.doc;
+        held_->lent = file.lent;
+        held_->encrypted = file.encrypted;
+        held_->key = file.key;
+        held_->salt = file.salt;
+        held_->iterations = file.iterations;
+    }
+    std::optional<std::string> operator()(std::string& error) const {
+        Held& h = *held_;
+        std::string text;
+        try {
+            text = h.doc->dump();
+        } catch (const nlohmann::json::exception&) {
+            text.clear();
+            error = h.name + " would hold text that is not UTF-8";
+        }
+        h.Release();
+        if (!error.empty()) return std::nullopt;
+        if (!h.encrypted) return text;
+        auto sealed = SaveCrypto::Seal(text, h.key, h.salt, h.iterations);
+        OPENSSL_cleanse(text.data(), text.size());
+        if (!sealed) error = "encryption of " + h.name + " failed";
+        return sealed;
+    }
+
+private:
+    struct Held {
+        std::string name;
+        std::shared_ptr<const Json> doc;
+        std::shared_ptr<std::atomic<int>> lent;
+        bool encrypted = false;
+        SaveCrypto::Key key{};
+        SaveCrypto::Salt salt{};
+        std::uint32_t iterations = 0;
+        // The content is no longer read from here on; the frame may change it in place again.
+        void Release() {
+            doc.reset();
+            if (lent) lent->fetch_sub(1, std::memory_order_release);
+            lent.reset();
+        }
+        ~Held() {
+            Release();
+            OPENSSL_cleanse(key.data(), key.size());
+        }
+    };
+    std::shared_ptr<Held> held_;  // std::function copies its callable
+};
+
+// The file's content, ready to be changed: copied first while a queued write still reads it.
+Json& Writable(DecodedFile& file) {
+    if (file.lent && file.lent->load(std::memory_order_acquire) > 0) {
+        file.doc = std::make_shared<Json>(*file.doc);
+        file.lent.reset();
+    }
+    return *file.doc;
+}
+
+bool ValidUtf8(const std::string& text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        int more = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0) low = 0xA0;    // no overlong forms
+            if (c == 0xED) high = 0x9F;   // no surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;   // nothing past U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p <= more) return false;
+        for (int i = 1; i <= more; ++i) {
+            const unsigned char b = p[i];
+            if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) return false;
+        }
+        p += more + 1;
+    }
+    return true;
+}
+
+// Whether the value can be written as JSON text: every text in it, keys too, is UTF-8.
+bool DumpsCleanly(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::string: return ValidUtf8(value.get_ref<const std::string&>());
+        case Json::value_t::object:
+            for (const auto& [k, v] : value.items())
+                if (!ValidUtf8(k) || !DumpsCleanly(v)) return false;
+            return true;
+        case Json::value_t::array:
+            for (const auto& v : value)
+                if (!DumpsCleanly(v)) return false;
+            return true;
+        default: return true;
+    }
+}
+bool DumpsCleanly(const std::string& key) { return ValidUtf8(key); }
+
 // Writes the decoded file back to disk in the form its fields say and refreshes the cache.
 bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
     auto& st = S();
     const std::string id = path.string();
+    AtomicFile::WriteOptions options;
+    options.keepBackup = true;
+    options.fault = st.fault;
+    if (DiskWriter::Running()) {
+        // Whole and in order on disk soon, its text written and sealed on the writer thread in
+        // its turn; until then the cache is the file.
+        if (!file->lent || file->lent->load(std::memory_order_acquire) == 0)
+            file->lent = std::make_shared<std::atomic<int>>(0);
+        file->lent->fetch_add(1, std::memory_order_relaxed);
+        DiskWriter::Write(path, FileWriter(path, *file), std::move(options), nullptr);
+        st.cache[id] = file;
+        return true;
+    }
     std::string text;
     try {
-        text = file->doc.dump();
+        text = file->doc->dump();
     } catch (const nlohmann::json::exception&) {
         st.cache.erase(id);
         Report("not saved: " + path.string() + " would hold text that is not UTF-8");
@@ -368,7 +510,7 @@ bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
     }
     std::string bytes;
     if (file->encrypted) {
-        auto sealed = st.crypto.Seal(text, file->key, file->salt, file->iterations);
+        auto sealed = SaveCrypto::Seal(text, file->key, file->salt, file->iterations);
         OPENSSL_cleanse(text.data(), text.size());
         if (!sealed) {
             st.cache.erase(id);
@@ -378,15 +520,6 @@ bool Store(const fs::path& path, const std::shared_ptr<DecodedFile>& file) {
         bytes = std::move(*sealed);
     } else {
         bytes = std::move(text);
-    }
-    AtomicFile::WriteOptions options;
-    options.keepBackup = true;
-    options.fault = st.fault;
-    if (DiskWriter::Running()) {
-        // Whole and in order on disk soon; until then the cache is the file.
-        DiskWriter::Write(path, std::move(bytes), std::move(options), nullptr);
-        st.cache[id] = file;
-        return true;
     }
     std::string error;
     if (!AtomicFile::Write(path, bytes, options, error)) {
@@ -411,6 +544,7 @@ void SaveLibrary::SetBaseFolder(const fs::path& folder) {
     DiskWriter::Drain();
     S().folderSalt.reset();
     S().base = folder;
+    S().resolved.clear();
     S().cache.clear();
 }
 
@@ -423,6 +557,7 @@ void SaveLibrary::SetResourcesRoot(const fs::path& folder) {
     std::lock_guard lock(S().mutex);
     DiskWriter::Drain();
     S().resources = folder;
+    S().resolved.clear();
     S().cache.clear();
 }
 
@@ -430,6 +565,7 @@ void SaveLibrary::SetDefaultPassword(const std::string& password) {
     std::lock_guard lock(S().mutex);
     OPENSSL_cleanse(S().defaultPassword.data(), S().defaultPassword.size());
     S().defaultPassword = password;
+    ++S().passwordGeneration;
 }
 
 void SaveLibrary::SetLogger(Logger logger) {
@@ -457,6 +593,7 @@ void SaveLibrary::ClearCache() {
     DiskWriter::Drain();
     S().folderSalt.reset();
     S().cache.clear();
+    ++S().passwordGeneration;
     S().crypto.ClearKeys();
 }
 
@@ -481,6 +618,8 @@ void SaveLibrary::ResetForTests() {
     st.fault = nullptr;
     st.iterations = kDefaultIterations;
     st.cache.clear();
+    st.resolved.clear();
+    ++st.passwordGeneration;
     st.crypto.ClearKeys();
 }
 
@@ -523,15 +662,21 @@ bool SaveLibrary::SaveEncoded(const std::string& key, const std::string& kind, J
             file->salt = *salt;
             file->iterations = st.iterations;
             file->key = *derived;
+            file->fitsDefault = 0;
         }
     } else if (file->encrypted) {
         Report("not saved: " + path->string() + " is encrypted and this write would store it in the clear");
         return false;
     }
+    if (!DumpsCleanly(key) || !DumpsCleanly(value)) {
+        st.cache.erase(path->string());
+        Report("not saved: " + path->string() + " would hold text that is not UTF-8");
+        return false;
+    }
     Json entry = Json::object();
     entry["kind"] = kind;
     entry["value"] = std::move(value);
-    file->doc[key] = std::move(entry);
+    Writable(*file)[key] = std::move(entry);
     if (!Store(*path, file)) return false;
     // A queued write that failed is told at the file's next save, so the game can say so.
     if (st.failedQueued.erase(path->string()) > 0) {
@@ -545,8 +690,8 @@ std::optional<Json> SaveLibrary::LoadEncoded(const std::string& key, const std::
     std::lock_guard lock(S().mutex);
     auto file = ReadIfOk(s);
     if (!file) return std::nullopt;
-    auto found = file->doc.find(key);
-    if (found == file->doc.end()) return std::nullopt;
+    auto found = file->doc->find(key);
+    if (found == file->doc->end()) return std::nullopt;
     const std::string& stored = (*found)["kind"].get_ref<const std::string&>();
     if (!kind.empty() && stored != kind) {
         Report("key '" + key + "' in " + s.path + " holds " + stored + ", not " + kind);
@@ -558,7 +703,7 @@ std::optional<Json> SaveLibrary::LoadEncoded(const std::string& key, const std::
 bool SaveLibrary::KeyExists(const std::string& key, const SaveSettings& s) {
     std::lock_guard lock(S().mutex);
     auto file = ReadIfOk(s);
-    return file && file->doc.contains(key);
+    return file && file->doc->contains(key);
 }
 
 bool SaveLibrary::FileExists(const SaveSettings& s) {
@@ -620,8 +765,8 @@ bool SaveLibrary::DeleteKey(const std::string& key, const SaveSettings& s) {
     if (!path) return false;
     ReadResult r = Read(*path, s);
     if (r.status != ReadStatus::Ok) return r.status == ReadStatus::Missing;
-    if (!r.file->doc.contains(key)) return true;
-    r.file->doc.erase(key);
+    if (!r.file->doc->contains(key)) return true;
+    Writable(*r.file).erase(key);
     return Store(*path, r.file);
 }
 
@@ -630,7 +775,7 @@ std::vector<std::string> SaveLibrary::Keys(const SaveSettings& s) {
     std::vector<std::string> keys;
     auto file = ReadIfOk(s);
     if (!file) return keys;
-    for (const auto& [k, entry] : file->doc.items()) keys.push_back(k);
+    for (const auto& [k, entry] : file->doc->items()) keys.push_back(k);
     return keys;
 }
 

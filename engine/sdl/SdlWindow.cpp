@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include <SDL.h>
 
@@ -9,6 +11,26 @@
 #include "engine/sdl/SdlLog.h"
 
 namespace engine {
+
+namespace {
+
+// With no graphics device the accelerated renderer is OpenGL drawn by the processor: no faster
+// than SDL's own software renderer, and over a hundred megabytes more resident (the rasteriser's
+// compiler and its copies of every texture). A renderer asked for by name (SDL_RENDER_DRIVER)
+// is still tried.
+bool AcceleratedWorthTrying() {
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked) return true;
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 SdlWindow::SdlWindow() : SdlWindow(Options{}) {}
 
@@ -32,7 +54,7 @@ SdlWindow::SdlWindow(Options options) : options_(std::move(options)) {
         error_ = std::string("cannot open window: ") + SDL_GetError();
         return;
     }
-    if (!options_.software) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!options_.software && AcceleratedWorthTrying()) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
         error_ = std::string("cannot create renderer: ") + SDL_GetError();

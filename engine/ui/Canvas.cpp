@@ -8,8 +8,26 @@ namespace engine {
 float Canvas::ScaleFactor() const {
     Vec2 screen = ScreenPixelSize();
     int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) return scaler->ScaleFactor(w, h);
-    return CanvasScaler::Compute(w, h, CanvasScaler::kReferenceResolution, 0);
+    CanvasScaler* scaler = scaler_.get();
+    const std::size_t attached = gameObject().attachedCount();
+    if (attached != scalerSeenAt_ || (scalerFound_ && !scaler)) {
+        scaler = GetComponent<CanvasScaler>();
+        scaler_ = scaler;
+        scalerFound_ = scaler != nullptr;
+        scalerSeenAt_ = attached;
+    }
+    const bool scaled = scaler && scaler->enabled();
+    const Vec2 reference = scaled ? scaler->referenceResolution : CanvasScaler::kReferenceResolution;
+    const float match = scaled ? scaler->matchWidthOrHeight : 0;
+    if (!factorKept_ || w != keptWidth_ || h != keptHeight_ || !(reference == keptReference_) || match != keptMatch_) {
+        keptFactor_ = CanvasScaler::Compute(w, h, reference, match);
+        factorKept_ = true;
+        keptWidth_ = w;
+        keptHeight_ = h;
+        keptReference_ = reference;
+        keptMatch_ = match;
+    }
+    return keptFactor_;
 }
 
 Vec2 Canvas::Size() const {

@@ -330,3 +330,58 @@ TEST(FrameOrderTest, EachPhaseCallsItsOverridersInCreationOrderAsComponentsComeA
 }
 
 }  // namespace
+
+namespace {
+
+// Components that can't run (switched off, on an inactive object) leave the phase lists; switched
+// on again they run as before: in the same pass when their place is still ahead, and from the
+// next phase on otherwise.
+TEST(FrameOrderTest, SwitchedOffComponentsComeBackInTheirTurn) {
+    Engine engine;
+    std::vector<std::string> log;
+    struct Runner : Component {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        std::function<void()> during;
+        void Update() override {
+            log->push_back(name + ":U");
+            if (during) std::exchange(during, nullptr)();
+        }
+        void LateUpdate() override { log->push_back(name + ":L"); }
+    };
+    auto runner = [&](const std::string& name) {
+        auto* r = GameObject::Create(name)->AddComponent<Runner>();
+        r->log = &log;
+        r->name = name;
+        return r;
+    };
+    auto* a = runner("a");
+    auto* b = runner("b");
+    auto* c = runner("c");
+    engine.Step(kFrame);
+    b->SetEnabled(false);
+    a->gameObject().SetActive(false);
+    log.clear();
+    for (int i = 0; i < 2; ++i) engine.Step(kFrame);  // left out of the lists meanwhile
+    EXPECT_THAT(log, ElementsAre("c:U", "c:L", "c:U", "c:L"));
+
+    // c's update switches b on behind it (b runs from the late pass) and a's object on: a is ahead
+    // of nobody, so it too waits for the late pass.
+    c->during = [&] {
+        b->SetEnabled(true);
+        a->gameObject().SetActive(true);
+    };
+    log.clear();
+    engine.Step(kFrame);
+    EXPECT_THAT(log, ElementsAre("c:U", "a:L", "b:L", "c:L"));
+
+    // Switched on by an earlier component in the same pass, a later one still updates this frame.
+    c->SetEnabled(false);
+    engine.Step(kFrame);
+    a->during = [&] { c->SetEnabled(true); };
+    log.clear();
+    engine.Step(kFrame);
+    EXPECT_THAT(log, ElementsAre("a:U", "b:U", "c:U", "a:L", "b:L", "c:L"));
+}
+
+}  // namespace

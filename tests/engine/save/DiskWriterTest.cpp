@@ -171,3 +171,89 @@ TEST_F(DiskWriterTest, AQueuedDeleteIsSeenAtOnceAndKeepsItsPlaceInTheOrder) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Bytes made on the writer thread keep their place in the order; when none can be made the step
+// fails as a bad write does, the file untouched, and the queue goes on.
+TEST_F(DiskWriterTest, BytesMadeOnTheWriterKeepTheOrderAndAFailedMakingIsAFailedStep) {
+    const fs::path a = dir_.path() / "a.txt", b = dir_.path() / "b.txt";
+    ASSERT_TRUE(DiskWriter::Write(a, std::string("first"), {}, nullptr));
+    DiskWriter::Drain();
+    DiskWriter::TakeDone(a);
+    Hold(true);
+    std::vector<std::string> told;
+    std::mutex toldMutex;
+    auto report = [&](const std::string& m) {
+        std::lock_guard lock(toldMutex);
+        told.push_back(m);
+    };
+    ASSERT_TRUE(DiskWriter::Write(
+        a, DiskWriter::Maker([](std::string& error) -> std::optional<std::string> {
+            error = "no bytes";
+            return std::nullopt;
+        }),
+        {}, report));
+    ASSERT_TRUE(DiskWriter::Write(
+        b, DiskWriter::Maker([](std::string&) -> std::optional<std::string> { return std::string("made"); }), {},
+        report));
+    ASSERT_TRUE(DiskWriter::Write(a, std::string("third"), {}, nullptr));
+    Hold(false);
+    DiskWriter::Drain();
+    EXPECT_EQ(Renamed(), (std::vector<std::string>{"a.txt", "b.txt", "a.txt"}));
+    EXPECT_EQ(ReadBytes(a), "third");
+    EXPECT_EQ(ReadBytes(b), "made");
+    EXPECT_EQ(told, (std::vector<std::string>{"no bytes"}));
+    const auto done = DiskWriter::TakeDone(a);
+    ASSERT_TRUE(done.has_value());
+    EXPECT_TRUE(done->ok) << "the file's last step, the write after the failed one, landed";
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The writer writes each save's content as it was asked for, even when the frame changes the file
+// again before the writer reaches it.
+TEST_F(DiskWriterTest, EachQueuedSaveWritesTheContentOfItsOwnMoment) {
+    ASSERT_TRUE(SaveLibrary::Save("gold", 1, kGold));
+    DiskWriter::Drain();
+    Hold(true);
+    ASSERT_TRUE(SaveLibrary::Save("gold", 2, kGold));
+    ASSERT_TRUE(SaveLibrary::Save("gold", 3, kGold));
+    ASSERT_TRUE(SaveLibrary::Save("gold", 4, kGold));
+    ASSERT_TRUE(SaveLibrary::DeleteKey("gold", kGold));
+    ASSERT_TRUE(SaveLibrary::Save("lava", 5, kGold));
+    Hold(false);
+    DiskWriter::Drain();
+    // The backup is the write before the last one: the key deleted, nothing else.
+    fs::copy_file(dir_.path() / "SaveData/gold.es3.bak", dir_.path() / "SaveData/before.es3");
+    const auto before = SaveSettings::Encrypted("SaveData/before.es3", "");
+    EXPECT_TRUE(SaveLibrary::Keys(before).empty());
+    SaveLibrary::ClearCache();
+    EXPECT_EQ(SaveLibrary::Keys(kGold), std::vector<std::string>{"lava"});
+    EXPECT_EQ(SaveLibrary::Load<int>("lava", kGold), 5);
+    EXPECT_TRUE(Logs().empty());
+}
+
+// A text that is not UTF-8 is refused at once, before anything is queued, and the file keeps what
+// it had.
+TEST_F(DiskWriterTest, ATextThatIsNotUtf8IsRefusedAtOnce) {
+    ASSERT_TRUE(SaveLibrary::Save("name", std::string("Ana"), kGold));
+    for (const std::string& bad : {std::string("\xC3"), std::string("\xED\xA0\x80"), std::string("\xF4\x90\x80\x80"),
+                                  std::string("\xC0\xAF")}) {
+        EXPECT_FALSE(SaveLibrary::Save("name", bad, kGold));
+        EXPECT_FALSE(SaveLibrary::Save(bad, std::string("key"), kGold));
+    }
+    EXPECT_TRUE(SaveLibrary::Save("name", std::string("Zo\xC3\xAB \xF0\x9F\x8C\xB4"), kGold));
+    DiskWriter::Drain();
+    SaveLibrary::ClearCache();
+    EXPECT_EQ(SaveLibrary::Load<std::string>("name", kGold), "Zo\xC3\xAB \xF0\x9F\x8C\xB4");
+    EXPECT_EQ(SaveLibrary::Keys(kGold), std::vector<std::string>{"name"});
+}
+
+}  // namespace
+}  // namespace engine

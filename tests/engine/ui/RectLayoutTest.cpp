@@ -51,6 +51,27 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"StretchHalf", {0.5f, 0}, {1, 1}, {0, 0}, {5, 0}, {0, 0}, {305, 300, 200, 200}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The canvas keeps its scale between calls; every change of what it depends on is seen at once.
+TEST_F(RectLayoutTest, KeptScaleFollowsEveryChangeOfItsScaler) {
+    engine.SetScreenSize(1080, 1920);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
+    auto* scaler = canvasObj->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {540, 960};
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);  // a scaler added after the first call
+    scaler->matchWidthOrHeight = 1;
+    engine.SetScreenSize(1080, 3840);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 4.0f);  // its match and the screen changed
+    scaler->SetEnabled(false);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);  // switched off: the default mapping
+    scaler->SetEnabled(true);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 4.0f);
+    Object::Destroy(scaler);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);  // gone at once, before the end of the frame
+    auto* other = canvasObj->AddComponent<CanvasScaler>();
+    other->referenceResolution = {2160, 3840};
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+}
+
 TEST_F(RectLayoutTest, CanvasCoversTheScreenAndScalesWithIt) {
     ExpectRect(CanvasRect(*canvasObj), 0, 0, 1080, 1920);
     // Half-size window: matching the width keeps 1080 units across, one unit = 0.5 px.
