@@ -930,7 +930,7 @@ TIPS = [
      "観光客の音符の吹き出しを集めるとお祭りが始まります。",
      "Sammle die Musikblasen der Besucher, um ein Fest zu starten.", "收集游客的音符气泡即可开始庆典。",
      "收集遊客的音符氣泡即可開始慶典。", "Festival başlatmak için ziyaretçilerin nota baloncuklarını topla."),
-    ("Rare and holy buildings score far more than normal ones.", "레어와 홀리 건물은 일반 건물보다 훨씬 높은 점수를 줍니다.",
+    ("Rare and holy buildings score far more than normal ones.", "레어와 신성한 건물은 일반 건물보다 훨씬 높은 점수를 줍니다.",
      "Los edificios raros y sagrados puntúan mucho más que los normales.",
      "Prédios raros e sagrados pontuam muito mais que os normais.",
      "Les bâtiments rares et sacrés rapportent bien plus de points que les normaux.",
