@@ -177,6 +177,12 @@ void FitButtonAndTitleLabels(GameObject& root) {
     }
 }
 
+void FitInBox(engine::Text* text) {
+    text->bestFit = true;
+    text->wrap = true;
+    text->minFontSize = text->fontSize * kLeastLabelShare;
+}
+
 void FitOnOneLine(engine::Text* text) {
     text->bestFit = true;
     text->wrap = false;

@@ -1,6 +1,7 @@
 // Every label of the built scenes in every language: the labels of buttons and titles fit their
-// box on one line (shrunk to fit, never below their least size), and no label anywhere splits a
-// word that is not CJK text over two lines.
+// box on one line (shrunk to fit, never below their least size), no label anywhere splits a word
+// that is not CJK text over two lines, and a label whose box is one line high stays on one line
+// unless it shrinks to fit its box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +61,9 @@ protected:
             else if (!engine::LayoutFits(drawn, box.width, box.height)) report("does not fit at its least size");
         } else if (drawn.brokenWord) {
             report("a word split over two lines");
+        } else if (t.bestFit ? !engine::LayoutFits(drawn, box.width, box.height)
+                             : box.height < 2 * engine::kTextLineHeight * t.fontSize && drawn.lines.size() > 1) {
+            report("a label one line high wrapped over more lines than its box holds");
         }
     }
 
