@@ -66,13 +66,13 @@ MODIFIERS = {
     # the packs' themes
     "Bougainvillea": ("부겐빌레아", "Buganvilla", "das Buganvílias", "des Bougainvilliers", "~с бугенвиллеями",
                       "ブーゲンビリアの", "Bougainvillea", "三角梅", "九重葛", "n:Begonvil"),
-    "Colourful": ("알록달록", "Multicolor", "Arco-Íris", "Arc-en-Ciel", "разноцветный", "カラフル", "Regenbogen", "缤纷",
-                  "繽紛", "a:Rengârenk"),
-    "Pumpkin": ("호박", "Calabaza", "Abóbora", "Citrouille", "тыквенный", "カボチャの", "Kürbis", "南瓜", "南瓜",
+    "Colourful": ("알록달록", "Multicolor", "Arco-Íris", "Arc-en-Ciel", "разноцветный", "カラフル", "Regenbogen", "多彩",
+                  "多彩", "a:Rengârenk"),
+    "Pumpkin": ("호박", "Calabaza", "Abóbora", "Citrouille", "тыквенный", "かぼちゃの", "Kürbis", "南瓜", "南瓜",
                 "n:Balkabağı"),
     "Lantern": ("등불", "de los Faroles", "das Lanternas", "des Lanternes", "~с фонариками", "ランタンの", "Laternen",
                 "灯笼", "燈籠", "a:Fenerli"),
-    "Snowy": ("눈꽃", "de la Nieve", "da Neve", "des Neiges", "снежный", "雪の", "Schnee", "飘雪", "飄雪", "a:Karlı"),
+    "Snowy": ("눈꽃", "de la Nieve", "da Neve", "des Neiges", "снежный", "雪の", "Schnee", "雪景", "雪景", "a:Karlı"),
     "Holly": ("호랑가시", "del Acebo", "do Azevinho", "du Houx", "~с остролистом", "ヒイラギの", "Stechpalmen", "冬青",
               "冬青", "n:Çobanpüskülü"),
     # the VIP landmarks; French "royal" agrees with the noun ("*" is replaced by its ending)
