@@ -214,6 +214,19 @@ std::string GameManager::Text_LevelShort(int level) const {
     return Term("UI/Level_Short") + (blank ? " " : ".") + std::to_string(level);
 }
 
+std::string GameManager::VilleShownName(int ville) const {
+    if (ville < 1 || ville > 3) return {};
+    const NoneOrText* names[3] = {&villeName_VilleU1, &villeName_VilleU2, &villeName_VilleU3};
+    const std::string held = *names[ville - 1] ? **names[ville - 1] : std::string();
+    const std::string first = kVilleFirstNames[ville - 1];
+    if (!held.empty() && held != first) return held;
+    if (auto* loc = engine::Localization::Current()) {
+        const std::string own = loc->GetIn("WorldMap/Title_" + first, loc->Language());
+        if (!own.empty()) return own;
+    }
+    return first;
+}
+
 // ---- Flights
 
 void GameManager::SaveFlights() {
@@ -381,7 +394,7 @@ void GameManager::InitGameData() {
                totalBed_VilleU1, totalFood_VilleU1, garbage_VilleU1, ratioVisit_VilleU1, ratioView_VilleU1,
                ratioFood_VilleU1, ratioClean_VilleU1, refreshGarbageTime_VilleU1, stampedGarbageTime_VilleU1,
                villeName_VilleU1, bonusLandmark_VilleU1},
-              "Tova");
+              kVilleFirstNames[0]);
     level_donkeyRoad_VilleU1 = 0;
     level_cableCar_VilleU1 = 0;
     level_mainSquare_VilleU1 = 0;
@@ -394,7 +407,7 @@ void GameManager::InitGameData() {
                totalBed_VilleU2, totalFood_VilleU2, garbage_VilleU2, ratioVisit_VilleU2, ratioView_VilleU2,
                ratioFood_VilleU2, ratioClean_VilleU2, refreshGarbageTime_VilleU2, stampedGarbageTime_VilleU2,
                villeName_VilleU2, bonusLandmark_VilleU2},
-              "Lumenta");
+              kVilleFirstNames[1]);
     level_parasol_VilleU2 = 0;
     localCurrency_VilleU2 = 0;
     localCurrencyTime_VilleU2 = "";
@@ -404,7 +417,7 @@ void GameManager::InitGameData() {
                totalBed_VilleU3, totalFood_VilleU3, garbage_VilleU3, ratioVisit_VilleU3, ratioView_VilleU3,
                ratioFood_VilleU3, ratioClean_VilleU3, refreshGarbageTime_VilleU3, stampedGarbageTime_VilleU3,
                villeName_VilleU3, bonusLandmark_VilleU3},
-              "Uro");
+              kVilleFirstNames[2]);
     level_oldCastle_VilleU3 = 0;
     localCurrency_VilleU3 = 0;
     localCurrencyTime_VilleU3 = "";

@@ -300,6 +300,10 @@ public:
     void SetLangauage();
     std::string Text_LevelFull(int level) const;
     std::string Text_LevelShort(int level) const;
+    // A village's name as shown (1..3): its first name in the current language's own spelling
+    // ("WorldMap/Title_<name>"), or the name the save holds when it is another one.
+    static constexpr const char* kVilleFirstNames[3] = {"Tova", "Lumenta", "Uro"};
+    std::string VilleShownName(int ville) const;
     void SaveFlights();
     void LoadFlights();
     void InitGameData();

@@ -17,8 +17,5 @@ void Tag_TodoGroup::SetTitle() {
         return;
     }
     auto* gm = GameManager::instance.get();
-    const NoneOrText* names[3] = {gm ? &gm->villeName_VilleU1 : nullptr, gm ? &gm->villeName_VilleU2 : nullptr,
-                                  gm ? &gm->villeName_VilleU3 : nullptr};
-    const NoneOrText* name = typeGroup >= 1 && typeGroup <= 3 ? names[typeGroup - 1] : nullptr;
-    title->SetText(name && *name ? **name : std::string());
+    title->SetText(gm ? gm->VilleShownName(typeGroup) : std::string());
 }

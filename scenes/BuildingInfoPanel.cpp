@@ -143,6 +143,7 @@ BuildingPanelBody BuildBuildingPanelBody(GameObject* canvas, const std::string& 
                                   {(static_cast<float>(s) - 2.0f) * 56.0f, 0}, {44, 44},
                                   BuildingPanelLayout::StarUnlit(), "atlas_global/Icon_LevelStarPlain");
     body.name = MakeTermLabel(top, "Txt_Name", {0.5f, 1}, {0, -85}, {840, 70}, 52, kInk);
+    FitOnOneLine(body.name);
     const BuildingFigures figures = BuildBuildingFigures(top, -155, -200);
     body.score = figures.score;
     body.height = figures.height;

@@ -183,6 +183,7 @@ void BuildLevelUpPanel(GameObject* canvas, System_VilleU1& ville) {
     ville.box_Material = box;
     auto* empty = MakeTermLabel(materials, "group_emptyContents", {0.5f, 0.5f}, {0, -20}, {800, 80}, 36, kInk,
                         "Alert/LackOfBuildingUpgrade");
+    FitInBox(empty);
     ville.group_emptyContents = &empty->gameObject();
     ville.materialCellTemplate = CellTemplate();
     engine::Ref<System_VilleU1> ref(&ville);

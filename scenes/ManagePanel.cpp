@@ -178,6 +178,7 @@ void BuildLevelUpHeader(System_VilleU1& ville) {
     auto* typeName = MakeTermLabel(plate, "txt_MaterialTypeName", {0.5f, 1}, {0, -28}, {700, 36}, 26, kSoftInk);
     ville.txt_MaterialTypeName = typeName;
     ville.txt_MaterialName = MakeTermLabel(plate, "txt_MaterialName", {0.5f, 0}, {0, 34}, {700, 56}, 40, kInk);
+    FitOnOneLine(ville.txt_MaterialName.get());
 }
 
 }  // namespace scenes

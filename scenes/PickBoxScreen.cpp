@@ -143,6 +143,7 @@ void BuildDetailCard(GameObject* canvas, System_VilleU1& ville) {
     top->transform.pivot = {0.5f, 1};
     ville.group_pickInfoTopContent = top;
     ville.txt_pickInfoName = MakeTermLabel(top, "Txt_Name", {0.5f, 1}, {0, -35}, {840, 70}, 52, kInk);
+    FitOnOneLine(ville.txt_pickInfoName.get());
     const BuildingFigures figures = BuildBuildingFigures(top, -105, -160);
     ville.txt_pickInfoScore = figures.score;
     ville.txt_pickInfoHeight = figures.height;

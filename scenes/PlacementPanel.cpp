@@ -80,6 +80,7 @@ void BuildSameBuildConfirm(GameObject* canvas, System_VilleU1& ville) {
     auto* desc = MakeTermLabel(confirm, "Txt_DescSameBuild", {0.5f, 1}, {0, -130}, {740, 70}, 38, kInk,
                        "Village/Desc_SameBuildConfirm");
     ville.txt_descSameBuild = desc;
+    FitInBox(desc);
     BindVille(MakeTermButton(confirm, "Btn_ConfirmSameBuild", {0.5f, 0}, {-190, 110}, {340, 120}, kBuild,
                     "Config/Btn_Confirm", 44),
          "System_VilleU1::ProceedBuild", ville, &System_VilleU1::ProceedBuild);

@@ -61,6 +61,7 @@ void BuildRewardBuilding(GameObject* canvas, PopupManager& pm) {
     reward->transform.anchoredPosition = {0, 580};
     pm.modal_rewardBuilding = reward;
     pm.txt_rewardBuilding = name;
+    FitOnOneLine(name);
     pm.img_rewardBuilding = MakeImage(reward, "Img_Building", {0.5f, 0.5f}, {0, -10}, {300, 300}, Color::White());
     pm.img_rewardBuilding->preserveAspect = true;
     auto ribbon = [&](const char* objName, Color color, const char* term) {

@@ -264,6 +264,7 @@ ConfigManager* BuildSettingsScreen(SettingsSceneKind kind, GameObject* mainCanva
         (void)row;
         option->txt_option = choice;
         option->txt_desc = MakeLabel(page, rowName + "_Desc", {0.5f, 1}, {0, y - 85}, {900, 60}, 28, kInk);
+        FitInBox(option->txt_desc.get());
         option->screen_black = dim;
         Bind(button, openHandler, option, open);
         GameObject* modal = MakeModal(canvas, "Modal_" + rowName.substr(4), {960, 640}, nullptr, nullptr);

@@ -173,11 +173,20 @@ void FitButtonAndTitleLabels(GameObject& root) {
         bool fit = text->gameObject().name().find("Title") != std::string::npos;
         for (const GameObject* o = &text->gameObject(); o && !fit; o = o->parent())
             fit = o->GetComponent<engine::Button>() != nullptr;
-        if (!fit) continue;
-        text->bestFit = true;
-        text->wrap = false;
-        text->minFontSize = text->fontSize * kLeastLabelShare;
+        if (fit) FitOnOneLine(text);
     }
+}
+
+void FitInBox(engine::Text* text) {
+    text->bestFit = true;
+    text->wrap = true;
+    text->minFontSize = text->fontSize * kLeastLabelShare;
+}
+
+void FitOnOneLine(engine::Text* text) {
+    text->bestFit = true;
+    text->wrap = false;
+    text->minFontSize = text->fontSize * kLeastLabelShare;
 }
 
 void FitButtonAndTitleLabels(engine::Scene& scene) {

@@ -82,6 +82,10 @@ engine::Button* MakeCloseSprite(engine::GameObject* modal);
 inline constexpr float kLeastLabelShare = 0.5f;
 void FitButtonAndTitleLabels(engine::GameObject& root);
 void FitButtonAndTitleLabels(engine::Scene& scene);
+// The same one-line shrink for a label that names a thing in a box one line high (a building's name).
+void FitOnOneLine(engine::Text* text);
+// A short paragraph in a box a line or two high: it wraps, and shrinks (to the same least share) until it fits.
+void FitInBox(engine::Text* text);
 
 // Taps on `button` call `fn` on the village for as long as it lives; `handler` names it.
 using VilleHandler = void (System_VilleU1::*)();

@@ -72,6 +72,7 @@ GameObject* MakeMenuBadge(GameObject* header, const std::string& name, const cha
         ->raycastTarget = false;
     auto* label = MakeLabel(entry, "Label", {0.5f, 0.5f}, {0, -28}, {150, 60}, 32, Color::White());
     label->SetTerm(term);
+    FitOnOneLine(label);
     auto* badge = MakeRect(entry, "AlarmIcon", {1, 1}, {-10, -10}, {36, 36});
     badge->AddComponent<engine::Image>()->sprite = "atlas_global/Icon_NewMark";
     badge->SetActive(false);
@@ -449,7 +450,8 @@ void BuildWorldMapScene(engine::Scene&) {
     auto* canvas = MakeCanvas("Canvas");
     auto* header = MakeRect(canvas, "Header", {0.5f, 1}, {0, -90}, {1080, 180});
     header->AddComponent<engine::Image>()->color = Color(0.10f, 0.24f, 0.36f, 0.85f);
-    auto* title = MakeLabel(header, "Title", {0.5f, 0.5f}, {0, 0}, {1000, 120}, 64, Color::White());
+    // Between the mail and missions buttons on the left and the news button on the right.
+    auto* title = MakeLabel(header, "Title", {0.5f, 0.5f}, {87, 0}, {490, 120}, 64, Color::White());
     title->SetTerm("UI/Title_WorldMap");
 
     // The map's hub and friend manager come first, so the backend manager finds the map loaded.
@@ -503,7 +505,7 @@ void BuildWorldMapScene(engine::Scene&) {
         auto* button = MakeButton(canvas, spot.object, {0.5f, 0.5f}, {0, 0}, WorldMapIsland::kButtonSize, spot.color,
                                   &label);
         layout->buttons[i] = &button->gameObject();
-        const std::string name = spot.name && *spot.name ? **spot.name : std::string(spot.object);
+        const std::string name = gm ? gm->VilleShownName(static_cast<int>(i) + 1) : std::string(spot.object);
         label->SetFontTerm("System/GlobalFont");
         label->SetText(name);
         label->fontSize = 40;

@@ -134,9 +134,9 @@ std::string localPush::DailyMessage(int m) const {
     auto* gm = GameManager::instance.get();
     if (!gm) return text;
     switch (m) {
-        case 1: case 2: case 4: case 6: ReplaceAll(text, "{UserVille1}", TextOrEmpty(gm->villeName_VilleU1)); break;
-        case 5: ReplaceAll(text, "{UserVille2}", TextOrEmpty(gm->villeName_VilleU2)); break;
-        case 8: ReplaceAll(text, "{UserVille3}", TextOrEmpty(gm->villeName_VilleU3)); break;
+        case 1: case 2: case 4: case 6: ReplaceAll(text, "{UserVille1}", gm->VilleShownName(1)); break;
+        case 5: ReplaceAll(text, "{UserVille2}", gm->VilleShownName(2)); break;
+        case 8: ReplaceAll(text, "{UserVille3}", gm->VilleShownName(3)); break;
         case 10: ReplaceAll(text, "{UserName}", gm->userNickname ? *gm->userNickname : std::string("VELMORINE")); break;
         case 7: {
             // The world map has no gold-per-second of its own yet: 0 there, hence the 100 floor.

@@ -66,7 +66,8 @@ check() refuses to write tables that break a rule. The rules, and why the game n
  L1  Ville_Level: rows 0..40 (the info panel reads row cap and cap - 1, the search needs a row
      above the cap of village 3), row 0 is 0 and never consulted, each column strictly rising.
  F1  VilleFoodRate: 40 rows (row k belongs to reached level k + 1), non-negative integers.
- N1  Every building has an English name and description term, the names all different.
+ N1  Every building has a name and description term in every language, the names of a language all
+     different.
  W1  Worldmap: 500 rows at least (the map reads rows 0-99, 0-299 and 0-499 by position), every row
      fills every column, also past the rows a spot reads: the reader skips a row whose first cell
      is empty, and every later row would shift. Lava_rewardLava and Recycle_maxGarbage are
@@ -95,6 +96,8 @@ import datetime
 import io
 import pathlib
 import sys
+
+import building_names
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CSV_DIR = ROOT / "data" / "CSV"
@@ -479,20 +482,21 @@ def names(rows):
         n, t = row["Num"], row["Type"]
         nouns, role = WORDS[t]
         if n in theme_of:
-            name = f"{theme_of[n]} {nouns[pick(n, 60, len(nouns))]}"
+            modifier, noun = theme_of[n], nouns[pick(n, 60, len(nouns))]
         elif n in VIP:
-            name = f"Royal {nouns[VIP.index(n) % len(nouns)]}"
+            modifier, noun = "Royal", nouns[VIP.index(n) % len(nouns)]
         else:
             k = pick(n, 61, len(ADJECTIVES) * len(nouns))
             while True:
-                name = f"{ADJECTIVES[k % len(ADJECTIVES)]} {nouns[k // len(ADJECTIVES) % len(nouns)]}"
-                if name not in used:
+                modifier, noun = ADJECTIVES[k % len(ADJECTIVES)], nouns[k // len(ADJECTIVES) % len(nouns)]
+                if f"{modifier} {noun}" not in used:
                     break
                 k += 1
+        name = f"{modifier} {noun}"
         assert name not in used, name
         used.add(name)
         desc = f"The {name}: {role}.{RANK_NOTE[row['Rank']]}"
-        out.append((n, name, desc))
+        out.append((n, name, desc, building_names.translations(modifier, noun, t, row["Rank"])))
     return out
 
 
@@ -591,8 +595,11 @@ def check(rows, levels, foods, limited, named):
             fail("L1", f"{c} not strictly rising")
     if len(foods) != 40 or any(v < 0 for f in foods for v in f.values()):
         fail("F1", "food rows")
-    if len(named) != COUNT or len({name for _, name, _ in named}) != COUNT or not all(d for _, _, d in named):
+    if len(named) != COUNT or len({name for _, name, _, _ in named}) != COUNT or not all(d for _, _, d, _ in named):
         fail("N1", "names")
+    for i, lang in enumerate(building_names.LANGS):
+        if len({names[i] for _, _, _, (names, _) in named}) != COUNT:
+            fail("N1", f"{lang} names not all different")
 
 
 # ---------------------------------------------------------------- output
@@ -607,10 +614,11 @@ def render_csv(rows, columns):
 
 def render_terms(named):
     lines = ['# Building names and descriptions, one term each. Written by tools/make_tables.py: edit',
-             '# the names there, run it, then run tools/make_terms.py.', '']
-    for n, name, desc in named:
-        lines.append(f'T("Bld_Name/BldName_{n}", {name!r})')
-        lines.append(f'T("Bld_Desc/BldDesc_{n}", {desc!r})')
+             '# the names there (their words in the other languages in tools/building_names.py), run it,',
+             '# then run tools/make_terms.py.', '']
+    for n, name, desc, (names, descs) in named:
+        lines.append(f'T("Bld_Name/BldName_{n}", {", ".join(repr(x) for x in [name] + names)})')
+        lines.append(f'T("Bld_Desc/BldDesc_{n}", {", ".join(repr(x) for x in [desc] + descs)})')
     return "\n".join(lines) + "\n"
 
 

@@ -2,8 +2,10 @@
 """Writes data/Localization/Terms.csv, the game's table of player-visible terms.
 
 The table has a "Key" column and one column per language in the game's order (1 en-US, 2 ko,
-3 es-ES, 4 pt-BR, 5 fr-FR, 6 ru, 7 ja, 8 de-DE, 9 zh-CN, 10 zh-TW, 11 tr). English is complete; an
-empty cell of another language means "not translated yet" and the game shows the English text.
+3 es-ES, 4 pt-BR, 5 fr-FR, 6 ru, 7 ja, 8 de-DE, 9 zh-CN, 10 zh-TW, 11 tr). Every term has text in
+every language: the table is refused (not written, --check fails) while a cell is empty, a
+translation loses or adds a placeholder of the English text, or a text holds a character its
+language's font ("System/GlobalFont", files in data/Fonts/fonts.json) has no glyph for.
 
 Edit the TERMS below, then run
     python3 tools/make_terms.py           # rewrite the table
@@ -13,7 +15,10 @@ game's parameter provider; keep them as written in every language.
 """
 import csv
 import io
+import json
 import pathlib
+import re
+import struct
 import sys
 
 LANGUAGES = ["en-US", "ko", "es-ES", "pt-BR", "fr-FR", "ru", "ja", "de-DE", "zh-CN", "zh-TW", "tr"]
@@ -925,7 +930,7 @@ TIPS = [
      "観光客の音符の吹き出しを集めるとお祭りが始まります。",
      "Sammle die Musikblasen der Besucher, um ein Fest zu starten.", "收集游客的音符气泡即可开始庆典。",
      "收集遊客的音符氣泡即可開始慶典。", "Festival başlatmak için ziyaretçilerin nota baloncuklarını topla."),
-    ("Rare and holy buildings score far more than normal ones.", "레어와 홀리 건물은 일반 건물보다 훨씬 높은 점수를 줍니다.",
+    ("Rare and holy buildings score far more than normal ones.", "레어와 신성한 건물은 일반 건물보다 훨씬 높은 점수를 줍니다.",
      "Los edificios raros y sagrados puntúan mucho más que los normales.",
      "Prédios raros e sagrados pontuam muito mais que os normais.",
      "Les bâtiments rares et sacrés rapportent bien plus de points que les normaux.",
@@ -960,6 +965,88 @@ for extra in sorted((pathlib.Path(__file__).resolve().parent / "terms").glob("*.
     exec(compile(extra.read_text(encoding="utf-8"), str(extra), "exec"), {"T": T})
 
 
+PLACEHOLDER = re.compile(r"\{\[[^\]]*\]\}|\{[A-Za-z0-9_]+\}")
+FONT_INDEX = OUT.parent.parent / "Fonts" / "fonts.json"
+
+
+def font_characters(path):
+    """The code points a TrueType/OpenType face (the first of a collection) maps to glyphs."""
+    data = pathlib.Path(path).read_bytes()
+    u16 = lambda at: struct.unpack_from(">H", data, at)[0]
+    u32 = lambda at: struct.unpack_from(">I", data, at)[0]
+    base = u32(12) if data[:4] == b"ttcf" else 0
+    cmap = next((u32(base + 12 + 16 * i + 8) for i in range(u16(base + 4))
+                 if data[base + 12 + 16 * i:base + 16 + 16 * i] == b"cmap"), None)
+    if cmap is None:
+        raise ValueError(f"{path} has no character map")
+    subtables = {(u16(cmap + 4 + 8 * i), u16(cmap + 6 + 8 * i)): cmap + u32(cmap + 8 + 8 * i)
+                 for i in range(u16(cmap + 2))}
+    chars = set()
+    for key in ((3, 10), (0, 4), (3, 1), (0, 3)):
+        at = subtables.get(key)
+        if at is None:
+            continue
+        if u16(at) == 12:
+            for g in range(u32(at + 12)):
+                first, last, glyph = struct.unpack_from(">III", data, at + 16 + 12 * g)
+                chars.update(range(first, last + 1))
+        elif u16(at) == 4:
+            segments = u16(at + 6) // 2
+            ends, starts, deltas = at + 14, at + 16 + 2 * segments, at + 16 + 4 * segments
+            offsets = at + 16 + 6 * segments
+            for i in range(segments):
+                first, last = u16(starts + 2 * i), u16(ends + 2 * i)
+                delta, offset = u16(deltas + 2 * i), u16(offsets + 2 * i)
+                for c in range(first, min(last, 0xFFFE) + 1):
+                    glyph = c + delta if offset == 0 else u16(offsets + 2 * i + offset + 2 * (c - first))
+                    if glyph & 0xFFFF:
+                        chars.add(c)
+    return chars
+
+
+def font_files():
+    """Font asset name -> file, as the desktop front end resolves them."""
+    index = json.loads(FONT_INDEX.read_text(encoding="utf-8"))
+    return {name: path if pathlib.Path(path).is_absolute() else str(FONT_INDEX.parent / path)
+            for name, path in index.get("fonts", {}).items()}
+
+
+def problems(terms, characters_of=None):
+    """Why the terms cannot ship: an empty cell, a translation with other placeholders than the
+    English text, a character the language's font ("System/GlobalFont") has no glyph for."""
+    found = []
+    fonts = dict(terms).get("System/GlobalFont")
+    if characters_of is None:
+        files, cache = font_files(), {}
+
+        def characters_of(font):
+            if font not in cache:
+                path = files.get(font)
+                cache[font] = font_characters(path) if path and pathlib.Path(path).exists() else None
+            return cache[font]
+    for key, texts in terms:
+        for lang, text in zip(LANGUAGES, texts):
+            if not text.strip():
+                found.append(f"{key}: no {lang} text")
+        english = sorted(PLACEHOLDER.findall(texts[0]))
+        for lang, text in zip(LANGUAGES[1:], texts[1:]):
+            if text.strip() and sorted(PLACEHOLDER.findall(text)) != english:
+                found.append(f"{key}: the {lang} text has placeholders {sorted(PLACEHOLDER.findall(text))}, "
+                             f"English {english}")
+    if not fonts:
+        return found + ["System/GlobalFont: no font per language"]
+    for i, (lang, font) in enumerate(zip(LANGUAGES, fonts)):
+        chars = characters_of(font)
+        if chars is None:
+            found.append(f"{lang}: font {font!r} is not installed (see data/Fonts/README.md); cannot check its text")
+            continue
+        for key, texts in terms:
+            missing = dict.fromkeys(c for c in texts[i] if ord(c) not in chars and c not in "\n\r")
+            if missing and not key.startswith("System/"):
+                found.append(f"{key}: {font} cannot draw {''.join(missing)!r} of the {lang} text")
+    return found
+
+
 def render():
     out = io.StringIO()
     writer = csv.writer(out, lineterminator="\n", quoting=csv.QUOTE_MINIMAL)
@@ -976,6 +1063,12 @@ def render():
 
 def main():
     text = render()
+    faults = problems(TERMS)
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    if faults:
+        print(f"{len(faults)} faults; the table was not written", file=sys.stderr)
+        return 1
     if "--check" in sys.argv[1:]:
         current = OUT.read_text(encoding="utf-8") if OUT.exists() else ""
         if current != text:

@@ -208,6 +208,7 @@ public:
     static std::string TextBigCommaLarge(double data);  // the head-up display's lava, Mati, workers, visitors
     static std::string TextBigCommaMini(double data);   // prices
     static std::string TextComma(int data);
+    static std::string TextMeters(int meters);  // a building's height with the language's unit
     static std::string TextNumeric(const std::string& data);
     static std::string TimerCalc(int time);
 

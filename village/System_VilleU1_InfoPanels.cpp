@@ -97,7 +97,7 @@ void ShowTexts(const System_VilleU1& v, BuildingPanelLayout& layout, const engin
     SetText(score, System_VilleU1::TextComma(copyScore));
     SetText(desc, v.bld_Descrition[i]);
     const int h = v.bld_Bld_Height[i];
-    SetText(height, System_VilleU1::TextComma(h) + "m");
+    SetText(height, System_VilleU1::TextMeters(h));
     layout.ApplyHeight(h);
     layout.ApplyDescription();
 }

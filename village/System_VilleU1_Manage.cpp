@@ -280,7 +280,7 @@ void System_VilleU1::ActiveBldManageModal(int this_bldNum, int this_bldSubNum, i
     SetText(txt_bldManageName, bld_Name[i]);
     SetText(txt_bldManageScore, TextComma(copy->score));
     SetText(txt_bldManageDesc, bld_Descrition[i]);
-    SetText(txt_bldManageHeight, TextComma(bld_Bld_Height[i]) + "m");
+    SetText(txt_bldManageHeight, TextMeters(bld_Bld_Height[i]));
     SetText(txt_bldManageSurroundBounus, OneDecimalPercent(surround));
     layout.ApplyHeight(bld_Bld_Height[i]);
     layout.ApplyDescription();

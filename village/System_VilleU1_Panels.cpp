@@ -90,7 +90,7 @@ void System_VilleU1::UI_refresh() {
     }
     Write(txt_level_Ville, TextComma(v.level));
     Write(txt_score_Ville, TextComma(v.score));
-    Write(txt_villeName, *v.name ? **v.name : std::string(), "System/GlobalFont");
+    Write(txt_villeName, v.name ? gm->VilleShownName(VilleNumber()) : std::string(), "System/GlobalFont");
     Write(txt_visitor_Ville, TextBigCommaLarge(v.visitor));
     Write(txt_ratioView, RatioText(v.view));
     Write(txt_ratioFood, RatioText(v.food));

@@ -180,7 +180,7 @@ void System_VilleU1::ActivePickInfoModal(int chosenNum) {
     SetText(txt_pickInfoScore, TextComma(bld_Score[at]));
     SetText(txt_pickInfoDesc, bld_Descrition[at]);
     const int h = bld_Bld_Height[at];
-    SetText(txt_pickInfoHeight, TextComma(h) + "m");
+    SetText(txt_pickInfoHeight, TextMeters(h));
     layout.ApplyHeight(h);
     layout.ApplyDescription();
 

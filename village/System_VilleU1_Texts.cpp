@@ -4,7 +4,16 @@
 #include "core/ScriptLocalization.h"
 #include "core/ShortScaleString.h"
 #include "engine/base/NumberText.h"
+#include "engine/services/Localization.h"
 #include "village/System_VilleU1.h"
+
+std::string System_VilleU1::TextMeters(int meters) {
+    auto* loc = engine::Localization::Current();
+    std::string text = loc && loc->HasTerm("UI/Height_Meters") ? loc->Get("UI/Height_Meters") : "{0}m";
+    const auto at = text.find("{0}");
+    if (at == std::string::npos) return TextComma(meters) + "m";
+    return text.replace(at, 3, TextComma(meters));
+}
 
 std::string System_VilleU1::TextBigComma(double data) { return ShortScaleString::parseDouble(data, 2, 1000, true); }
 

@@ -12,13 +12,15 @@ constexpr float kFitSlack = 0.5f;
 
 struct Token {
     std::string gap;   // spaces before the token
-    std::string text;  // a word or a single wide character
+    std::string text;  // a word, or a single wide character with the closing marks after it
 };
 
 std::vector<Token> Tokenise(std::string_view paragraph) {
     std::vector<Token> tokens;
     std::string gap, word;
+    bool wideUnit = false;
     auto flush = [&] {
+        wideUnit = false;
         if (word.empty()) return;
         tokens.push_back({std::move(gap), std::move(word)});
         gap.clear();
@@ -39,10 +41,15 @@ std::vector<Token> Tokenise(std::string_view paragraph) {
                 break;
             case TextBreak::Wide:
                 flush();
-                tokens.push_back({std::move(gap), std::string(bytes)});
-                gap.clear();
+                word.append(bytes);
+                wideUnit = true;
+                break;
+            case TextBreak::WideClose:
+                word.append(bytes);
+                wideUnit = true;
                 break;
             case TextBreak::Word:
+                if (wideUnit) flush();
                 word.append(bytes);
                 break;
         }

@@ -92,11 +92,30 @@ float CharAdvance(char32_t cp, float fontSize) {
     return (IsWideCodePoint(cp) ? kTextWideCharWidth : kTextCharWidth) * fontSize;
 }
 
+namespace {
+
+// The marks CJK typesetting never puts at the start of a line.
+bool StartsNoLine(char32_t cp) {
+    static constexpr char32_t kMarks[] = {
+        0x3001, 0x3002, 0x3009, 0x300B, 0x300D, 0x300F, 0x3011, 0x3015, 0x3017, 0x3019, 0x301B,  // 、。〉》」』】〕
+        0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085, 0x3087, 0x308E,          // small hiragana
+        0x309D, 0x309E, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5, 0x30E7,  // small katakana
+        0x30EE, 0x30F5, 0x30F6, 0x30FB, 0x30FC, 0x30FD, 0x30FE,                                  // ・ ー
+        0xFF01, 0xFF05, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF3D, 0xFF5D,          // ！％），．：；？］｝
+    };
+    for (char32_t mark : kMarks)
+        if (mark == cp) return true;
+    return false;
+}
+
+}  // namespace
+
 TextBreak BreakOf(char32_t cp) {
     if (cp == U'\n') return TextBreak::LineEnd;
     if (cp == U'\r') return TextBreak::Skip;
     if (cp == U' ' || cp == U'\t') return TextBreak::Space;
-    return IsWideCodePoint(cp) ? TextBreak::Wide : TextBreak::Word;
+    if (!IsWideCodePoint(cp)) return TextBreak::Word;
+    return StartsNoLine(cp) ? TextBreak::WideClose : TextBreak::Wide;
 }
 
 std::vector<char32_t> DecodeUtf8(std::string_view s) {
@@ -117,12 +136,15 @@ TextLayout TextMeasure(std::string_view utf8, float fontSize, float wrapWidth) {
     TextLayout out;
     if (utf8.empty()) return out;
     LineBuilder b{fontSize, wrapWidth, out};
+    // The unit being gathered: a word, or one wide character with the closing marks after it.
     std::u32string word;
     float wordWidth = 0;
+    bool wideUnit = false;
     auto flushWord = [&] {
         b.Place(word, wordWidth);
         word.clear();
         wordWidth = 0;
+        wideUnit = false;
     };
     for (char32_t cp : DecodeUtf8(utf8)) {
         switch (BreakOf(cp)) {
@@ -138,9 +160,17 @@ TextLayout TextMeasure(std::string_view utf8, float fontSize, float wrapWidth) {
                 break;
             case TextBreak::Wide:
                 flushWord();
-                b.Place(std::u32string(1, cp), CharAdvance(cp, fontSize));
+                word.push_back(cp);
+                wordWidth += CharAdvance(cp, fontSize);
+                wideUnit = true;
+                break;
+            case TextBreak::WideClose:
+                word.push_back(cp);
+                wordWidth += CharAdvance(cp, fontSize);
+                wideUnit = true;
                 break;
             case TextBreak::Word:
+                if (wideUnit) flushWord();
                 word.push_back(cp);
                 wordWidth += CharAdvance(cp, fontSize);
                 break;

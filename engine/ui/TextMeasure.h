@@ -9,7 +9,8 @@ namespace engine {
 // renderer's line breaks all come from here, so a label measures the same headless and on screen.
 // Widths: CJK and full-width characters take 1.0 x the font size, every other character 0.55 x.
 // Lines are 1.25 x the font size high. Lines wrap at spaces; a word longer than the line breaks
-// anywhere, and CJK text may break between any two characters. '\n' always breaks.
+// anywhere, and CJK text may break between any two characters but before a closing mark ("。",
+// "、", "）", small kana...), which stays with the character before it. '\n' always breaks.
 struct TextLayout {
     std::vector<std::string> lines;   // UTF-8, without the spaces dropped at a wrap
     std::vector<float> lineWidths;    // same order as lines
@@ -31,6 +32,7 @@ enum class TextBreak {
     Skip,     // '\r': dropped, so "\r\n" breaks once
     Space,    // ' ' and '\t': a line may break here; dropped at a wrap
     Wide,     // CJK and full-width: a unit of its own, may break on either side
+    WideClose,  // CJK closing punctuation, small kana, "ー": never starts a line, joins the unit before it
     Word,     // everything else: part of the word around it
 };
 TextBreak BreakOf(char32_t cp);

@@ -43,28 +43,93 @@ T("Push/Message_Day30", "A holy building is yours to claim. The island is ready 
   "Kutsal bir bina seni bekliyor. Ada senin için hazır.")
 
 # The daily notification: ten titles and ten messages, one of each drawn at every focus loss.
-for n, (en, ko) in enumerate([
-        ("Good morning, mayor!", "좋은 아침이에요, 촌장님!"),
-        ("The island is calling", "섬이 부르고 있어요"),
-        ("Time for a visit", "들를 시간이에요"),
-        ("Fresh news from the island", "섬의 새 소식"),
-        ("Your gold is piling up", "골드가 쌓이고 있어요"),
-        ("A new offer is in", "새 상품이 도착했어요"),
-        ("The villagers are busy", "주민들이 바빠요"),
-        ("Sunny day on the island", "섬에 햇살이 가득해요"),
-        ("Something new to build", "지을 건물이 생겼어요"),
-        ("Don't forget your island", "섬을 잊지 마세요"),
+# A village's name is put in as it is, so no text leans a case ending or particle on it.
+# Languages: en, ko, es, pt, fr, ru, ja, de, zh-CN, zh-TW, tr.
+for n, texts in enumerate([
+        ("Good morning, mayor!", "좋은 아침이에요, 촌장님!", "¡Buenos días, alcalde!", "Bom dia, prefeito!",
+         "Bonjour, monsieur le maire !", "Доброе утро, мэр!", "おはようございます、村長さん！", "Guten Morgen, Bürgermeister!",
+         "早上好，村长！", "早安，村長！", "Günaydın, muhtar!"),
+        ("The island is calling", "섬이 부르고 있어요", "La isla te llama", "A ilha está chamando", "L'île vous appelle",
+         "Остров зовёт", "島が呼んでいます", "Die Insel ruft", "小岛在召唤你", "小島在呼喚你", "Ada seni çağırıyor"),
+        ("Time for a visit", "들를 시간이에요", "Hora de una visita", "Hora de uma visita", "C'est l'heure d'une visite",
+         "Пора заглянуть", "ひと休みに寄りませんか", "Zeit für einen Besuch", "该来看看了", "該來看看了",
+         "Ziyaret zamanı"),
+        ("Fresh news from the island", "섬의 새 소식", "Novedades de la isla", "Novidades da ilha",
+         "Des nouvelles de l'île", "Новости с острова", "島からの新しいお知らせ", "Neues von der Insel", "小岛的新消息",
+         "小島的新消息", "Adadan yeni haberler"),
+        ("Your gold is piling up", "골드가 쌓이고 있어요", "Tu oro se acumula", "Seu ouro está se acumulando",
+         "Votre or s'accumule", "Золото копится", "ゴールドがたまっています", "Dein Gold stapelt sich", "金币越攒越多了",
+         "金幣越攢越多了", "Altınların birikiyor"),
+        ("A new offer is in", "새 상품이 도착했어요", "Hay una oferta nueva", "Chegou uma nova oferta",
+         "Une nouvelle offre est arrivée", "Новое предложение", "新しい商品が届きました", "Ein neues Angebot ist da",
+         "新商品上架了", "新商品上架了", "Yeni bir teklif geldi"),
+        ("The villagers are busy", "주민들이 바빠요", "Los vecinos están ocupados", "Os moradores estão ocupados",
+         "Les villageois s'activent", "Жители заняты делом", "村人たちは大忙し", "Die Dorfbewohner sind fleißig",
+         "村民们正忙着呢", "村民們正忙著呢", "Köylüler çok meşgul"),
+        ("Sunny day on the island", "섬에 햇살이 가득해요", "Día soleado en la isla", "Dia de sol na ilha",
+         "Grand soleil sur l'île", "На острове солнечно", "島はいいお天気です", "Sonnentag auf der Insel",
+         "小岛阳光明媚", "小島陽光明媚", "Adada güneşli bir gün"),
+        ("Something new to build", "지을 건물이 생겼어요", "Hay algo nuevo que construir", "Algo novo para construir",
+         "Du nouveau à construire", "Есть что построить", "新しく建てられるものがあります", "Es gibt Neues zu bauen",
+         "有新建筑可以建造", "有新建築可以建造", "İnşa edecek yeni bir şey var"),
+        ("Don't forget your island", "섬을 잊지 마세요", "No olvides tu isla", "Não esqueça sua ilha",
+         "N'oubliez pas votre île", "Не забывайте свой остров", "島のことを忘れないでね", "Vergiss deine Insel nicht",
+         "别忘了你的小岛", "別忘了你的小島", "Adanı unutma"),
 ], start=1):
-    T(f"Push/Title_Random{n}", en, ko)
+    T(f"Push/Title_Random{n}", *texts)
 
-T("Push/Message_Random1", "{UserVille1} is waiting for its next building.", "{UserVille1}에 새 건물을 지어 주세요.")
-T("Push/Message_Random2", "The visitors of {UserVille1} want to see you.", "{UserVille1}의 방문객들이 당신을 보고 싶어 해요.")
-T("Push/Message_Random3", "Your missions have something new for you.", "새로운 미션이 기다려요.")
-T("Push/Message_Random4", "Garbage piles up in {UserVille1}. Time to tidy up!", "{UserVille1}에 쓰레기가 쌓였어요. 치워 주세요!")
-T("Push/Message_Random5", "{UserVille2} has new balloons floating over it.", "{UserVille2} 위에 풍선이 떠 있어요.")
-T("Push/Message_Random6", "The pick box of {UserVille1} has a new offer.", "{UserVille1}의 뽑기 상자에 새 상품이 있어요.")
+T("Push/Message_Random1", "{UserVille1} is waiting for its next building.", "{UserVille1} 마을에 새 건물을 지어 주세요.",
+  "{UserVille1} espera su próximo edificio.", "{UserVille1} está esperando a próxima construção.",
+  "{UserVille1} attend son prochain bâtiment.", "Деревня {UserVille1} ждёт новое здание.",
+  "{UserVille1}が次の建物を待っています。", "{UserVille1} wartet auf das nächste Gebäude.",
+  "{UserVille1}正在等待下一座建筑。", "{UserVille1}正在等待下一座建築。", "{UserVille1} köyü yeni binasını bekliyor.")
+T("Push/Message_Random2", "The visitors of {UserVille1} want to see you.", "{UserVille1} 마을의 방문객들이 당신을 보고 싶어 해요.",
+  "Los visitantes de {UserVille1} quieren verte.", "Os visitantes de {UserVille1} querem ver você.",
+  "Les visiteurs de {UserVille1} veulent vous voir.", "Гости деревни {UserVille1} хотят вас видеть.",
+  "{UserVille1}の観光客があなたに会いたがっています。", "Die Besucher von {UserVille1} wollen dich sehen.",
+  "{UserVille1}的游客想见你。", "{UserVille1}的遊客想見你。", "{UserVille1} köyünün ziyaretçileri seni görmek istiyor.")
+T("Push/Message_Random3", "Your missions have something new for you.", "새로운 미션이 기다려요.",
+  "Tus misiones tienen algo nuevo para ti.", "Suas missões têm novidades para você.",
+  "Vos missions vous réservent du nouveau.", "В заданиях вас ждёт что-то новое.", "ミッションに新しい内容があります。",
+  "Deine Missionen haben Neues für dich.", "你的任务有新内容了。", "你的任務有新內容了。",
+  "Görevlerinde seni yeni bir şey bekliyor.")
+T("Push/Message_Random4", "Garbage piles up in {UserVille1}. Time to tidy up!", "{UserVille1} 마을에 쓰레기가 쌓였어요. 치워 주세요!",
+  "La basura se acumula en {UserVille1}. ¡Hora de limpiar!", "O lixo está se acumulando em {UserVille1}. Hora de arrumar!",
+  "Les déchets s'entassent à {UserVille1}. C'est l'heure du ménage !",
+  "В деревне {UserVille1} копится мусор. Пора прибраться!", "{UserVille1}にゴミがたまっています。片付けましょう！",
+  "In {UserVille1} türmt sich der Müll. Zeit zum Aufräumen!", "{UserVille1}的垃圾越来越多了，快来清理吧！",
+  "{UserVille1}的垃圾越來越多了，快來清理吧！", "{UserVille1} köyünde çöp birikti. Toparlanma zamanı!")
+T("Push/Message_Random5", "{UserVille2} has new balloons floating over it.", "{UserVille2} 마을 위에 풍선이 떠 있어요.",
+  "Hay globos nuevos flotando sobre {UserVille2}.", "Há novos balões flutuando sobre {UserVille2}.",
+  "De nouveaux ballons flottent au-dessus de {UserVille2}.", "Над деревней {UserVille2} парят новые шарики.",
+  "{UserVille2}の上に新しい風船が浮かんでいます。", "Über {UserVille2} schweben neue Ballons.",
+  "{UserVille2}上空飘来了新气球。", "{UserVille2}上空飄來了新氣球。", "{UserVille2} köyünün üstünde yeni balonlar uçuyor.")
+T("Push/Message_Random6", "The pick box of {UserVille1} has a new offer.", "{UserVille1} 마을의 뽑기 상자에 새 상품이 있어요.",
+  "La caja de sorteo de {UserVille1} tiene una oferta nueva.", "A caixa de sorteio de {UserVille1} tem uma nova oferta.",
+  "La boîte de tirage de {UserVille1} a une nouvelle offre.", "В ящике выбора деревни {UserVille1} новое предложение.",
+  "{UserVille1}のピックボックスに新しい商品があります。", "Die Auswahlbox von {UserVille1} hat ein neues Angebot.",
+  "{UserVille1}的抽取箱有新商品。", "{UserVille1}的抽取箱有新商品。", "{UserVille1} köyünün seçim kutusunda yeni bir teklif var.")
 T("Push/Message_Random7", "Your buildings earn {goldpersec} gold in two minutes. Collect it!",
-  "건물들이 2분마다 {goldpersec} 골드를 벌어요. 모아 보세요!")
-T("Push/Message_Random8", "{UserVille3} is growing. Come and see it!", "{UserVille3}이 자라고 있어요. 보러 오세요!")
-T("Push/Message_Random9", "The harbour has a ship waiting for you.", "항구에 배가 기다리고 있어요.")
-T("Push/Message_Random10", "{UserName}, the island needs its mayor!", "{UserName}님, 섬에 촌장님이 필요해요!")
+  "건물들이 2분마다 {goldpersec} 골드를 벌어요. 모아 보세요!",
+  "Tus edificios ganan {goldpersec} de oro en dos minutos. ¡Recógelo!",
+  "Seus prédios ganham {goldpersec} de ouro em dois minutos. Colete!",
+  "Vos bâtiments gagnent {goldpersec} or en deux minutes. Récoltez-le !",
+  "Ваши здания приносят {goldpersec} золота за две минуты. Соберите его!",
+  "建物が2分で{goldpersec}ゴールドを稼ぎます。集めましょう！",
+  "Deine Gebäude verdienen in zwei Minuten {goldpersec} Gold. Sammle es ein!",
+  "你的建筑两分钟能赚{goldpersec}金币，快来收取吧！", "你的建築兩分鐘能賺{goldpersec}金幣，快來收取吧！",
+  "Binaların iki dakikada {goldpersec} altın kazanıyor. Topla!")
+T("Push/Message_Random8", "{UserVille3} is growing. Come and see it!", "{UserVille3} 마을이 자라고 있어요. 보러 오세요!",
+  "{UserVille3} está creciendo. ¡Ven a verlo!", "{UserVille3} está crescendo. Venha ver!",
+  "{UserVille3} s'agrandit. Venez voir !", "Деревня {UserVille3} растёт. Приходите посмотреть!",
+  "{UserVille3}が大きくなっています。見に来てね！", "{UserVille3} wächst. Komm und sieh es dir an!",
+  "{UserVille3}正在成长，快来看看吧！", "{UserVille3}正在成長，快來看看吧！", "{UserVille3} köyü büyüyor. Gel ve gör!")
+T("Push/Message_Random9", "The harbour has a ship waiting for you.", "항구에 배가 기다리고 있어요.",
+  "Un barco te espera en el puerto.", "Um navio espera por você no porto.", "Un navire vous attend au port.",
+  "В порту вас ждёт корабль.", "港で船があなたを待っています。", "Im Hafen wartet ein Schiff auf dich.",
+  "港口有一艘船在等你。", "港口有一艘船在等你。", "Limanda seni bekleyen bir gemi var.")
+T("Push/Message_Random10", "{UserName}, the island needs its mayor!", "{UserName}님, 섬에 촌장님이 필요해요!",
+  "{UserName}, ¡la isla necesita a su alcalde!", "{UserName}, a ilha precisa do prefeito!",
+  "{UserName}, l'île a besoin de son maire !", "{UserName}, острову нужен мэр!", "{UserName}さん、島には村長さんが必要です！",
+  "{UserName}, die Insel braucht ihren Bürgermeister!", "{UserName}，小岛需要你这位村长！", "{UserName}，小島需要你這位村長！",
+  "{UserName}, adanın muhtarına ihtiyacı var!")

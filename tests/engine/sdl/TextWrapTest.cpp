@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"wideBreaksBetweenChars", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 40,
                  {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE8\xAA\x9E"}},
         WrapCase{"wideAfterLatin", "Lv \xEB\xA7\x88\xEC\x9D\x84", 50, {"Lv \xEB\xA7\x88", "\xEC\x9D\x84"}},
+        WrapCase{"closingMarkNeverStartsALine", "\xE6\x97\xA5\xE6\x9C\xAC\xE3\x80\x82", 40,
+                 {"\xE6\x97\xA5", "\xE6\x9C\xAC\xE3\x80\x82"}},
         WrapCase{"indentKept", "  ab", 100, {"  ab"}},
         WrapCase{"crlfTrimmed", "a\r\nb", 100, {"a", "b"}},
         WrapCase{"tabIsASpace", "ab\tcd", 30, {"ab", "cd"}}),
@@ -79,6 +81,7 @@ TEST(TextWrap, AgreesWithTheLayoutGivenItsWidths) {
         "  indented  words  ",
         "tab\tseparated\twords",
         "ab \xE4\xBD\xA0\xE5\xA5\xBD longword",
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE3\x80\x82\xE8\xAA\x9E\xE3\x80\x81OK\xE3\x80\x82" "ab \xE3\x80\x82" "cd",
     };
     for (const std::string& text : texts) {
         for (float width : {0.0f, 44.4f, 66.4f, 120.4f}) {

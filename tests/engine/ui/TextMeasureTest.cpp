@@ -52,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Hangul syllables count as wide too.
         WrapCase{"Hangul", "\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4", 20, 40,
                  {"\xEA\xB0\x80\xEB\x82\x98", "\xEB\x8B\xA4"}},
+        // "日本語。" in 60: the full stop never starts a line, it goes down with "語".
+        WrapCase{"CjkClosingMarkStaysWithItsCharacter", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x80\x82", 20, 60,
+                 {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE8\xAA\x9E\xE3\x80\x82"}},
+        // The long-vowel mark stays too: "データ" in 40 is "デー" / "タ".
+        WrapCase{"LongVowelMarkStays", "\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF", 20, 40,
+                 {"\xE3\x83\x87\xE3\x83\xBC", "\xE3\x82\xBF"}},
         // Latin word glued to CJK: the CJK char may start the next line.
         WrapCase{"MixedLatinCjk", "ab\xE4\xBD\xA0\xE5\xA5\xBD", 20, 45, {"ab\xE4\xBD\xA0", "\xE5\xA5\xBD"}}),
     [](const auto& info) { return std::string(info.param.name); });
