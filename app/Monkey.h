@@ -71,6 +71,9 @@ public:
     // set and no close button can be pressed (a backdrop of sea, a loading picture).
     std::vector<std::string> OpenPanels() const;
 
+    // Takes in what shows after an action: the scene's own view, and the panels opened.
+    void NotePanels();
+
 private:
     struct Candidate {
         std::string line;
@@ -81,7 +84,6 @@ private:
     std::string Run(const std::string& line);
     void Note(const std::string& line);
     std::string CheckAfterAction();
-    void NotePanels();
     std::string SceneKey() const;
 
     GameApp& app_;

@@ -223,6 +223,25 @@ TEST_F(CollectionTest, OpeningStatesAndTheNewMark) {
     EXPECT_EQ(manager->collectionData[kHouse - 1], 3);
 }
 
+// Closing the info comes straight after some other tap (the tap guard still up): the way back is
+// part of that close, so the collection shows again rather than leaving its dark screen alone.
+TEST_F(CollectionTest, ClosingTheInfoRightAfterAnotherTapStillBringsTheCollectionBack) {
+    OpenCollection();
+    Cell(manager->mItemDataList[0]._item_BldNum)->GetComponent<Item_Collection>()->OpenBldInfoModal();
+    Settle();
+    ASSERT_TRUE(v->isCollectionInfoActive);
+    gm_->SetMultiOpen();
+    v->DeactiveBldInfoModal();
+    EXPECT_TRUE(Shown(manager->modal_Collection));
+    EXPECT_TRUE(Shown(manager->screen_Black));
+    EXPECT_TRUE(gm_->_depth1);
+    EXPECT_FALSE(gm_->_depth2);
+    Settle();
+    manager->DeactiveModalCollection();
+    EXPECT_FALSE(Shown(manager->screen_Black));
+    EXPECT_FALSE(gm_->_depth1 || gm_->_depth2);
+}
+
 TEST_F(CollectionTest, TheNewMarkFollowsThePreferenceAtEachSceneStart) {
     for (int pref : {1, 0, -1}) {
         SCOPED_TRACE(pref);
