@@ -91,9 +91,14 @@ bool IsCloser(const engine::GameObject& obj) {
     return false;
 }
 
-// A modal whose only way out is its confirmation (a language list): pressed when nothing else closes.
+// A modal whose only way out is its confirmation (a language list, the review prompt's rating and
+// its send): pressed when nothing else closes.
 bool IsConfirmation(const engine::GameObject& obj) {
-    return obj.name() == "Btn_Confirm" || obj.name() == "Btn_OK";
+    if (obj.name() == "Btn_Confirm" || obj.name() == "Btn_OK") return true;
+    for (auto* b : obj.GetComponents<engine::Button>())
+        for (const auto& binding : b->onClick.Bindings())
+            if (binding.handler == "ReviewManager::RateGame" || binding.handler == "ReviewManager::SendReview") return true;
+    return false;
 }
 
 struct Target {
