@@ -538,6 +538,30 @@ TEST_F(CollectionTest, AnUnlockCardsInfoButtonOpensTheCatalogueViewThenTheCollec
     EXPECT_EQ(manager->collectionData[kRestaurant - 1], 3);
 }
 
+// Over the village's level-up popup, a card's info lies above the popup and the popup keeps the
+// first level: closing the info leads back to the popup, which can then be closed.
+TEST_F(CollectionTest, ACardsInfoOverTheLevelUpPopupIsReachableAndLeadsBackToIt) {
+    auto* levelUp = engine::GameObject::Create("Modal_LevelUp", canvas);
+    v->order_modalBldInfo = v->modal_BldInfo->GetSiblingIndex();
+    v->order_modalLevelUp = levelUp->GetSiblingIndex();
+    v->isLevalUpModalActive = true;
+    gm_->_depth1 = true;
+    auto* card = engine::GameObject::Create("Card")->AddComponent<Item_UnlockContent>();
+    card->item_BldNum = kRestaurant;
+    Settle();
+    card->OpenBldInfoModal();
+    Settle();
+    EXPECT_TRUE(Shown(v->modal_BldInfo));
+    EXPECT_TRUE(gm_->_depth1 && gm_->_depth2);
+    EXPECT_GT(v->modal_BldInfo->GetSiblingIndex(), levelUp->GetSiblingIndex());
+    CloseInfo();
+    EXPECT_FALSE(Shown(v->modal_BldInfo));
+    EXPECT_TRUE(gm_->_depth1);
+    EXPECT_FALSE(gm_->_depth2);
+    EXPECT_FALSE(Shown(manager->modal_Collection));
+    EXPECT_LT(v->modal_BldInfo->GetSiblingIndex(), levelUp->GetSiblingIndex());
+}
+
 // At the full book (281 collected, 1,405 stars) the header texts sit in their boxes on one line in
 // every language, the bonus line at its own size.
 TEST_F(CollectionTest, TheHeaderFitsAtTheFullBookInEveryLanguage) {
