@@ -91,9 +91,14 @@ bool IsCloser(const engine::GameObject& obj) {
     return false;
 }
 
-// A modal whose only way out is its confirmation (a language list): pressed when nothing else closes.
+// A modal whose only way out is its confirmation (a language list, the review prompt's rating and
+// its send): pressed when nothing else closes.
 bool IsConfirmation(const engine::GameObject& obj) {
-    return obj.name() == "Btn_Confirm" || obj.name() == "Btn_OK";
+    if (obj.name() == "Btn_Confirm" || obj.name() == "Btn_OK") return true;
+    for (auto* b : obj.GetComponents<engine::Button>())
+        for (const auto& binding : b->onClick.Bindings())
+            if (binding.handler == "ReviewManager::RateGame" || binding.handler == "ReviewManager::SendReview") return true;
+    return false;
 }
 
 struct Target {
@@ -220,7 +225,7 @@ std::vector<std::string> Monkey::ShownPanels() {
         if (!n.group.blocksRaycasts || n.group.alpha <= 0 || !TakesTaps(*n.object)) continue;
         if (n.object->GetComponent<engine::Unmask>()) continue;
         const engine::Rect r = engine::ScreenRect(*n.object);
-        if (r.width * r.height >= least) out.push_back(n.object->name());
+        if (r.width * r.height >= least) out.push_back(PathOf(*n.object));
     }
     return out;
 }
@@ -456,11 +461,23 @@ Monkey::Candidate Monkey::Draw() {
 
 void Monkey::NotePanels() {
     auto* gm = GameManager::instance.get();
+    const auto shown = ShownPanels();
+    const std::string key = SceneKey();
+    // A panel that came up while a level was taken belongs to that level: left up later with no
+    // flag set and nothing to close it, it is a panel stuck open, not the scene's own view. What
+    // comes with a scene is its own.
+    auto& levels = levelPanels_[key];
+    if (AnyDepthFlag() && key == lastKey_)
+        for (const auto& p : shown)
+            if (!lastShown_.count(p)) levels.insert(p);
     if (gm && !gm->_depth1 && !gm->_depth2 && !gm->_depth3) {
         const auto targets = Pressable();
         if (std::none_of(targets.begin(), targets.end(), [](const Target& t) { return t.closer; }))
-            for (const auto& p : ShownPanels()) ownView_[SceneKey()].insert(p);
+            for (const auto& p : shown)
+                if (!levels.count(p)) ownView_[key].insert(p);
     }
+    lastShown_ = {shown.begin(), shown.end()};
+    lastKey_ = key;
     std::set<std::string> now;
     for (const auto& p : OpenPanels()) now.insert(p);
     for (const auto& p : now)

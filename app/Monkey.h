@@ -64,11 +64,15 @@ public:
     BeforeRestart NoteBeforeRestart() const;
     std::string CheckAfterRestart(const BeforeRestart& before) const;
 
-    // The panels shown now: large interface objects that take taps (dark screens, modals, pages).
+    // The panels shown now, by path: large interface objects that take taps (dark screens, modals,
+    // pages). By path, since screens of one name live on several canvases.
     static std::vector<std::string> ShownPanels();
     // Those of them that are not part of the scene's own view: what shows when no depth flag is
     // set and no close button can be pressed (a backdrop of sea, a loading picture).
     std::vector<std::string> OpenPanels() const;
+
+    // Takes in what shows after an action: the scene's own view, and the panels opened.
+    void NotePanels();
 
 private:
     struct Candidate {
@@ -80,7 +84,6 @@ private:
     std::string Run(const std::string& line);
     void Note(const std::string& line);
     std::string CheckAfterAction();
-    void NotePanels();
     std::string SceneKey() const;
 
     GameApp& app_;
@@ -96,6 +99,9 @@ private:
     std::map<std::string, long long> panels_;
     std::set<std::string> shownBefore_;
     std::map<std::string, std::set<std::string>> ownView_;
+    std::map<std::string, std::set<std::string>> levelPanels_;  // came up with a depth flag set
+    std::set<std::string> lastShown_;
+    std::string lastKey_;
     std::uint64_t trace_ = 1469598103934665603ull;
     std::vector<std::string> logErrors_;
     std::map<std::string, long long> setAside_;

@@ -105,6 +105,9 @@ std::array<bool, 5> Tile_Control::RecommendedTypes(const System_VilleU1& village
 void Tile_Control::CallOpenInventory() {
     auto* village = System_VilleU1::instance.get();
     if (!village) return;
+    // A panel that took the first level during the bounce keeps it, and its selection with it: a
+    // manage panel then acts on the building it shows, not on this tile.
+    if (auto* gm = GameManager::instance.get(); gm && gm->_depth1) return;
     village->select_TileNum = tile_Postion_Num;
     village->tempOpenNum = 1;
     village->RefreshInventoryList(0);

@@ -115,6 +115,14 @@ PopupManager::PopupManager() {
     RegisterInvokable("DeactiveModalAirportInfo", [this] { DeactiveModalAirportInfo(); });
 }
 
+// The tooltips and bubbles stop one another's timers but never the banner's: a bubble opened while
+// the banner shows would keep it up for good, over the buttons beneath it.
+void PopupManager::CancelBubbleTimers() {
+    for (const char* timer : {"DeactiveModalGray", "DeactiveModalGrayWorldmap", "DeactiveModalAroundBonus",
+                              "DeactiveModalStarBonus", "DeactiveModalAirportInfo"})
+        CancelInvoke(timer);
+}
+
 const char* PopupManager::AlertTerm(int alertType) {
     if (alertType < 0 || alertType >= static_cast<int>(std::size(kAlertTerms))) return nullptr;
     return kAlertTerms[alertType];

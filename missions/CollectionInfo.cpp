@@ -373,6 +373,12 @@ void CollectionInfo_Ville::ActiveBldInfoModal(int itemNum, int itemLevel) {
     const BldInfoWidgets w = VillageInfoWidgets(*village);
     LayoutOf(w).Reset();
     HideCollection();
+    // A level-up card's info: the popup keeps the first level and the panel is drawn over it, where
+    // its close can be reached (the close puts it back in draw order).
+    if (village->isLevalUpModalActive) {
+        if (auto* gm = GameManager::instance.get()) gm->_depth1 = true;
+        if (auto* modal = village->modal_BldInfo.get()) modal->SetSiblingIndex(village->order_modalLevelUp);
+    }
     Show(village->disableDeleteBld, false);
     Show(w.modal_BldInfo, true);
     village->isCollectionInfoActive = true;

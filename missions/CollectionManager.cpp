@@ -57,7 +57,7 @@ void CollectionManager::Start() {
     if (auto* village = System_VilleU1::instance.get()) {
         engine::Ref<CollectionManager> self(this);
         village->reopenCollection = [self] {
-            if (auto* m = self.get()) m->ActiveModalCollection();
+            if (auto* m = self.get()) m->OpenCollection();
         };
     }
     BookOrder();
@@ -170,6 +170,10 @@ void CollectionManager::ShowNewMark(const engine::Ref<engine::GameObject>& mark)
 
 void CollectionManager::ActiveModalCollection() {
     if (!ville::PassTapGuard()) return;
+    OpenCollection();
+}
+
+void CollectionManager::OpenCollection() {
     auto* village = System_VilleU1::instance.get();
     if (village) village->DeactiveInvenPanel();
     auto* gm = GameManager::instance.get();

@@ -49,6 +49,9 @@ public:
     void OnDestroy() override;
 
     void ActiveModalCollection();
+    // The opening past the tap guard: also the way back from a building's info, which is part of
+    // the close tap that is already under way.
+    void OpenCollection();
     void DeactiveModalCollection();
     int TotalItemCount() const { return static_cast<int>(mItemDataList.size()); }
     std::optional<ItemData> GetItemDataByIndex(int index) const;

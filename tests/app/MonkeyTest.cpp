@@ -12,6 +12,7 @@
 #include "HeadlessGameFixture.h"
 #include "app/Monkey.h"
 #include "core/GameManager.h"
+#include "missions/CollectionManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -91,6 +92,24 @@ TEST_F(MonkeyChecks, ClosingPutsAwayWhatIsOpenAndCatchesAFlagLeftSet) {
     gm->_depth1 = true;  // taken by a panel that never came
     const std::string wrong = monkey.CloseEverything();
     EXPECT_NE(std::string::npos, wrong.find("depth")) << wrong;
+}
+
+// A dark screen left up after its modal went and its level was let go, with nothing to close it,
+// is caught: it came up under the flag, so it is no part of the village's own view.
+TEST_F(MonkeyChecks, APanelLeftUpAfterItsLevelWentIsCaught) {
+    app::Monkey monkey(*game, 1);
+    monkey.NotePanels();
+    Play("press CollectionManager::ActiveModalCollection\nwait 1\n");
+    ASSERT_TRUE(gm->_depth1);
+    monkey.NotePanels();
+    auto* collection = CollectionManager::instance.get();
+    ASSERT_NE(collection, nullptr);
+    collection->modal_Collection->SetActive(false);
+    gm->_depth1 = false;
+    Play("wait 1\n");
+    monkey.NotePanels();
+    const std::string wrong = monkey.CloseEverything();
+    EXPECT_NE(std::string::npos, wrong.find("Canvas/Screen_BlackCollection")) << wrong;
 }
 
 TEST_F(MonkeyChecks, ARestartMustLoadWhatWasSaved) {

@@ -207,6 +207,22 @@ TEST_F(TileTapVillageTest, WithCopiesTheTapMarksTheTileAndOpensTheInventory) {
     EXPECT_EQ(v->select_TileNum, other);
 }
 
+// A building's manage panel that opens while the tile still bounces holds the first level and
+// its selection; the bounce's end leaves both alone.
+TEST_F(TileTapVillageTest, APanelOpenedDuringTheBounceKeepsItsSelection) {
+    v->AddPickToInven(6);
+    const int n = PlainTileWithNeighbour(6);
+    ASSERT_TRUE(Tap(n));
+    gm->_depth1 = true;
+    v->select_TileNum = n == 10 ? 11 : 10;
+    v->tempOpenNum = 0;
+    Seconds(0.3f);
+    EXPECT_FALSE(v->isInvenActive);
+    EXPECT_EQ(v->select_TileNum, n == 10 ? 11 : 10);
+    EXPECT_EQ(v->tempOpenNum, 0);
+    EXPECT_TRUE(gm->_depth1);
+}
+
 TEST_F(TileTapVillageTest, WithAnEmptyInventoryTheTapOpensThePickBox) {
     ASSERT_TRUE(Tap(9));
     EXPECT_FALSE(Active(v->Object_Marker));

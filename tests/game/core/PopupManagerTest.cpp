@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdint>
 #include <utility>
 
@@ -206,6 +208,29 @@ TEST_F(PopupManagerTest, AnAlertCancelsAnOpenTooltipsAutoHide) {
     EXPECT_TRUE(Shown(pm_->modal_gray));  // until its own button or the close-all
     pm_->DeactiveAllModal();
     EXPECT_FALSE(Shown(pm_->modal_gray));
+}
+
+// The banner has no button of its own: a tooltip or bubble opened or closed while it shows must
+// leave its timer running, or it stays up for good over the buttons beneath it.
+TEST_F(PopupManagerTest, ABubbleUnderTheBannerLeavesItsTimerRunning) {
+    Build(scenes::PopupLayerKind::Village);
+    const std::function<void()> bubbles[] = {
+        [&] { pm_->ActiveModalStarBonus(); },     [&] { pm_->DeactiveModalStarBonus(); },
+        [&] { pm_->ActiveModalAroundBonus(0); },  [&] { pm_->DeactiveModalAroundBonus(); },
+        [&] { pm_->ActiveModalAirportInfo(); },   [&] { pm_->DeactiveModalAirportInfo(); },
+        [&] { pm_->ActiveModalGray(2); },         [&] { pm_->DeactiveModalGray(); },
+    };
+    int n = 0;
+    for (const auto& bubble : bubbles) {
+        SCOPED_TRACE(n++);
+        pm_->ActiveModalAlert(1);
+        Seconds(1);
+        bubble();
+        Seconds(4.2f);
+        EXPECT_FALSE(Shown(pm_->modal_alertMessage));
+        pm_->DeactiveAllModal();
+        Seconds(0.2f);
+    }
 }
 
 TEST_F(PopupManagerTest, VillageTooltipByIndexAtItsButton) {

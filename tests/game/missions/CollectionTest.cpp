@@ -223,6 +223,25 @@ TEST_F(CollectionTest, OpeningStatesAndTheNewMark) {
     EXPECT_EQ(manager->collectionData[kHouse - 1], 3);
 }
 
+// Closing the info comes straight after some other tap (the tap guard still up): the way back is
+// part of that close, so the collection shows again rather than leaving its dark screen alone.
+TEST_F(CollectionTest, ClosingTheInfoRightAfterAnotherTapStillBringsTheCollectionBack) {
+    OpenCollection();
+    Cell(manager->mItemDataList[0]._item_BldNum)->GetComponent<Item_Collection>()->OpenBldInfoModal();
+    Settle();
+    ASSERT_TRUE(v->isCollectionInfoActive);
+    gm_->SetMultiOpen();
+    v->DeactiveBldInfoModal();
+    EXPECT_TRUE(Shown(manager->modal_Collection));
+    EXPECT_TRUE(Shown(manager->screen_Black));
+    EXPECT_TRUE(gm_->_depth1);
+    EXPECT_FALSE(gm_->_depth2);
+    Settle();
+    manager->DeactiveModalCollection();
+    EXPECT_FALSE(Shown(manager->screen_Black));
+    EXPECT_FALSE(gm_->_depth1 || gm_->_depth2);
+}
+
 TEST_F(CollectionTest, TheNewMarkFollowsThePreferenceAtEachSceneStart) {
     for (int pref : {1, 0, -1}) {
         SCOPED_TRACE(pref);
@@ -517,6 +536,30 @@ TEST_F(CollectionTest, AnUnlockCardsInfoButtonOpensTheCatalogueViewThenTheCollec
     EXPECT_TRUE(manager->isModalCollection);
     EXPECT_TRUE(Shown(manager->modal_Collection));
     EXPECT_EQ(manager->collectionData[kRestaurant - 1], 3);
+}
+
+// Over the village's level-up popup, a card's info lies above the popup and the popup keeps the
+// first level: closing the info leads back to the popup, which can then be closed.
+TEST_F(CollectionTest, ACardsInfoOverTheLevelUpPopupIsReachableAndLeadsBackToIt) {
+    auto* levelUp = engine::GameObject::Create("Modal_LevelUp", canvas);
+    v->order_modalBldInfo = v->modal_BldInfo->GetSiblingIndex();
+    v->order_modalLevelUp = levelUp->GetSiblingIndex();
+    v->isLevalUpModalActive = true;
+    gm_->_depth1 = true;
+    auto* card = engine::GameObject::Create("Card")->AddComponent<Item_UnlockContent>();
+    card->item_BldNum = kRestaurant;
+    Settle();
+    card->OpenBldInfoModal();
+    Settle();
+    EXPECT_TRUE(Shown(v->modal_BldInfo));
+    EXPECT_TRUE(gm_->_depth1 && gm_->_depth2);
+    EXPECT_GT(v->modal_BldInfo->GetSiblingIndex(), levelUp->GetSiblingIndex());
+    CloseInfo();
+    EXPECT_FALSE(Shown(v->modal_BldInfo));
+    EXPECT_TRUE(gm_->_depth1);
+    EXPECT_FALSE(gm_->_depth2);
+    EXPECT_FALSE(Shown(manager->modal_Collection));
+    EXPECT_LT(v->modal_BldInfo->GetSiblingIndex(), levelUp->GetSiblingIndex());
 }
 
 // At the full book (281 collected, 1,405 stars) the header texts sit in their boxes on one line in
