@@ -189,14 +189,6 @@ void PopupManager::Update() {
     Invoke("DeactiveModalAlert", kAlertSeconds);
 }
 
-// The bubbles' own hide timers; the alert banner's stays, or a bubble opened over a banner
-// would leave the banner up for good, over whatever is under it.
-void PopupManager::CancelBubbleTimers() {
-    for (const char* name : {"DeactiveModalGray", "DeactiveModalGrayWorldmap", "DeactiveModalAroundBonus",
-                             "DeactiveModalStarBonus", "DeactiveModalAirportInfo"})
-        CancelInvoke(name);
-}
-
 void PopupManager::DeactiveModalAlert() {
     CancelInvoke();
     Banner().Hide();

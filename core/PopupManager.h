@@ -100,7 +100,6 @@ private:
     void CancelBubbleTimers();
     AlertBanner Banner() const;
     void ShowStoreResetOnce();
-    void CancelBubbleTimers();
     // Opens an information bubble centred on the screen, rising `offset` pixels from its anchor.
     void OpenInfoBubble(engine::GameObject* bubble, engine::GameObject* anchor, float offset,
                         const std::string& closer);
