@@ -26,6 +26,9 @@ public:
     int CombinedCount() const { return static_cast<int>(Combined().size()); }
     // Renderers currently switched off because their object is combined.
     int HiddenRendererCount() const;
+    // What the combined mesh shows: the switched-off renderers of combined objects that are
+    // active in the hierarchy, in joining order (the front end draws them in one pass).
+    std::vector<Renderer*> DrawnRenderers() const;
     int applyCount() const { return applyCount_; }
 
 private:
