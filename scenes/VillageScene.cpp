@@ -194,7 +194,7 @@ void BuildVillageScene(engine::Scene&, int village) {
     // The over-tile overlays belong to the world: under the head-up display and every button.
     if (auto* bubbles = ville->OverStatusUI_Container.get()) bubbles->SetAsFirstSibling();
     if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();
-    if (auto* emotions = ville->EmotionUI_Container.get()) emotions->SetAsFirstSibling();
+    if (auto* emotions = canvas->FindChild("EmotionUI_Container")) emotions->SetAsFirstSibling();
     todo->obj_specialBldManger = ville->obj_specialBldManager;
     BuildVisitScreen(canvas, *ville);
     // The tutorial's overlay over everything it leads the player through.

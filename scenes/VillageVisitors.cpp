@@ -185,7 +185,7 @@ void BuildVisitorPopups(GameObject* canvas, VisitorManager& crowd, System_VilleU
     if (!canvas) return;
     // The bubbles over the visitors: world markers, under the head-up display.
     GameObject* bubbles = MakeRect(canvas, "EmotionUI_Container", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
-    ville.EmotionUI_Container = bubbles;
+    crowd.EmotionUI_Container = bubbles;
     // The gauges re-read the popup manager's rectangles when they move.
     if (auto* gaugesObj = crowd.visitorGauges.get())
         if (auto* gauges = gaugesObj->GetComponent<VisitorGauges>()) gauges->obj_popupManager = ville.obj_popupManager;

@@ -480,8 +480,6 @@ public:
     // object carrying the village's object pool they come from (UI_OverStatus::PoolOf makes one
     // under this manager when the scene sets none), and the one carrying the village info panel.
     engine::Ref<engine::GameObject> OverStatusUI_Container;
-    // The parent of the visitors' bubbles.
-    engine::Ref<engine::GameObject> EmotionUI_Container;
     engine::Ref<engine::GameObject> obj_objectPool;
     engine::Ref<engine::GameObject> object_VilleInfo;
     // The building whose tap opened the management panel.

@@ -356,10 +356,7 @@ engine::ObjectPool* VisitorManager::EmotionPool() {
     return pool;
 }
 
-engine::GameObject* VisitorManager::EmotionParent() const {
-    auto* village = System_VilleU1::instance.get();
-    return village ? village->EmotionUI_Container.get() : nullptr;
-}
+engine::GameObject* VisitorManager::EmotionParent() const { return EmotionUI_Container.get(); }
 
 // ---- Tunes and festivals.
 
@@ -432,39 +429,45 @@ void VisitorManager::RemoveAllTune() {
             if (auto* bubble = move->Bubble()) bubble->CancelTune();
 }
 
+Building_Control* VisitorManager::FestivalPays(int tile) const {
+    auto* village = System_VilleU1::instance.get();
+    if (!village || !village->DATAS_TileSave.contains(tile)) return nullptr;
+    const TileRecord& record = village->DATAS_TileSave.at(tile);
+    if (record[2] != "3") return nullptr;
+    int bldNum = 0;
+    try {
+        bldNum = std::stoi(record[0]);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    // A record naming no catalogue building, or whose slot holds no building, is passed over.
+    if (bldNum < 1 || bldNum > static_cast<int>(village->bld_Type.size())) return nullptr;
+    const int type = village->bld_Type[static_cast<size_t>(bldNum - 1)];
+    if (type < 2 || type > 4) return nullptr;
+    if (tile < 1 || tile > static_cast<int>(village->Container_Building_VilleU1.size())) return nullptr;
+    auto* holder = village->Container_Building_VilleU1[static_cast<size_t>(tile - 1)].get();
+    auto* building = holder ? holder->GetComponent<Building_Control>() : nullptr;
+    if (!building || building->switchReward) return nullptr;
+    if (auto* bubbleObj = building->UI_Object.get())
+        if (auto* bubble = bubbleObj->GetComponent<UI_OverStatus>()) {
+            if (bubble->switchUI_Upgrade ? bubble->AmountShowing() : !bubble->bool_AutoRewardBld || bubble->AmountShowing())
+                return nullptr;
+        }
+    return building;
+}
+
 void VisitorManager::FestivalTimerExcute() {
     auto* village = System_VilleU1::instance.get();
     if (!village) return;
     std::vector<int> tiles;
     for (const auto& [tile, record] : village->DATAS_TileSave) tiles.push_back(tile);
     if (tiles.empty()) return;
-    const int types = static_cast<int>(village->bld_Type.size());
     for (size_t draw = 0; draw < tiles.size(); ++draw) {
         const int tile = tiles[static_cast<size_t>(Roll(0, static_cast<int>(tiles.size())))];
-        if (!village->DATAS_TileSave.contains(tile)) continue;
-        const TileRecord& record = village->DATAS_TileSave.at(tile);
-        if (record[2] != "3") continue;
-        int bldNum = 0;
-        try {
-            bldNum = std::stoi(record[0]);
-        } catch (const std::exception&) {
-            continue;
+        if (Building_Control* building = FestivalPays(tile)) {
+            building->ConfirmTimer(1);
+            return;
         }
-        // A record naming no catalogue building, or whose slot holds no building, is passed over.
-        if (bldNum < 1 || bldNum > types) continue;
-        const int type = village->bld_Type[static_cast<size_t>(bldNum - 1)];
-        if (type < 2 || type > 4) continue;
-        if (tile < 1 || tile > static_cast<int>(village->Container_Building_VilleU1.size())) continue;
-        auto* holder = village->Container_Building_VilleU1[static_cast<size_t>(tile - 1)].get();
-        auto* building = holder ? holder->GetComponent<Building_Control>() : nullptr;
-        if (!building || building->switchReward) continue;
-        if (auto* bubbleObj = building->UI_Object.get())
-            if (auto* bubble = bubbleObj->GetComponent<UI_OverStatus>()) {
-                if (bubble->switchUI_Upgrade ? bubble->AmountShowing() : !bubble->bool_AutoRewardBld || bubble->AmountShowing())
-                    continue;
-            }
-        building->ConfirmTimer(1);
-        return;
     }
 }
 

@@ -14,6 +14,7 @@ class ObjectPool;
 class Text;
 }  // namespace engine
 class AI_Move;
+class Building_Control;
 class VisitorGauges;
 
 // The village's visitors: how many walk (from the village's level), in which order they join and
@@ -44,6 +45,8 @@ public:
     // The source of every draw of this manager and its visitors: a whole number in [min, max).
     // Tests script it; unset, the game's shared random source.
     std::function<int(int min, int maxExclusive)> roll;
+    // The parent of the visitors' bubbles on the village's screen.
+    engine::Ref<engine::GameObject> EmotionUI_Container;
 
     // ---- Tunes and festivals.
     int totalTune = 0;
@@ -116,6 +119,9 @@ public:
     void TuneCounter();
     void RemoveAllTune();
     void FestivalTimerExcute();
+    // The building on `tile` when a festival tick may pay it: working, of a gold type, no gold
+    // waiting for a tap, its bubble showing no amount (and an auto reward unless an upgrade one).
+    Building_Control* FestivalPays(int tile) const;
     void InitVisitorManager();
     void Test_Festival();
     void HideFestivalEffect();
