@@ -119,6 +119,10 @@ void BuildVisitorCrowd(GameObject& managerObj, VisitorManager& crowd, const Vill
                 best = static_cast<int>(i), bestLevel = r.level, bestDist = nearest;
             }
         }
+        // Every open cell taken already: the farthest-reaching one again (a shared destination).
+        if (best < 0)
+            for (size_t i = 0; i < roads.size(); ++i)
+                if (roads[i].level <= maxLevel && roads[i].level > bestLevel) best = static_cast<int>(i), bestLevel = roads[i].level;
         if (best >= 0) chosen.push_back(best);
     };
     const int full = VisitorManager::OpenRange(code, 1000);

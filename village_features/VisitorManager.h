@@ -32,7 +32,7 @@ public:
     // The order in which each container's visitors join: a permutation of 0..19, drawn once.
     std::vector<int> tempManSortNum, tempWomanSortNum;
     // Visitors walking; always even, 0..40.
-    int currentActiveVisitor = 2;
+    int currentActiveVisitor = 0;
     // The walkers in the order they joined: man, woman, man, woman ...
     std::vector<engine::Ref<engine::GameObject>> activeVisitorList;
     // The visitors just added or removed, for the mesh combiner.

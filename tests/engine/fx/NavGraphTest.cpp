@@ -41,7 +41,7 @@ TEST(NavGraphTest, TheShortestChainOfLinks) {
     const Case cases[] = {
         {0, 2, {0, 1, 2}},  // 20 against 12 + 10.2
         {2, 0, {2, 1, 0}},
-        {3, 1, {3, 0, 1}},
+        {3, 1, {3, 2, 1}},  // 10.2 + 10 against 12 + 10
         {1, 1, {1}},
         {0, 4, {}},  // no links reach it
         {0, 9, {}},

@@ -58,6 +58,7 @@ TEST_F(VisitorCrowdTest, LevelChangesAddAndRemovePairsLastJoinedFirstWithinTheCo
     crowd->VisitorAddLogic(3);  // at 40 none can join
     EXPECT_EQ(crowd->currentActiveVisitor, 40);
     EXPECT_EQ(Mesh()->CombinedCount(), 42);
+    auto* rejoins = crowd->activeVisitorList[36].get();  // the first of the two pairs to leave
     auto* lastMan = crowd->activeVisitorList[38].get();
     auto* lastWoman = crowd->activeVisitorList[39].get();
     // The last pair carries a tune bubble and a reward bubble: both close before it leaves.
@@ -79,11 +80,11 @@ TEST_F(VisitorCrowdTest, LevelChangesAddAndRemovePairsLastJoinedFirstWithinTheCo
     // Those who stay keep valid places.
     for (int n = 1; n <= 36; ++n) EXPECT_EQ(crowd->Walker(n)->numAI, n);
     // A rise joins the same figures again, walking (not stuck in their last emotion).
-    lastMan->GetComponent<engine::NavAgent>()->speed = 0;
+    rejoins->GetComponent<engine::NavAgent>()->speed = 0;
     crowd->TestAddButton();
     EXPECT_EQ(crowd->currentActiveVisitor, 38);
-    EXPECT_EQ(crowd->activeVisitorList[36].get(), lastMan);
-    EXPECT_EQ(lastMan->GetComponent<engine::NavAgent>()->speed, AI_Move::kWalkSpeed);
+    EXPECT_EQ(crowd->activeVisitorList[36].get(), rejoins);
+    EXPECT_EQ(rejoins->GetComponent<engine::NavAgent>()->speed, AI_Move::kWalkSpeed);
     // A fall below none removes only who walks.
     crowd->VisitorDelLogic(50);
     EXPECT_EQ(crowd->currentActiveVisitor, 0);

@@ -167,8 +167,7 @@ TEST_F(VisitorRewardTest, GoldAmountsFollowGoldPerSecondAndTheOfferKeepsItsAmoun
         EXPECT_EQ(crowd->rewardType, 1);
         EXPECT_EQ(crowd->_rewardGoldAmount, c.offer);
         // Accepted: the income changes while the video plays, the amount does not.
-        gm_->_tempMultiSwitch = false;
-        crowd->ShowRewardAd();
+        gm_->_depth1 = false;  // as the watch button leaves it while the video plays
         Income(c.perSecond + 100);
         const double before = gm_->totalGold;
         crowd->OpenAdReward();
