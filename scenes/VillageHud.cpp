@@ -288,13 +288,13 @@ void BuildVisitorGauges(GameObject* canvas, System_VilleU1& ville) {
     const auto bar = [&](GameObject* parent, const std::string& name, const char* sprite, Color fill,
                          engine::Ref<engine::Image>& fillImage, engine::Ref<GameObject>* iconObj) {
         // Placed by its left edge, as the cruise gauges' slots are.
-        GameObject* gauge = MakeRect(parent, name, {0, 1}, {VisitorGauges::kCruiseX, -50}, {340, 84});
+        GameObject* gauge = MakeRect(parent, name, {0, 1}, {VisitorGauges::kCruiseX, -40}, {340, 72});
         gauge->transform.pivot = {0, 0.5f};
         gauge->AddComponent<engine::Image>()->color = kChip;
-        auto* inner = MakeImage(gauge, "Fill", {0.5f, 0.5f}, {30, 0}, {260, 36}, fill);
+        auto* inner = MakeImage(gauge, "Fill", {0.5f, 0.5f}, {30, 0}, {260, 32}, fill);
         inner->fillMethod = engine::Image::FillMethod::Horizontal;
         fillImage = inner;
-        auto* icon = MakeImage(gauge, "Icon", {0, 0.5f}, {40, 0}, {70, 70}, Color::White(),
+        auto* icon = MakeImage(gauge, "Icon", {0, 0.5f}, {40, 0}, {62, 62}, Color::White(),
                                ville::AtlasSprite(ville.atlas_global, sprite));
         if (iconObj) *iconObj = &icon->gameObject();
         return gauge;

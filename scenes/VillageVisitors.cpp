@@ -275,7 +275,7 @@ void BuildVisitorPopups(GameObject* canvas, VisitorManager& crowd, System_VilleU
         {"TestDelButton", "-2", "VisitorManager::TestDelButton", &VisitorManager::TestDelButton},
         {"Test_Festival", "24/25", "VisitorManager::Test_Festival", &VisitorManager::Test_Festival},
     };
-    float y = 420;
+    float y = 720;  // above the shop's and the debug panel's buttons
     for (const Row& row : rows) {
         engine::Text* label = nullptr;
         auto* b = MakeButton(canvas, row.name, {0, 0}, {90, y}, {140, 90}, Color(0.55f, 0.10f, 0.10f), &label);
