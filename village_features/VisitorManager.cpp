@@ -77,22 +77,30 @@ VisitorManager::VisitorManager() {
 
 void VisitorManager::Awake() {
     if (!instance) instance = this;
+    // A copy of the shared source gives this scene's seed; the shared source itself is not moved.
+    engine::Random peek = engine::Random::Shared();
+    stream_.Seed((static_cast<std::uint64_t>(peek.NextUInt()) << 32 | peek.NextUInt()) ^ 0x5649534954u);
 }
 
 void VisitorManager::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-int VisitorManager::Roll(int min, int maxExclusive) {
+int VisitorManager::Draw(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
-    if (auto* self = instance.get(); self && self->roll) {
-        // A scripted draw outside the range is the script's mistake; keep it inside.
-        return std::clamp(self->roll(min, maxExclusive), min, maxExclusive - 1);
-    }
-    return engine::Random::Shared().Range(min, maxExclusive);
+    // A scripted draw outside the range is the script's mistake; keep it inside.
+    if (roll) return std::clamp(roll(min, maxExclusive), min, maxExclusive - 1);
+    return stream_.Range(min, maxExclusive);
+}
+
+int VisitorManager::Roll(int min, int maxExclusive) {
+    if (auto* self = instance.get()) return self->Draw(min, maxExclusive);
+    return maxExclusive <= min ? min : engine::Random::Shared().Range(min, maxExclusive);
 }
 
 void VisitorManager::Start() {
+    // The last scene's manager may still have held the place when this one woke.
+    if (!instance) instance = this;
     for (auto* popup : {&modal_rewardGold, &modal_rewardLava, &modal_rewardMati, &modal_rewardAd, &modal_rewardBld,
                         &screen_black})
         Show(*popup, false);
@@ -185,7 +193,7 @@ void VisitorManager::RandomSortVisitor() {
     for (auto* order : {&tempManSortNum, &tempWomanSortNum}) {
         order->clear();
         while (static_cast<int>(order->size()) < kPerContainer) {
-            const int pick = Roll(0, kPerContainer);
+            const int pick = Draw(0, kPerContainer);
             if (std::find(order->begin(), order->end(), pick) == order->end()) order->push_back(pick);
         }
     }
@@ -216,15 +224,15 @@ int VisitorManager::RareCount(const std::string& villeCode) { return villeCode =
 int VisitorManager::SetPoint(int _group, int maxRange) {
     const int count = static_cast<int>(wayPoints.size());
     if (count == 0) return -1;
-    if (_group <= 29) return Roll(0, std::min(4, count));
-    if (_group <= 97) return Roll(0, std::clamp(maxRange, 1, count));
+    if (_group <= 29) return Draw(0, std::min(4, count));
+    if (_group <= 97) return Draw(0, std::clamp(maxRange, 1, count));
     const int rare = std::min(RareCount(CodeOfVillage()), count);
-    return Roll(count - rare, count);
+    return Draw(count - rare, count);
 }
 
 engine::GameObject* VisitorManager::SetVisitorPosition() {
     if (wayPoints.empty()) return nullptr;
-    const int r = Roll(0, 100);
+    const int r = Draw(0, 100);
     const int index = SetPoint(r, OpenRange(CodeOfVillage(), DestinationLevel()));
     return index < 0 ? nullptr : wayPoints[static_cast<size_t>(index)].get();
 }
@@ -375,7 +383,7 @@ void VisitorManager::TuneManager() {
     if (activeTune >= capacityTune) return;
     const std::vector<int> free = FreeWalkers();
     if (free.size() < 4) return;
-    const int pick = free[static_cast<size_t>(Roll(0, static_cast<int>(free.size())))];
+    const int pick = free[static_cast<size_t>(Draw(0, static_cast<int>(free.size())))];
     if (auto* move = Walker(pick)) {
         move->Emotion_Tune();
         ++activeTune;
@@ -463,7 +471,7 @@ void VisitorManager::FestivalTimerExcute() {
     for (const auto& [tile, record] : village->DATAS_TileSave) tiles.push_back(tile);
     if (tiles.empty()) return;
     for (size_t draw = 0; draw < tiles.size(); ++draw) {
-        const int tile = tiles[static_cast<size_t>(Roll(0, static_cast<int>(tiles.size())))];
+        const int tile = tiles[static_cast<size_t>(Draw(0, static_cast<int>(tiles.size())))];
         if (Building_Control* building = FestivalPays(tile)) {
             building->ConfirmTimer(1);
             return;
@@ -482,7 +490,7 @@ void VisitorManager::RewardManager() {
     if (statusReward || activeVisitorList.size() < 6) return;
     const std::vector<int> free = FreeWalkers();
     if (free.empty()) return;
-    const int pick = free[static_cast<size_t>(Roll(0, static_cast<int>(free.size())))];
+    const int pick = free[static_cast<size_t>(Draw(0, static_cast<int>(free.size())))];
     if (auto* move = Walker(pick)) {
         move->Emotion_Reward();
         statusReward = true;
@@ -494,9 +502,9 @@ void VisitorManager::OpenRewardPopup() {
     auto* village = System_VilleU1::instance.get();
     auto* sound = SoundManager::instance.get();
     const double g = GoldPerSecond();
-    const int r = Roll(0, 100);
+    const int r = Draw(0, 100);
     if (r <= 37) {
-        const int b = Roll(0, 1000);
+        const int b = Draw(0, 1000);
         if (b <= 449) {
             const double gold = 12 * g < 12 ? 12 : std::nearbyint(12 * g);
             Write(txt_rewardGold, 12 * g < 12 ? "+12" : "+" + System_VilleU1::TextBigComma(gold));
@@ -525,11 +533,11 @@ void VisitorManager::OpenRewardPopup() {
     for (auto* icon : {&rewardType_Gold, &rewardType_Lava, &rewardType_Mati, &rewardType_Building}) Show(*icon, false);
     int d = 0, first = 0, second = 0;
     if (preventMatiCheat) {
-        d = Roll(0, 800);
+        d = Draw(0, 800);
         preventMatiCheat = false;
         first = 360, second = 720;
     } else {
-        d = Roll(0, 1000);
+        d = Draw(0, 1000);
         first = 350, second = 700;
     }
     if (d < first) {
@@ -673,7 +681,7 @@ void VisitorManager::OpenBldReward() {
         engine::Log::Error("visitor card: no normal building to draw");
         return;
     }
-    const int pick = candidates[static_cast<size_t>(Roll(0, static_cast<int>(candidates.size())))];
+    const int pick = candidates[static_cast<size_t>(Draw(0, static_cast<int>(candidates.size())))];
     rewardBldIndex = pick;
     if (auto* image = img_rewardBld.get())
         if (auto* prefabs = List_BuildingPrefabs::instance.get())

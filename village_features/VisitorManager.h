@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -43,7 +44,8 @@ public:
     // The village's destinations: four for any level, then those each level opens, the rare last.
     std::vector<engine::Ref<engine::GameObject>> wayPoints;
     // The source of every draw of this manager and its visitors: a whole number in [min, max).
-    // Tests script it; unset, the game's shared random source.
+    // Tests script it; unset, the manager's own stream, drawn from the shared source's state
+    // without moving it (so the crowd leaves every other draw of the game as it was).
     std::function<int(int min, int maxExclusive)> roll;
     // The parent of the visitors' bubbles on the village's screen.
     engine::Ref<engine::GameObject> EmotionUI_Container;
@@ -145,6 +147,8 @@ public:
     void CloseBldReward();
 
 private:
+    engine::Random stream_;
+    int Draw(int min, int maxExclusive);
     void PickAddtionalVisitor(int numAdd);
     void PickRemoveVisitor(int numDel);
     void Place(engine::GameObject& visitor);

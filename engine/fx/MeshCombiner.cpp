@@ -72,19 +72,3 @@ int MeshCombiner::HiddenRendererCount() const {
 }
 
 }  // namespace engine
-
-namespace engine {
-
-std::vector<Renderer*> MeshCombiner::DrawnRenderers() const {
-    std::vector<Renderer*> out;
-    for (const auto& e : combined_) {
-        const GameObject* obj = e.obj.get();
-        if (!obj || !obj->activeInHierarchy()) continue;
-        for (const auto& r : e.hidden)
-            if (auto* renderer = r.get(); renderer && !renderer->enabled() && renderer->gameObject().activeInHierarchy())
-                out.push_back(renderer);
-    }
-    return out;
-}
-
-}  // namespace engine
