@@ -7,9 +7,9 @@
 #include "VisitorFixture.h"
 #include "engine/ui/Image.h"
 
-class VisitorCrowdTest : public VisitorFixture {};
+class VisitorWalkingTest : public VisitorFixture {};
 
-TEST_F(VisitorCrowdTest, TheCrowdStartsFromTheLevelOfItsVillage) {
+TEST_F(VisitorWalkingTest, TheCrowdStartsFromTheLevelOfItsVillage) {
     struct Case {
         const char* code;
         int level;
@@ -52,7 +52,7 @@ TEST_F(VisitorCrowdTest, TheCrowdStartsFromTheLevelOfItsVillage) {
     }
 }
 
-TEST_F(VisitorCrowdTest, LevelChangesAddAndRemovePairsLastJoinedFirstWithinTheContainers) {
+TEST_F(VisitorWalkingTest, LevelChangesAddAndRemovePairsLastJoinedFirstWithinTheContainers) {
     gm_->currentLevel_VilleU1 = 20;
     MakeCrowd();
     crowd->VisitorAddLogic(3);  // at 40 none can join
@@ -94,7 +94,7 @@ TEST_F(VisitorCrowdTest, LevelChangesAddAndRemovePairsLastJoinedFirstWithinTheCo
     EXPECT_EQ(crowd->currentActiveVisitor, 0);
 }
 
-TEST_F(VisitorCrowdTest, DestinationsFollowTheBandsAndTheOpenRangeOfTheReachedLevel) {
+TEST_F(VisitorWalkingTest, DestinationsFollowTheBandsAndTheOpenRangeOfTheReachedLevel) {
     struct Range {
         const char* code;
         int level, range;
@@ -149,7 +149,7 @@ TEST_F(VisitorCrowdTest, DestinationsFollowTheBandsAndTheOpenRangeOfTheReachedLe
     EXPECT_EQ(draws[1], (std::pair<int, int>{0, 17}));
 }
 
-TEST_F(VisitorCrowdTest, EmotionsStopTheWalkAndAnEmotionDueUnderABubbleIsDropped) {
+TEST_F(VisitorWalkingTest, EmotionsStopTheWalkAndAnEmotionDueUnderABubbleIsDropped) {
     gm_->currentLevel_VilleU1 = 3;
     MakeCrowd();
     AI_Move* move = Walker(1);
@@ -200,7 +200,7 @@ TEST_F(VisitorCrowdTest, EmotionsStopTheWalkAndAnEmotionDueUnderABubbleIsDropped
     EXPECT_TRUE(move->IsInvoking("RandomEmotion"));
 }
 
-TEST_F(VisitorCrowdTest, AWalkerTakesItsNextDestinationOnArrivalAndOneWithoutDestinationsStandsStill) {
+TEST_F(VisitorWalkingTest, AWalkerTakesItsNextDestinationOnArrivalAndOneWithoutDestinationsStandsStill) {
     gm_->currentLevel_VilleU1 = 1;
     MakeCrowd();
     AI_Move* move = Walker(1);
