@@ -250,6 +250,10 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         if (w[1] == "pref") PrintPref(w[2]);
         else PrintEvents(w[2]);
         out_.flush();
+    } else if (cmd == "print" && w.size() >= 2 && w[1] == "visitors") {
+        need(1, 1, "print visitors");
+        PrintVisitors();
+        out_.flush();
     } else if (cmd == "print" && w.size() >= 2 && w[1] == "sounds") {
         need(1, 1, "print sounds");
         PrintSounds();

@@ -58,6 +58,8 @@ private:
     void PrintPref(const std::string& key);
     // `print events analytics|attribution`: one JSON line per event logged since the last look.
     void PrintEvents(const std::string& log);
+    // `print visitors`: the walking visitors, the combined mesh, the tune and reward state.
+    void PrintVisitors();
     // The engine's audio record since the last look, one JSON line per entry.
     void PrintSounds();
     // `zone +HH:MM`: the clock's offset of local time from UTC.

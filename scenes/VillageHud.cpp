@@ -19,6 +19,8 @@
 #include "village_features/V1_SpecialBldManager.h"
 #include "village_features/V2_SpecialBldManager.h"
 #include "village_features/V3_SpecialBldManager.h"
+#include "village_features/VisitorGauges.h"
+#include "village_features/VisitorManager.h"
 
 namespace scenes {
 
@@ -290,8 +292,56 @@ GameObject* BuildTutorial(GameObject* canvas) {
 
 }  // namespace
 
+// The visitors' gauges under the header on the right: the tune count or the festival's
+// countdown, and below them the lighthouse cruises still running, longest first.
+void BuildVisitorGauges(GameObject* canvas, System_VilleU1& ville) {
+    GameObject* group = MakeRect(canvas, "VisitorGauges", {1, 1}, {-190, -310}, {360, 100});
+    auto* gauges = group->AddComponent<VisitorGauges>();
+    const auto bar = [&](GameObject* parent, const std::string& name, const char* sprite, Color fill,
+                         engine::Ref<engine::Image>& fillImage, engine::Ref<GameObject>* iconObj) {
+        // Placed by its left edge, as the cruise gauges' slots are.
+        GameObject* gauge = MakeRect(parent, name, {0, 1}, {VisitorGauges::kCruiseX, -40}, {340, 72});
+        gauge->transform.pivot = {0, 0.5f};
+        gauge->AddComponent<engine::Image>()->color = kChip;
+        auto* inner = MakeImage(gauge, "Fill", {0.5f, 0.5f}, {30, 0}, {260, 32}, fill);
+        inner->fillMethod = engine::Image::FillMethod::Horizontal;
+        fillImage = inner;
+        auto* icon = MakeImage(gauge, "Icon", {0, 0.5f}, {40, 0}, {62, 62}, Color::White(),
+                               ville::AtlasSprite(ville.atlas_global, sprite));
+        if (iconObj) *iconObj = &icon->gameObject();
+        return gauge;
+    };
+    gauges->gaugeObj_Tune = bar(group, "Gauge_Tune", "Icon_Festival", Color(0.55f, 0.80f, 0.98f), gauges->gauge_Tune,
+                                &gauges->icon_Tune);
+    GameObject* festival = bar(group, "Gauge_Festival", "Icon_Festival", Color(0.98f, 0.72f, 0.30f),
+                               gauges->gauge_Festival, &gauges->icon_Festival);
+    gauges->timer_Festival = Value(festival, "Timer_Festival", {0.5f, 0.5f}, {30, 0}, {200, 50}, 34);
+    festival->SetActive(false);
+    gauges->gaugeObj_Festival = festival;
+    // The tune count, shown on the tune gauge.
+    if (auto* crowdObj = GameObject::Find("VisitorManager"))
+        if (auto* crowd = crowdObj->GetComponent<VisitorManager>()) {
+            crowd->visitorGauges = group;
+            crowd->txt_tuneCount = Value(gauges->gaugeObj_Tune.get(), "Txt_TuneCount", {0.5f, 0.5f}, {30, 0},
+                                         {200, 50}, 34);
+        }
+    for (int k = 0; k < VisitorGauges::kSlots; ++k) {
+        const auto at = static_cast<size_t>(k);
+        GameObject* cruise = bar(group, "Gauge_Cruise" + std::to_string(k + 1), "Icon_LightHouse",
+                                 Color(0.45f, 0.85f, 0.65f), gauges->gauge_Cruise[at], nullptr);
+        cruise->transform.anchoredPosition = {VisitorGauges::kCruiseX,
+                                              VisitorGauges::kCruiseTop + VisitorGauges::kCruiseStep * static_cast<float>(k)};
+        gauges->icon_Cruise[at] = MakeImage(cruise, "Icon_Grade", {1, 0.5f}, {-30, 0}, {50, 50}, Color::White());
+        gauges->timer_Cruise[at] = Value(cruise, "Timer_Cruise", {0.5f, 0.5f}, {20, 0}, {200, 50}, 32);
+        cruise->SetActive(false);
+        gauges->obj_CruiseGauge[at] = cruise;
+    }
+    for (auto& sprite : gauges->Img_Cruises) sprite = ville::AtlasSprite(ville.atlas_global, "Icon_Cruise_A(Medium)");
+}
+
 void BuildVillageHud(GameObject* canvas, System_VilleU1& ville) {
     BuildHeader(canvas, ville);
+    BuildVisitorGauges(canvas, ville);
     // The over-tile overlays (timers, bubbles) live here so a first-level modal can hide them all.
     ville.OverUI_Container = MakeRect(canvas, "OverUI_Container", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     // The status bubbles (gold, garbage) have their own container: they stay while a panel hides

@@ -36,6 +36,7 @@
 #include "scenes/VillageEffects.h"
 #include "scenes/VillageTiles.h"
 #include "scenes/VillageTutorial.h"
+#include "scenes/VillageVisitors.h"
 #include "scenes/VillageWorld.h"
 #include "scenes/VisitScreen.h"
 #include "village/List_TilesVilleU1.h"
@@ -90,7 +91,7 @@ ToDoListManager* MakeVillageManagers(System_VilleU1& ville, int village, const V
         woman->SetActive(false);
         crowd->visitorWomanContainer[at] = woman;
     }
-    if (map) DressVisitors(*visitors, *map);
+    if (map) BuildVisitorCrowd(*visitors, *crowd, *map);
 
     GameObject::Create("TimeManager")->AddComponent<TimeManager>();
     // The mission list; its screen comes with the list itself.
@@ -170,6 +171,9 @@ void BuildVillageScene(engine::Scene&, int village) {
     BuildMissionListScreen(canvas, {100, -330}, *todo, ville->obj_popupManager.get());
 
     BuildVillageMarkers(canvas, ville->OverUI_Container.get(), *ville);
+    // (The managers wake when this builder returns: the visitors are found by their object.)
+    if (auto* crowdObj = GameObject::Find("VisitorManager"))
+        if (auto* crowd = crowdObj->GetComponent<VisitorManager>()) BuildVisitorPopups(canvas, *crowd, *ville);
     // Last on the canvas, so the pick box draws over the village and its buttons.
     BuildPickBoxScreen(canvas, *ville);
     BuildPickBoxMenuButton(canvas, *ville);
@@ -193,6 +197,7 @@ void BuildVillageScene(engine::Scene&, int village) {
     // The over-tile overlays belong to the world: under the head-up display and every button.
     if (auto* bubbles = ville->OverStatusUI_Container.get()) bubbles->SetAsFirstSibling();
     if (auto* overlays = ville->OverUI_Container.get()) overlays->SetAsFirstSibling();
+    if (auto* emotions = canvas->FindChild("EmotionUI_Container")) emotions->SetAsFirstSibling();
     todo->obj_specialBldManger = ville->obj_specialBldManager;
     BuildVisitScreen(canvas, *ville);
     // The tutorial's overlay over everything it leads the player through.

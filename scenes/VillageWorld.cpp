@@ -432,24 +432,4 @@ void WireSpecialTapPoints(int village, const VillageWorld& world, GameObject* sp
     }
 }
 
-void DressVisitors(GameObject& visitorManager, const VillageMap& map) {
-    // The lanes: open ground cells of the plan, front rows first.
-    std::vector<Vec3> lanes;
-    for (int row = 0; row < map.rows; ++row)
-        for (int column = 0; column < map.columns; ++column)
-            if (map.CellAt(column, row) == '.') lanes.push_back(CellCentre(map, column, row));
-    if (lanes.empty()) return;
-    const Color skin(0.96f, 0.80f, 0.66f);
-    for (int i = 0; i < visitorManager.ChildCount(); ++i) {
-        GameObject* visitor = visitorManager.GetChild(i);
-        const bool man = visitor->name().rfind("Visitor_Man", 0) == 0;
-        const Vec3 lane = lanes[static_cast<size_t>(i * 37 + 11) % lanes.size()];
-        // Off the lane's middle a little, so two on one lane don't stand in each other.
-        visitor->transform.localPosition = lane + Vec3{(i % 3 - 1) * 0.6f, 0, ((i / 3) % 3 - 1) * 0.6f};
-        MakeShape(visitor, "Body", "cylinder", {0, 0.4f, 0}, {0.45f, 0.8f, 0.45f},
-              man ? Color(0.25f, 0.45f, 0.80f) : Color(0.90f, 0.40f, 0.45f));
-        MakeShape(visitor, "Head", "dome", {0, 0.8f, 0}, {0.4f, 0.45f, 0.4f}, skin);
-    }
-}
-
 }  // namespace scenes

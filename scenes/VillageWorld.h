@@ -64,7 +64,4 @@ void WireVillageSections(int village, engine::GameObject& unlockManager, List_Ti
 void WireSpecialTapPoints(int village, const VillageWorld& world, engine::GameObject* specialBldManager,
                           engine::GameObject* unlockInfo, engine::GameObject* trophyModal);
 
-// Gives each visitor object a small figure (body and head) standing on a lane of the map.
-void DressVisitors(engine::GameObject& visitorManager, const VillageMap& map);
-
 }  // namespace scenes

@@ -55,3 +55,49 @@ std::vector<int> WaypointGraph::Neighbours(int index) const {
 }
 
 }  // namespace engine
+
+#include <algorithm>
+#include <queue>
+
+namespace engine {
+
+std::vector<int> WaypointGraph::ShortestPath(int from, int to) const {
+    const int n = Count();
+    if (from < 0 || to < 0 || from >= n || to >= n || !Point(from) || !Point(to)) return {};
+    if (from == to) return {from};
+    std::vector<std::vector<int>> next(static_cast<size_t>(n));
+    for (auto [a, b] : links_) {
+        if (!Point(a) || !Point(b)) continue;  // a destroyed waypoint takes its links with it
+        next[static_cast<size_t>(a)].push_back(b);
+        next[static_cast<size_t>(b)].push_back(a);
+    }
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> dist(static_cast<size_t>(n), inf);
+    std::vector<int> prev(static_cast<size_t>(n), -1);
+    using Item = std::pair<float, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    dist[static_cast<size_t>(from)] = 0;
+    open.push({0.0f, from});
+    while (!open.empty()) {
+        auto [d, at] = open.top();
+        open.pop();
+        if (d > dist[static_cast<size_t>(at)]) continue;
+        if (at == to) break;
+        const Vec3 here = Position(at);
+        for (int nb : next[static_cast<size_t>(at)]) {
+            const float nd = d + (Position(nb) - here).Length();
+            if (nd < dist[static_cast<size_t>(nb)]) {
+                dist[static_cast<size_t>(nb)] = nd;
+                prev[static_cast<size_t>(nb)] = at;
+                open.push({nd, nb});
+            }
+        }
+    }
+    if (dist[static_cast<size_t>(to)] == inf) return {};
+    std::vector<int> path;
+    for (int at = to; at != -1; at = prev[static_cast<size_t>(at)]) path.push_back(at);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace engine

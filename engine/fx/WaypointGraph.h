@@ -8,8 +8,8 @@
 namespace engine {
 
 // The ordered waypoints of a walkable area, given as scene objects (their world positions are
-// read when asked, so moving a waypoint moves the path). Optional links between waypoints say
-// which ones are next to each other.
+// read when asked, so moving a waypoint moves the path). Links between waypoints say which ones
+// can be walked between in a straight line; agents walk the shortest chain of links.
 class WaypointGraph : public Component {
 public:
     void AddPoint(GameObject* point);
@@ -22,6 +22,12 @@ public:
 
     void Link(int a, int b);
     std::vector<int> Neighbours(int index) const;
+    int LinkCount() const { return static_cast<int>(links_.size()); }
+
+    // The waypoints from `from` to `to`, both included, along the links with the least total
+    // length (ties: the lower index first). Empty when either index is bad or `to` can't be
+    // reached; {from} when they are the same.
+    std::vector<int> ShortestPath(int from, int to) const;
 
 private:
     std::vector<Ref<GameObject>> points_;

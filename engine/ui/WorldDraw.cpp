@@ -10,6 +10,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/MeshCombiner.h"
 #include "engine/fx/Renderer.h"
 #include "engine/ui/UiDraw.h"
 #include "engine/ui/UiTree.h"
@@ -226,6 +227,12 @@ void WorldDraw::Collect(DrawList& list, const Camera* camera) {
                 // A renderer sorted below 0 lies flat under everything else, with the ground.
                 projector.Add(ShapeFaces(r->material), r->gameObject().LocalToWorldMatrix(), r->color,
                               r->sortingOrder < 0 ? 0 : 1);
+            }
+            // A combined mesh: the objects it took in, drawn in one pass with it.
+            for (MeshCombiner* combiner : root->GetComponentsInChildren<MeshCombiner>()) {
+                if (!combiner->isActiveAndEnabled()) continue;
+                for (Renderer* r : combiner->DrawnRenderers())
+                    projector.Add(ShapeFaces(r->material), r->gameObject().LocalToWorldMatrix(), r->color, 1);
             }
         }
 

@@ -293,6 +293,7 @@ TEST_F(TimeManagerTest, WorkingBuildingsGetTheirWholeIntervals) {
         Village();
         auto* visitors = engine::GameObject::Create("VisitorManager")->AddComponent<VisitorManager>();
         visitors->statusFestival = c.festival;
+        visitors->SetEnabled(false);  // the clock alone: the festival's own ticks stay out
         const int bld = NumberOfType(c.type);
         auto* building = Stand(7, bld, 3, 60, 250, c.level);
         building->switchReward = c.rewardWaiting;

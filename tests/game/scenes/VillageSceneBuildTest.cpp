@@ -82,10 +82,13 @@ TEST_F(VillageSceneBuildTest, TheManagersFindWhatTheyNeedAndTheStartHidesItsPane
     }
     auto* visitors = VisitorManager::instance.get();
     ASSERT_TRUE(visitors);
+    // Only the visitors the village's level lets walk are out.
+    int walking = 0;
     for (size_t i = 0; i < VisitorManager::kPerContainer; ++i) {
         ASSERT_TRUE(visitors->visitorManContainer[i] && visitors->visitorWomanContainer[i]);
-        EXPECT_FALSE(visitors->visitorManContainer[i]->activeSelf());
+        walking += visitors->visitorManContainer[i]->activeSelf() + visitors->visitorWomanContainer[i]->activeSelf();
     }
+    EXPECT_EQ(walking, visitors->currentActiveVisitor);
     for (const auto* o : {&v->modal_PickBox, &v->screen_PickBox, &v->modal_PickInfo, &v->screen_PickInfo,
                           &v->modal_BldBuild, &v->screen_BldInfo, &v->modal_ConfirmSameBuild, &v->screenBlack_Depth2,
                           &v->modal_LevelUp, &v->screen_LvUP, &v->alarmIcon_menuWorldmap}) {
