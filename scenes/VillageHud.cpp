@@ -331,7 +331,8 @@ void BuildVisitorGauges(GameObject* canvas, System_VilleU1& ville) {
                                  Color(0.45f, 0.85f, 0.65f), gauges->gauge_Cruise[at], nullptr);
         cruise->transform.anchoredPosition = {VisitorGauges::kCruiseX,
                                               VisitorGauges::kCruiseTop + VisitorGauges::kCruiseStep * static_cast<float>(k)};
-        gauges->icon_Cruise[at] = MakeImage(cruise, "Icon_Grade", {1, 0.5f}, {-30, 0}, {50, 50}, Color::White());
+        gauges->icon_Cruise[at] = MakeImage(cruise, "Icon_Grade", {1, 0.5f}, {-30, 0}, {50, 50}, Color::White(),
+                                            "atlas_global/Icon_Cruise_A(Medium)");
         gauges->timer_Cruise[at] = Value(cruise, "Timer_Cruise", {0.5f, 0.5f}, {20, 0}, {200, 50}, 32);
         cruise->SetActive(false);
         gauges->obj_CruiseGauge[at] = cruise;

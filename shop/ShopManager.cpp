@@ -559,7 +559,9 @@ void ShopManager::ShowLimitedBuilding() {
     const std::vector<std::string>* names = nullptr;
     if (auto* world = System_World::instance.get()) names = &world->bld_Name;
     else if (auto* village = System_VilleU1::instance.get()) names = &village->bld_Name;
-    if (names && i < names->size()) SetText(txt_vPackName, (*names)[i]);
+    // By its term, so the name follows a change of language while the shop stands built.
+    if (auto* text = txt_vPackName.get(); text && names && i < names->size())
+        text->SetTerm("Bld_Name/BldName_" + std::to_string(i + 1));
     auto* prefabs = List_BuildingPrefabs::instance.get();
     if (auto* image = image_vPackBuilding.get(); image && prefabs && i < prefabs->building_Images.size()) {
         image->sprite = prefabs->building_Images[i];

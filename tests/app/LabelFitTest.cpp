@@ -117,7 +117,7 @@ TEST_F(LabelFit, EveryButtonAndTitleFitsItsBoxAndNoWordIsSplitInAnyLanguage) {
 // the descriptions under them split no word.
 TEST_F(LabelFit, EveryBuildingNameFitsWhereItIsShownAndNoDescriptionSplitsAWordInAnyLanguage) {
     Play("now 2026-12-26T09:00:00Z\nstart\nwait 2\ntap Canvas/StartButton\nwait 7.5\nset stepTutorial 100\n"
-         "tap Canvas/Ville001\nwait 4\n");
+         "tap Canvas/Ville001\nwait 0.5\ntap Btn_EnterVille\nwait 4\n");
     std::vector<engine::Text*> names, descriptions;
     for (engine::Scene* scene : engine::UiTree::Scenes())
         for (engine::GameObject* root : scene->RootObjects())

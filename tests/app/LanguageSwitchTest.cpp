@@ -51,7 +51,7 @@ protected:
 
 TEST_F(LanguageSwitch, EveryTextOfTheVillageChangesWithTheLanguagePickedInItsSettings) {
     Play("start\nwait 2\ntap Canvas/StartButton\nwait 7.5\nset stepTutorial 100\ngive 1\ngive 97\n"
-         "tap Canvas/Ville001\nwait 4\n");
+         "tap Canvas/Ville001\nwait 0.5\ntap Btn_EnterVille\nwait 4\n");
     auto* loc = engine::Localization::Current();
     ASSERT_TRUE(loc);
     ASSERT_EQ(loc->Language(), 1);
@@ -61,7 +61,7 @@ TEST_F(LanguageSwitch, EveryTextOfTheVillageChangesWithTheLanguagePickedInItsSet
         const std::string code = engine::Localization::CodeForLanguage(language);
         SCOPED_TRACE(code);
         PickLanguageInSettings(language);  // the reload ends on the world map
-        Play("tap Canvas/Ville001\nwait 4\n");
+        Play("tap Canvas/Ville001\nwait 0.5\ntap Btn_EnterVille\nwait 4\n");
         ASSERT_EQ(loc->Language(), language);
         const std::set<std::string> englishOnly = EnglishOnly(*loc, language);
         std::vector<std::string> left;

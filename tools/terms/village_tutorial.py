@@ -271,4 +271,4 @@ T("UI/Title_RatioBeauty", "Beauty ratio", "미관 비율", "Nivel de belleza", "
   "Доля красоты", "景観率", "Schönheitsquote", "美观比例", "美觀比例", "Güzellik oranı")
 
 # ---- The village's shop button
-T("UI/Btn_Shop", "Shop", "상점", "Tienda", "Loja", "Boutique", "Магазин", "ショップ", "Laden", "商店", "商店", "Mağaza")
+T("UI/Btn_Shop", "Shop", "상점", "Tienda", "Loja", "Boutique", "Магазин", "ショップ", "Shop", "商店", "商店", "Mağaza")
