@@ -254,7 +254,7 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         PrintSounds();
         out_.flush();
     } else if (cmd == "print") {
-        if (w.size() < 2) throw ScriptError("usage: print state|scene|store KEY [VILLE]|pref KEY|events LOG");
+        if (w.size() < 2) throw ScriptError("usage: print state|field NAME...|scene|store KEY [VILLE]|pref KEY|events LOG");
         RequireStarted(cmd);
         if (w[1] == "state") {
             need(1, 1, "print state");
@@ -266,6 +266,15 @@ void ScriptRunner::Execute(const std::string& rawLine) {
             for (auto* s : app_.engine().LoadedScenes())
                 j["scenes"].push_back({{"name", s->name()}, {"index", s->buildIndex()}});
             j["objects"] = engine::UiDump::ActiveObjects();
+            out_ << j.dump() << '\n';
+        } else if (w[1] == "field") {
+            if (w.size() < 3) throw ScriptError("usage: print field NAME...");
+            const auto all = engine::StateFields::Snapshot();
+            nlohmann::ordered_json j;
+            for (size_t k = 2; k < w.size(); ++k) {
+                if (!all.contains(w[k])) throw ScriptError("no field '" + w[k] + "' in the game state");
+                j[w[k]] = all[w[k]];
+            }
             out_ << j.dump() << '\n';
         } else if (w[1] == "store") {
             need(2, 3, "print store KEY [VILLE]");

@@ -9,7 +9,9 @@ void FX_GetReward::Awake() {
 
 void FX_GetReward::SetRewardIcon() {
     if (rewardNum < 0 || rewardNum >= static_cast<int>(icon_reward.size())) return;
-    if (auto* icon = icon_reward[static_cast<size_t>(rewardNum)].get()) icon->SetActive(true);
+    // A pooled effect comes back with the icon of its last use still shown.
+    for (size_t i = 0; i < icon_reward.size(); ++i)
+        if (auto* icon = icon_reward[i].get()) icon->SetActive(static_cast<int>(i) == rewardNum);
 }
 
 void FX_GetReward::DespawnObject() { gameObject().SetActive(false); }

@@ -382,6 +382,17 @@ void ToDoListManager::ShortCut(int kind) {
                 opened = true;
             }
             break;
+        case Shortcut::Farm:
+        case Shortcut::Lava:
+        case Shortcut::Recycle:
+            if (auto* world = System_World::instance.get()) {
+                const auto which = ShortcutFor(kind, CurrentVille());
+                if (which == Shortcut::Farm) world->ActiveModalFarm();
+                else if (which == Shortcut::Lava) world->ActiveModalLava();
+                else world->ActiveModalRecycle();
+                opened = true;
+            }
+            break;
         case Shortcut::PickBox:
             if (auto* village = System_VilleU1::instance.get()) {
                 village->ActivePickModal();
@@ -394,7 +405,7 @@ void ToDoListManager::ShortCut(int kind) {
             opened = OpenSpecialBldModal(obj_specialBldManger.get());
             break;
         default:
-            // The shop, the map's spots, the friend list and the photo mode are not in the game
+            // The shop, the other spots, the friend list and the photo mode are not in the game
             // yet: the shortcut only closes the list.
             break;
     }

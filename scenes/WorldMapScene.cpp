@@ -6,6 +6,7 @@
 #include "buildings/BldAddManager.h"
 #include "core/Button_DataConflict.h"
 #include "core/Button_ForceUpdate.h"
+#include "core/FX_GetReward.h"
 #include "core/GameManager.h"
 #include "core/PopupManager.h"
 #include "core/SceneMover.h"
@@ -29,6 +30,7 @@
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuild.h"
 #include "scenes/WorldMapIsland.h"
+#include "scenes/WorldSpots.h"
 #include "shop/Menu_Shop.h"
 #include "shop/ShopManager.h"
 #include "worldmap/System_Museum.h"
@@ -267,6 +269,14 @@ void BuildWorldHub(GameObject* canvas, System_World& world) {
     auto* fx = GameObject::Create("FX_Reward");
     fx->AddComponent<engine::ObjectPool>()->RegisterPrefab("FX_Reward", [](GameObject& root) {
         root.SetName("FX_Reward");
+        root.transform.sizeDelta = {120, 120};
+        // Its five icons: gold, lava, then the earth, fire and wind runes.
+        auto* reward = root.AddComponent<FX_GetReward>();
+        const char* icons[5] = {"Gold_s", "Icon_Lava", "Icon_RuneNature", "Icon_RuneFire", "Icon_RuneWind"};
+        for (size_t k = 0; k < 5; ++k)
+            reward->icon_reward[k] = &MakeImage(&root, std::string("Icon_") + std::to_string(k), {0.5f, 0.5f},
+                                                {0, 110}, {90, 90}, Color::White(), std::string("atlas_global/") + icons[k])
+                                          ->gameObject();
     });
     world.obj_FXreward = fx;
 
@@ -324,7 +334,7 @@ void BuildWorldMapScene(engine::Scene&) {
     world->AddComponent<System_Museum>();
     world->AddComponent<System_Friend>();
     // The world clock and the mission list it ticks; the list's screen comes with the list itself.
-    GameObject::Create("TimeManager_World")->AddComponent<TimeManager_World>();
+    auto* clock = GameObject::Create("TimeManager_World")->AddComponent<TimeManager_World>();
     auto* todo = GameObject::Create("ToDoListManager")->AddComponent<ToDoListManager>();
     platform::PlayVOREL::Notification::Instance().Refresh();
     BuildBackendScreens(header);
@@ -350,8 +360,11 @@ void BuildWorldMapScene(engine::Scene&) {
     // with the island levels at which the map announces them).
     static constexpr int kOpensAt[3] = {1, 8, 20};
     GameObject* unlockInfo = nullptr;
-    if (auto* modals = GameObject::Find("Canvas_WorldModals"))
+    if (auto* modals = GameObject::Find("Canvas_WorldModals")) {
         unlockInfo = BuildUnlockInfoModal(modals, modals->FindChild("Screen_Depth1"));
+        // The farm, the lava quarry and the recycling facility with their buttons and modals.
+        BuildWorldSpots(canvas, modals, *hub, clock, unlockInfo);
+    }
     // Each entrance stands over its village on the island, placed once the camera is.
     for (size_t i = 0; i < std::size(spots); ++i) {
         const Spot& spot = spots[i];

@@ -76,6 +76,11 @@ check() refuses to write tables that break a rule. The rules, and why the game n
      level once (the island info bar divides by the difference of two rows).
  W3  Rune: Rune_earth, Rune_fire, Rune_wind integers >= 0, at least 800 rows.
  W4  Flight: 300 rows, grade1..grade5 integers >= 0 adding up to 1000 in every row (a per-mille draw).
+ W5  Recycling: Recycle_maxGarbage rows 0..99 strictly rising, row 0 the first-play capacity (300;
+     the capacity is computed again only on an upgrade, so a new island must agree with row 0).
+     Recycle_upgradeCost rows 0..98 (the prices of levels 1 -> 2 to 99 -> 100) strictly rising, each
+     within an hour of the gold of 20 copies of the median normal gold building a village has
+     opened by level min(40, L); row 99 is read only by the top level's price text.
  S1  Special-building tables: exactly 100 rows; row L is the cost of the upgrade from level L, and
      the upgrade button reads row 100 at the cap.
  S2  The currency column holds plain whole numbers >= 1, never falling with the level (the reader
@@ -123,6 +128,8 @@ WORLD_CURVES = {  # value at level k (row k - 1) = a * k^p, rounded
     "Farm_upgradeCost": (600.0, 1.8), "Airport_upgradeCost": (2500.0, 2.0), "Harbor_upgradeCost": (1500.0, 2.0)}
 LAVA_REWARD = (5, 1)                         # a + b * (k - 1) lava per harvest
 RECYCLE_GARBAGE = (300, 50)                  # capacity a + b * (k - 1)
+FIRST_PLAY_CAPACITY = 300                    # GameManager's spotRecycle_maxGabage of a new island
+RECYCLE_REACH = (3600, 20)                   # seconds of gold, copies of the median gold building
 ISLAND_LEVELS = 61                           # rows 0..60: "AC_Level60" is row 60
 ISLAND_OPENS_VILLE2, ISLAND_OPENS_VILLE3 = 8, 20  # the island levels whose notices open them
 RUNE_ROWS = 800
@@ -393,6 +400,32 @@ def flight_rows():
     return rows
 
 
+def check_recycling(world, buildings):
+    def fail(why):
+        raise SystemExit(f"rule W5: {why}")
+
+    capacity = [r["Recycle_maxGarbage"] for r in world[:100]]
+    if capacity[0] != FIRST_PLAY_CAPACITY:
+        fail(f"Recycle_maxGarbage row 0 is {capacity[0]}, the first-play capacity {FIRST_PLAY_CAPACITY}")
+    if any(a >= b for a, b in zip(capacity, capacity[1:])):
+        fail("Recycle_maxGarbage does not rise with the level")
+    prices = [r["Recycle_upgradeCost"] for r in world[:99]]
+    if any(a >= b for a, b in zip(prices, prices[1:])):
+        fail("Recycle_upgradeCost does not rise with the level")
+    earners = {}
+    for r in buildings:
+        if r["Type"] in (2, 3, 4) and r["Rank"] == 0:
+            earners.setdefault(r["Unlock_Lv"], []).append(r["Earn_Gold"] / r["Earn_Gold_Cooltime"])
+    seconds, copies = RECYCLE_REACH
+    for level in range(1, 100):
+        pool = sorted(x for unlock, xs in earners.items() if unlock <= min(40, level) for x in xs)
+        if not pool:
+            fail(f"no gold building opens by level {min(40, level)}")
+        median = pool[len(pool) // 2] if len(pool) % 2 else (pool[len(pool) // 2 - 1] + pool[len(pool) // 2]) / 2
+        if prices[level - 1] > seconds * copies * median:
+            fail(f"the upgrade from level {level} costs {prices[level - 1]}, out of reach")
+
+
 def check_world(world, island, runes, flights):
     def fail(rule, why):
         raise SystemExit(f"rule {rule}: {why}")
@@ -590,6 +623,7 @@ def outputs():
     check(rows, levels, foods, limited, named)
     world, island, runes, flights = world_rows(), island_rows(levels), rune_rows(), flight_rows()
     check_world(world, island, runes, flights)
+    check_recycling(world, rows)
     special = {}
     for name, (currency, gold, base, slope, factor) in SPECIAL_TABLES.items():
         table = special_rows(currency, gold, base, slope, factor)

@@ -77,9 +77,12 @@ void ChargeTimer::TimerReset() {
     auto* prefs = engine::Preferences::Current();
     auto* clock = engine::ClockService::Current();
     if (!joined() || !prefs || !clock) return;
-    if (!prefs->HasKey(spot_.key)) {
+    // A stamp that can't be read would read as now at every tick and never complete an
+    // interval: it starts again as a missing one does (restarted from now and logged).
+    const bool missing = !prefs->HasKey(spot_.key);
+    if (missing || MapTimers::RestartUnreadable(spot_.key, "charge")) {
         remainTime = spot_.interval;
-        Write(spot_.key, clock->NowStamp());
+        if (missing) Write(spot_.key, clock->NowStamp());
         timeStamp = Read(spot_.key);
         if (spot_.refresh) spot_.refresh();
         return;
@@ -87,7 +90,6 @@ void ChargeTimer::TimerReset() {
     const int c = spot_.count();
     if (c >= (spot_.max ? spot_.max() : 0)) return;
     if (c < 0) return;
-    if (MapTimers::RestartUnreadable(spot_.key, "charge")) remainTime = spot_.interval;
     timeStamp = Read(spot_.key);
     TimerExcute();
 }

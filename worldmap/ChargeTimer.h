@@ -23,8 +23,9 @@ public:
 
     // Tick step: adds the whole intervals since the stamp, the stamp moved back by the rest.
     void TimerExcute();
-    // Start-up and after a harvest from a full store: creates a missing stamp, restarts an
-    // unreadable one (logged), else catches up at once.
+    // Start-up and after a harvest from a full store: a missing stamp is created and an
+    // unreadable one restarted (logged), each with the whole interval to run and a refresh; else
+    // a store not full catches up at once.
     void TimerReset();
     // A new interval from now.
     void StampTime();

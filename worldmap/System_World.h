@@ -174,6 +174,65 @@ public:
     int openRuinIndex = 0;
     static constexpr const char* kLighthouseStampKey = "TimerCheck_LH_Slot";
 
+    // ---- Farm and lava quarry (System_World_Farm.cpp).
+    engine::Ref<engine::GameObject> btn_farmHarvest, btn_lavaHarvest;  // parents of the reward effects
+    engine::Ref<engine::Image> btnImg_farmHarvest, btnImg_lavaHarvest;
+    engine::Ref<engine::Text> txt_descSpotFarm, txt_farmGoldGain, txt_farmGainCount, txt_farmGainTimer;
+    engine::Ref<engine::Text> txt_descSpotLava, txt_lavaStoneGain, txt_lavaAmountCount, txt_lavaGainCount,
+        txt_lavaGainTimer;
+    engine::Ref<engine::GameObject> FX_Reward;  // the last reward effect spawned
+    static constexpr float kFarmModalExtra = 1540;  // the modal's height over its description's
+    static constexpr int kLavaPerHarvest = 20;
+    static constexpr int kLavaLimit = 170;  // no harvest from this much lava on
+
+    // Toggles (opens, or closes when open) the farm's modal with the harvest preview and charges.
+    void ActiveModalFarm();
+    void DeactiveModalFarm();
+    // One charge for seven seconds of the island's gold (at least 10); alert 27 without a charge.
+    void GainFarmGold();
+    // The charge count, the harvest button green, saved: a charge came.
+    void RefreshFarmCount();
+    void ActiveModalLava();
+    void DeactiveModalLava();
+    // One charge for 20 lava below 170 lava; alert 39 (the charge kept) from 170, 27 without one.
+    void GainLavaStone();
+    void RefreshLavaCount();
+    // The farm's harvest for `goldPerSec` with museum skill (0, 0) at `skill`, before the floor of 10.
+    static double FarmHarvest(double goldPerSec, int skill);
+
+    // ---- Recycling facility (System_World_Recycle.cpp).
+    engine::Ref<engine::GameObject> btn_garbageDisposal, btn_recoverViaMati, modal_cleanUpViaMati,
+        obj_recycleUpgradeCost, obj_recycleUpgradeCostMax, FX_recycleGarbage, FX_recycleUpgrade;
+    engine::Ref<engine::Image> btnImg_garbageDisposal, btnImg_recycleUpgrade, Img_RecycleGraph,
+        Img_RecycleGraphCorner;
+    engine::Ref<engine::Text> txt_descSpotRecycle, txt_recycleLevel, txt_currentGarbage, txt_garbageDisposalCount,
+        txt_garbageDisposalTimer, txt_recycleUpgradeCost, txt_recycleRecoverCost;
+    static constexpr float kRecycleModalExtra = 1790;
+    static constexpr int kRecycleMaxLevel = 100;
+    static constexpr int kRecycleMatiPrice = 5;
+
+    void ActiveModalRecycle();
+    void DeactiveModalRecycle();
+    void ActiveModalCleanUpViaMati();
+    void DeactiveModalCleanUpViaMati();
+    // One disposal charge takes d of the store (never below 0); alerts 26 (empty) and 27.
+    void RecycleGarbage();
+    // 5 Mati: the store emptied and the charges full again (also with an empty store).
+    void RecycleViaMati();
+    // One level for the current level's gold price, the capacity recomputed; alerts 23 and 1.
+    void UpgradeRecyleFacility();
+    void RefreshRecycleCount();
+    void DrawRecycleGraph();
+    // Gold price of the upgrade from `level` (the table's row level - 1, the last row past it);
+    // unaffordable without a table.
+    double RecycleUpgradePrice(int level) const;
+    // Capacity round((1 + 0.01 T4) x row) and disposal ceil(capacity x 0.083 x (1 + 0.01 (3 T3))),
+    // both in single precision.
+    static int RecycleCapacity(int tableRow, int skill4);
+    static int RecycleDisposal(int capacity, int skill3);
+    // The fill graph's colour band of a fill ratio.
+    static engine::Color RecycleGraphColor(float ratio);
+
     // Times the new-package notice has been shown (the preference).
     static constexpr const char* kNewPackageKey = "NewPackge_v1.1.0";
 

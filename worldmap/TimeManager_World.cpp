@@ -15,6 +15,8 @@
 #include "engine/save/Preferences.h"
 #include "engine/services/ClockService.h"
 #include "missions/ToDoListManager.h"
+#include "engine/ui/Text.h"
+#include "worldmap/SpotButton.h"
 #include "worldmap/System_World.h"
 
 engine::Ref<TimeManager_World> TimeManager_World::instance;
@@ -76,6 +78,7 @@ void TimeManager_World::OnClockReady() {
 void TimeManager_World::InitSceneTimers() {
     CalcUnplayedTime();
     // Every spot's interval is read here once; a later change counts from the next entry.
+    JoinMapSpots();
     charge_Farm.TimerReset();
     charge_Lava.TimerReset();
     charge_Recycle.TimerReset();
@@ -161,6 +164,60 @@ std::string TimeManager_World::TimerCalc(float seconds) {
     if (time >= 3600)
         return Digits(h, time >= 36000 ? 2 : 1) + UI::Hour_Short() + " " + Digits(m, 2) + UI::Minute_Short();
     return Digits(m, 2) + ":" + Digits(s, 2);
+}
+
+namespace {
+
+void ShowOn(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (auto* t = text.get()) t->SetText(value);
+}
+
+void RefreshIconOf(size_t button) {
+    auto* world = System_World::instance.get();
+    auto* obj = world ? world->btn_spotUI[button].get() : nullptr;
+    if (auto* spot = obj ? obj->GetComponent<SpotButton>() : nullptr) spot->IconStatus();
+}
+
+// A field of the game state; with none, a spare that reads as a full store of nothing.
+int& Field(int GameManager::*field) {
+    static int spare = 0;
+    auto* gm = GameManager::instance.get();
+    spare = 0;
+    return gm ? gm->*field : spare;
+}
+
+template <void (System_World::*Refresh)()>
+void RefreshOnHub() {
+    if (auto* world = System_World::instance.get()) (world->*Refresh)();
+}
+
+}  // namespace
+
+void TimeManager_World::JoinMapSpots() {
+    auto* gm = GameManager::instance.get();
+    if (!gm) return;
+    engine::Ref<TimeManager_World> self(this);
+    auto countdown = [self](engine::Ref<engine::Text> TimeManager_World::*field) {
+        return [self, field](const std::string& text) {
+            if (auto* t = self.get()) ShowOn(t->*field, text);
+        };
+    };
+    if (!charge_Farm.joined())
+        charge_Farm.Join({[]() -> int& { return Field(&GameManager::spotFarm_count); },
+                          [] { return Field(&GameManager::spotFarm_maxCount); }, gm->spotFarm_coolTime,
+                          "TimerCheck_Farm", countdown(&TimeManager_World::timer_Farm),
+                          &RefreshOnHub<&System_World::RefreshFarmCount>, [] { RefreshIconOf(0); }});
+    if (!charge_Lava.joined())
+        charge_Lava.Join({[]() -> int& { return Field(&GameManager::spotLava_count); },
+                          [] { return Field(&GameManager::spotLava_maxCount); }, gm->spotLava_coolTime,
+                          "TimerCheck_Lava", countdown(&TimeManager_World::timer_LavaQuarry),
+                          &RefreshOnHub<&System_World::RefreshLavaCount>, [] { RefreshIconOf(1); }});
+    if (!charge_Recycle.joined())
+        charge_Recycle.Join({[]() -> int& { return Field(&GameManager::spotRecycle_count); },
+                             [] { return Field(&GameManager::spotRecycle_maxCount); },
+                             gm->spotRecycle_coolTime, "TimerCheck_Recycle",
+                             countdown(&TimeManager_World::timer_RecycleFacility),
+                             &RefreshOnHub<&System_World::RefreshRecycleCount>, [] { RefreshIconOf(2); }});
 }
 
 int TimeManager_World::GetTodayIndex() {

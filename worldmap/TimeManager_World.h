@@ -5,6 +5,10 @@
 #include "engine/core/Object.h"
 #include "worldmap/ChargeTimer.h"
 
+namespace engine {
+class Text;
+}
+
 // The world map's clock. It waits for the clock service's ready notice, then starts the map's
 // timers once (the time away first, catching up what passed while the map was not loaded) and
 // ticks once a second in a fixed order: the recharging spots, the mission timer, the app-focus
@@ -20,8 +24,11 @@ public:
     float secTicker = 1;   // seconds to the next tick
     double maxWaittime = -1;  // cap of the elapsed-seconds calls; -1 is none
 
-    // The recharging spots' slots, each joined by its spot (empty slots do nothing).
+    // The recharging spots' slots, each joined by its spot (empty slots do nothing). At the
+    // clock's start an empty one is joined by the map's own spot with the game state's values.
     ChargeTimer charge_Farm, charge_Lava, charge_Recycle;
+    // The spots' countdowns, shown in their modals (set by the scene; any may be unset).
+    engine::Ref<engine::Text> timer_Farm, timer_LavaQuarry, timer_RecycleFacility;
 
     TimeManager_World();
     void Awake() override;
@@ -51,6 +58,14 @@ public:
     void TimerExcute_Farm() { charge_Farm.TimerExcute(); }
     void TimerExcute_Lava() { charge_Lava.TimerExcute(); }
     void TimerExcute_Recycle() { charge_Recycle.TimerExcute(); }
+    void TimerReset_Farm() { charge_Farm.TimerReset(); }
+    void TimerReset_Lava() { charge_Lava.TimerReset(); }
+    void TimerReset_Recycle() { charge_Recycle.TimerReset(); }
+    void StampTime_Farm() { charge_Farm.StampTime(); }
+    void StampTime_Lava() { charge_Lava.StampTime(); }
+    void StampTime_Recycle() { charge_Recycle.StampTime(); }
+    // Joins the farm, the lava quarry and the recycling facility to the empty slots.
+    void JoinMapSpots();
 
 private:
     void InitTimeStampLogic();

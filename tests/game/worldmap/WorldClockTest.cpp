@@ -222,7 +222,7 @@ TEST_F(WorldClockTest, AMissingStampIsCreatedAndAnUnreadableOneRestarted) {
         const char* stamp;  // nullptr: no key
         int refreshes;
     };
-    for (const Case& c : {Case{nullptr, 1}, Case{"not a time", 0}}) {
+    for (const Case& c : {Case{nullptr, 1}, Case{"not a time", 1}}) {
         SCOPED_TRACE(c.stamp ? c.stamp : "missing");
         prefs_->DeleteKey("TimerCheck_Test");
         if (c.stamp) prefs_->SetString("TimerCheck_Test", c.stamp);

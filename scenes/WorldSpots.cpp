@@ -1,0 +1,347 @@
+#include "scenes/WorldSpots.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleEffect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/UiBuild.h"
+#include "scenes/WorldBuild.h"
+#include "worldmap/Button_Farm.h"
+#include "worldmap/Button_Lava.h"
+#include "worldmap/Button_RecycleFacility.h"
+#include "worldmap/SpotPosition.h"
+#include "worldmap/System_World.h"
+#include "worldmap/TimeManager_World.h"
+
+namespace scenes {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using namespace palette;
+
+namespace {
+
+// Where each spot stands on the island, and the island level that opens it (the level at which
+// the map announces it; the quarry is open from the start).
+constexpr Vec3 kFarmAt{-11.5f, 0, 5.5f}, kLavaAt{2.5f, 0, -3}, kRecycleAt{-10.5f, 0, -13};
+constexpr int kFarmOpens = 2, kLavaOpens = 1, kRecycleOpens = 3;
+
+constexpr Color kGold(0.95f, 0.75f, 0.20f), kLavaRed(0.85f, 0.30f, 0.15f), kPlain(0.80f, 0.80f, 0.80f),
+    kAble(0.25f, 0.75f, 0.35f), kLock(0.30f, 0.30f, 0.34f);
+
+using WorldHandler = void (System_World::*)();
+
+constexpr float kNameBox = 640;
+
+void Bind(engine::Button* button, const std::string& handler, System_World& world, WorldHandler fn) {
+    engine::Ref<System_World> ref(&world);
+    button->onClick.Bind(handler, [ref, fn] {
+        if (auto* w = ref.get()) (w->*fn)();
+    });
+}
+
+// ---- On the island
+
+GameObject* Vineyard(GameObject* island) {
+    auto* spot = GameObject::Create("Spot_Farm", island);
+    spot->transform.localPosition = kFarmAt;
+    MakeShape(spot, "Field", "box", {0, -0.15f, 0}, {6, 0.2f, 4.5f}, Color(0.55f, 0.42f, 0.26f));
+    for (int row = 0; row < 4; ++row)
+        MakeShape(spot, "Vines_" + std::to_string(row + 1), "box", {0, 0.45f, -1.5f + 1.0f * static_cast<float>(row)},
+                  {5.2f, 1.0f, 0.5f}, Color(0.30f, 0.55f, 0.25f));
+    MakeShape(spot, "Barn", "box", {3.6f, 1.0f, 1.2f}, {1.8f, 2.0f, 1.8f}, Color(0.72f, 0.30f, 0.24f));
+    MakeShape(spot, "BarnRoof", "pyramid", {3.6f, 2.5f, 1.2f}, {2.1f, 1.0f, 2.1f}, Color(0.40f, 0.28f, 0.22f));
+    return spot;
+}
+
+GameObject* Quarry(GameObject* island) {
+    auto* spot = GameObject::Create("Spot_LavaQuarry", island);
+    spot->transform.localPosition = kLavaAt;
+    MakeShape(spot, "Rock", "cone", {0, 1.4f, 0}, {4.6f, 2.8f, 4.0f}, Color(0.36f, 0.30f, 0.28f));
+    MakeShape(spot, "Crater", "cylinder", {0, 2.75f, 0}, {1.5f, 0.2f, 1.3f}, Color(0.98f, 0.45f, 0.12f));
+    MakeShape(spot, "Flow", "box", {0.9f, 1.1f, -1.3f}, {0.5f, 1.6f, 0.4f}, Color(0.95f, 0.38f, 0.10f));
+    MakeShape(spot, "Cart", "box", {-2.4f, 0.35f, -1.2f}, {1.0f, 0.7f, 0.7f}, Color(0.50f, 0.38f, 0.26f));
+    return spot;
+}
+
+GameObject* Plant(GameObject* island) {
+    auto* spot = GameObject::Create("Spot_Recycle", island);
+    spot->transform.localPosition = kRecycleAt;
+    MakeShape(spot, "Yard", "box", {0, -0.15f, 0}, {5, 0.2f, 4}, Color(0.62f, 0.62f, 0.60f));
+    MakeShape(spot, "Hall", "box", {-0.6f, 1.0f, 0.6f}, {3.0f, 2.0f, 2.0f}, Color(0.30f, 0.60f, 0.50f));
+    MakeShape(spot, "Roof", "prism", {-0.6f, 2.4f, 0.6f}, {3.2f, 0.8f, 2.2f}, Color(0.22f, 0.40f, 0.36f));
+    MakeShape(spot, "Chimney", "cylinder", {0.5f, 2.6f, 1.1f}, {0.5f, 1.6f, 0.5f}, Color(0.55f, 0.55f, 0.58f));
+    const Color bins[3] = {Color(0.25f, 0.50f, 0.85f), Color(0.95f, 0.75f, 0.20f), Color(0.35f, 0.70f, 0.35f)};
+    for (int k = 0; k < 3; ++k)
+        MakeShape(spot, "Bin_" + std::to_string(k + 1), "box", {-1.6f + 1.2f * static_cast<float>(k), 0.35f, -1.2f},
+                  {0.8f, 0.7f, 0.7f}, bins[k]);
+    return spot;
+}
+
+// ---- The floating buttons
+
+// A spot's button: a frame standing over `spot` with the status icons (or the lock) on its left
+// and the name after them.
+template <class B>
+B* SpotLabel(GameObject* canvas, const std::string& name, const std::string& handler, const char* term, GameObject* spot,
+             int unlockLevel, GameObject* unlockInfo) {
+    auto* button = MakeButton(canvas, name, {0, 0}, {0, 0}, {SpotButton::kLockedFrameWidth, SpotButton::kFrameHeight},
+                              Color(0.08f, 0.18f, 0.28f, 0.85f));
+    GameObject& root = button->gameObject();
+    root.transform.pivot = {0.5f, 0};
+    if (auto* old = root.FindChild("Label")) GameObject::Destroy(old);
+    auto* b = root.AddComponent<B>();
+    b->unlockLevel = unlockLevel;
+    b->modal_unlockInfo = unlockInfo;
+    b->image_frame = &root;
+    auto icon = [&](const char* n, Color c) {
+        auto* i = MakeImage(&root, n, {0, 0.5f}, {42, 0}, {52, 52}, c, "atlas_global/Image_BigCircle");
+        return &i->gameObject();
+    };
+    b->icon_spotStatus = icon("Icon_SpotStatus", kPlain);
+    b->icon_spotStatusAble = icon("Icon_SpotStatusAble", kAble);
+    auto* lock = MakeImage(&root, "Icon_SpotLocker", {0.5f, 0.5f}, {0, 0}, {56, 56}, kLock,
+                           "atlas_global/Image_BigCircle");
+    MakeLabel(&lock->gameObject(), "Keyhole", {0.5f, 0.5f}, {0, 0}, {56, 56}, 34, Color::White())->SetText("?");
+    b->icon_spotLocker = &lock->gameObject();
+    // The name starts after the icons; its box is wider than any name, and the frame is sized to
+    // the name itself (130 more than its width), so the box never decides the name's size.
+    auto* holder = MakeRect(&root, "Obj_TextSpotName", {0, 0.5f}, {80, 0}, {kNameBox, 60});
+    holder->transform.pivot = {0, 0.5f};
+    b->obj_textSpotName = holder;
+    auto* label = MakeTermLabel(holder, "Txt_SpotName", {0, 0.5f}, {0, 0}, {kNameBox, 60}, 34, Color::White(), term);
+    label->gameObject().transform.pivot = {0, 0.5f};
+    label->alignment = engine::Text::HAlign::Left;
+    b->txt_spotName = label;
+    auto* follow = root.AddComponent<SpotPosition>();
+    follow->spotObject = spot;
+    follow->yPos = 24;
+    engine::Ref<B> ref(b);
+    button->onClick.Bind(handler, [ref] {
+        if (auto* s = ref.get()) s->OpenSpot();
+    });
+    return b;
+}
+
+// ---- The modals
+
+struct Frame {
+    GameObject* modal;
+    engine::Text* desc;
+};
+
+// A spot modal 900 wide whose content hangs from its top (its height follows the description).
+Frame SpotModal(GameObject* modals, const std::string& name, const char* title, const char* descTerm,
+                System_World& world, WorldHandler close, const std::string& closeName) {
+    auto* modal = MakeModalFrame(modals, name, {0.5f, 0.5f}, {0, 0}, {900, 1700}, kPanel);
+    MakeTermLabel(modal, "Title", {0.5f, 1}, {0, -80}, {760, 90}, 54, kInk, title);
+    auto* desc = MakeTermLabel(modal, "Txt_Desc", {0.5f, 1}, {0, -140}, {780, 100}, 34, kSoftInk, descTerm);
+    desc->gameObject().transform.pivot = {0.5f, 1};
+    Bind(MakeCloseSprite(modal), closeName, world, close);
+    return {modal, desc};
+}
+
+// A block under the description: `top` is its distance from the modal's bottom edge, which the
+// description's height moves away from the content.
+GameObject* Block(GameObject* modal, const std::string& name, float fromBottom, Vec2 size) {
+    auto* block = MakeRect(modal, name, {0.5f, 0}, {0, fromBottom}, size);
+    block->transform.pivot = {0.5f, 0};
+    return block;
+}
+
+engine::Text* Figure(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, float font, Color color) {
+    auto* t = MakeTermLabel(parent, name, {0.5f, 0.5f}, at, size, font, color);
+    t->SetFontTerm(kGlobalFont);
+    return t;
+}
+
+engine::Button* ActionButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const char* term,
+                             const char* sprite, engine::Image** image) {
+    auto* b = MakeTermButton(parent, name, {0.5f, 0.5f}, at, size, Color(0.30f, 0.72f, 0.38f), term, 44);
+    auto* img = b->GetComponent<engine::Image>();
+    img->sprite = sprite;
+    if (image) *image = img;
+    return b;
+}
+
+// The charge row shared by the three modals: "c / M" and the countdown, over the action button.
+struct ChargeRow {
+    engine::Text* count;
+    engine::Text* timer;
+};
+
+ChargeRow Charges(GameObject* block, float y) {
+    auto* count = Figure(block, "Txt_GainCount", {-200, y}, {300, 70}, 48, kInk);
+    auto* timer = Figure(block, "Txt_GainTimer", {200, y}, {300, 70}, 44, kAction);
+    MakeTermLabel(block, "Desc_Count", {0.5f, 0.5f}, {-200, y + 60}, {300, 44}, 28, kSoftInk, "WorldMap/Text_Charges");
+    MakeTermLabel(block, "Desc_Timer", {0.5f, 0.5f}, {200, y + 60}, {300, 44}, 28, kSoftInk, "WorldMap/Text_NextCharge");
+    return {count, timer};
+}
+
+void BuildFarmModal(GameObject* modals, System_World& w, TimeManager_World* clock) {
+    auto f = SpotModal(modals, "Modal_SpotFarm", "WorldMap/Title_GrapeFarm", "WorldMap/Desc_SpotFarm", w,
+                       &System_World::DeactiveModalFarm, "System_World::DeactiveModalFarm");
+    w.modal_spotFarm = f.modal;
+    w.txt_descSpotFarm = f.desc;
+    auto* body = Block(f.modal, "Content", 60, {840, 1400});
+    auto* picture = MakeImage(body, "Picture", {0.5f, 1}, {0, -360}, {760, 560}, Color(0.62f, 0.80f, 0.50f));
+    MakeImage(&picture->gameObject(), "Grapes", {0.5f, 0.5f}, {0, 0}, {260, 260}, Color(0.50f, 0.28f, 0.60f),
+              "atlas_global/Image_BigCircle");
+    auto* gain = MakeRect(body, "Gain", {0.5f, 0.5f}, {0, -40}, {600, 110});
+    MakeImage(gain, "Icon_Gold", {0.5f, 0.5f}, {-150, 0}, {80, 80}, Color::White(), "atlas_global/Gold_s");
+    w.txt_farmGoldGain = Figure(gain, "Txt_GoldGain", {50, 0}, {300, 100}, 64, kInk);
+    auto row = Charges(body, -220);
+    w.txt_farmGainCount = row.count;
+    w.txt_farmGainTimer = row.timer;
+    engine::Image* image = nullptr;
+    auto* harvest = ActionButton(body, "Btn_Harvest", {0, -500}, {520, 140}, "WorldMap/Btn_Harvest",
+                                 "atlas_global/Frame_Button(Green)_l", &image);
+    Bind(harvest, "System_World::GainFarmGold", w, &System_World::GainFarmGold);
+    w.btn_farmHarvest = &harvest->gameObject();
+    w.btnImg_farmHarvest = image;
+    if (clock) clock->timer_Farm = row.timer;
+}
+
+void BuildLavaModal(GameObject* modals, System_World& w, TimeManager_World* clock) {
+    auto f = SpotModal(modals, "Modal_SpotLava", "WorldMap/Title_LavaQuarry", "WorldMap/Desc_SpotLava", w,
+                       &System_World::DeactiveModalLava, "System_World::DeactiveModalLava");
+    w.modal_spotLava = f.modal;
+    w.txt_descSpotLava = f.desc;
+    auto* body = Block(f.modal, "Content", 60, {840, 1400});
+    auto* picture = MakeImage(body, "Picture", {0.5f, 1}, {0, -360}, {760, 560}, Color(0.36f, 0.30f, 0.28f));
+    MakeImage(&picture->gameObject(), "Stone", {0.5f, 0.5f}, {0, 0}, {240, 240}, kLavaRed,
+              "atlas_global/Image_BigCircle");
+    auto* gain = MakeRect(body, "Gain", {0.5f, 0.5f}, {0, -20}, {700, 110});
+    MakeImage(gain, "Icon_Lava", {0.5f, 0.5f}, {-260, 0}, {80, 80}, Color::White(), "atlas_global/Icon_Lava");
+    w.txt_lavaStoneGain = Figure(gain, "Txt_StoneGain", {-120, 0}, {200, 100}, 64, kInk);
+    MakeTermLabel(gain, "Desc_Held", {0.5f, 0.5f}, {170, 30}, {320, 40}, 26, kSoftInk, "WorldMap/Text_LavaHeld");
+    w.txt_lavaAmountCount = Figure(gain, "Txt_AmountCount", {170, -20}, {320, 60}, 40, Color(0, 133 / 255.0f, 1));
+    auto row = Charges(body, -220);
+    w.txt_lavaGainCount = row.count;
+    w.txt_lavaGainTimer = row.timer;
+    engine::Image* image = nullptr;
+    auto* harvest = ActionButton(body, "Btn_Harvest", {0, -500}, {520, 140}, "WorldMap/Btn_CollectLava",
+                                 "atlas_global/Frame_Button(Green)_l", &image);
+    Bind(harvest, "System_World::GainLavaStone", w, &System_World::GainLavaStone);
+    w.btn_lavaHarvest = &harvest->gameObject();
+    w.btnImg_lavaHarvest = image;
+    if (clock) clock->timer_LavaQuarry = row.timer;
+}
+
+void BuildRecycleModal(GameObject* modals, System_World& w, TimeManager_World* clock) {
+    auto f = SpotModal(modals, "Modal_SpotRecycle", "WorldMap/Title_RecycleCenter", "WorldMap/Desc_SpotRecycle", w,
+                       &System_World::DeactiveModalRecycle, "System_World::DeactiveModalRecycle");
+    w.modal_spotRecycle = f.modal;
+    w.txt_descSpotRecycle = f.desc;
+    auto* body = Block(f.modal, "Content", 60, {840, 1650});
+    w.txt_recycleLevel = Figure(body, "Txt_Level", {0, 725}, {400, 70}, 44, kAction);
+    auto* picture = MakeImage(body, "Picture", {0.5f, 1}, {0, -370}, {760, 440}, Color(0.30f, 0.60f, 0.50f));
+    MakeImage(&picture->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {200, 200}, Color::White(),
+              "atlas_global/Icon_Recycle(Large)");
+    auto* garbageFx = GameObject::Create("FX_RecycleGarbage", &picture->gameObject());
+    garbageFx->AddComponent<engine::ParticleEffect>();
+    w.FX_recycleGarbage = garbageFx;
+    auto* upgradeFx = GameObject::Create("FX_RecycleUpgrade", &picture->gameObject());
+    upgradeFx->AddComponent<engine::ParticleEffect>();
+    w.FX_recycleUpgrade = upgradeFx;
+
+    // The fill graph: a bar whose fill and colour follow the store over the capacity.
+    auto* graph = MakeRect(body, "Graph", {0.5f, 0.5f}, {0, 160}, {760, 70});
+    MakeImage(graph, "Track", {0.5f, 0.5f}, {0, 0}, {760, 70}, Color(0.85f, 0.83f, 0.80f));
+    auto* corner = MakeImage(graph, "Img_RecycleGraphCorner", {0, 0.5f}, {12, 0}, {24, 70}, Color(0, 133 / 255.0f, 1));
+    auto* bar = MakeImage(graph, "Img_RecycleGraph", {0.5f, 0.5f}, {0, 0}, {760, 70}, Color(0, 133 / 255.0f, 1));
+    bar->fillMethod = engine::Image::FillMethod::Horizontal;
+    bar->SetFillAmount(0);
+    w.Img_RecycleGraph = bar;
+    w.Img_RecycleGraphCorner = corner;
+    MakeImage(graph, "Icon_Garbage", {0, 0.5f}, {-40, 0}, {60, 60}, Color::White(), "atlas_global/Icon_Garbage");
+    w.txt_currentGarbage = Figure(body, "Txt_CurrentGarbage", {0, 85}, {600, 60}, 40, kInk);
+
+    auto row = Charges(body, -60);
+    w.txt_garbageDisposalCount = row.count;
+    w.txt_garbageDisposalTimer = row.timer;
+    engine::Image* disposalImage = nullptr;
+    auto* disposal = ActionButton(body, "Btn_GarbageDisposal", {0, -240}, {520, 130}, "WorldMap/Btn_Recycle",
+                                  "atlas_global/Frame_Button(Green)_l", &disposalImage);
+    Bind(disposal, "System_World::RecycleGarbage", w, &System_World::RecycleGarbage);
+    w.btn_garbageDisposal = &disposal->gameObject();
+    w.btnImg_garbageDisposal = disposalImage;
+    auto* recover = MakeTermButton(body, "Btn_RecoverViaMati", {0.5f, 0.5f}, {0, -240}, {520, 130},
+                                   Color(0.60f, 0.36f, 0.85f), "WorldMap/Btn_RecycleAll", 44);
+    Bind(recover, "System_World::ActiveModalCleanUpViaMati", w, &System_World::ActiveModalCleanUpViaMati);
+    recover->gameObject().SetActive(false);
+    w.btn_recoverViaMati = &recover->gameObject();
+
+    // The upgrade: its price, or the top level's mark.
+    auto* upgradeRow = MakeRect(body, "Upgrade", {0.5f, 0.5f}, {0, -540}, {800, 150});
+    auto* cost = MakeRect(upgradeRow, "Obj_UpgradeCost", {0.5f, 0.5f}, {-200, 0}, {360, 90});
+    MakeImage(cost, "Icon_Gold", {0, 0.5f}, {40, 0}, {64, 64}, Color::White(), "atlas_global/Gold_s");
+    w.txt_recycleUpgradeCost = Figure(cost, "Txt_UpgradeCost", {40, 0}, {260, 70}, 44, kInk);
+    w.txt_recycleUpgradeCost->wrap = false;  // sized to itself on every repaint
+    w.obj_recycleUpgradeCost = cost;
+    auto* max = MakeRect(upgradeRow, "Obj_UpgradeCostMax", {0.5f, 0.5f}, {-200, 0}, {360, 90});
+    MakeTermLabel(max, "Txt_Max", {0.5f, 0.5f}, {0, 0}, {340, 80}, 48, kDanger, "UI/MaxLevel");
+    max->SetActive(false);
+    w.obj_recycleUpgradeCostMax = max;
+    engine::Image* upgradeImage = nullptr;
+    auto* upgrade = ActionButton(upgradeRow, "Btn_Upgrade", {190, 0}, {380, 130}, "WorldMap/Btn_Upgrade",
+                                 "atlas_global/Frame_Button(Blue)_l", &upgradeImage);
+    Bind(upgrade, "System_World::UpgradeRecyleFacility", w, &System_World::UpgradeRecyleFacility);
+    w.btnImg_recycleUpgrade = upgradeImage;
+
+    // The clean-up for Mati, a second-level dialog over the modal.
+    auto* dialog = MakeModalFrame(modals, "Modal_CleanUpViaMati", {0.5f, 0.5f}, {0, 0}, {820, 640}, kPanel);
+    MakeTermLabel(dialog, "Title", {0.5f, 1}, {0, -80}, {700, 80}, 48, kInk, "WorldMap/Title_CleanUpViaMati");
+    MakeTermLabel(dialog, "Txt_Desc", {0.5f, 1}, {0, -200}, {720, 120}, 34, kSoftInk, "WorldMap/Desc_CleanUpViaMati");
+    auto* price = MakeRect(dialog, "Price", {0.5f, 0.5f}, {0, -10}, {300, 90});
+    MakeImage(price, "Icon_Mati", {0.5f, 0.5f}, {-60, 0}, {70, 70}, Color::White(), "atlas_global/Mati_s");
+    w.txt_recycleRecoverCost = Figure(price, "Txt_RecoverCost", {50, 0}, {140, 80}, 52, kInk);
+    auto* confirm = MakeTermButton(dialog, "Btn_Confirm", {0.5f, 0}, {-195, 110}, {370, 120},
+                                   Color(0.60f, 0.36f, 0.85f), "WorldMap/Btn_RecycleAll", 34);
+    Bind(confirm, "System_World::RecycleViaMati", w, &System_World::RecycleViaMati);
+    auto* cancel = MakeTermButton(dialog, "Btn_Cancel", {0.5f, 0}, {195, 110}, {370, 120}, kGrey, "Config/Btn_Close", 34);
+    Bind(cancel, "System_World::DeactiveModalCleanUpViaMati", w, &System_World::DeactiveModalCleanUpViaMati);
+    w.modal_cleanUpViaMati = dialog;
+    if (clock) clock->timer_RecycleFacility = row.timer;
+}
+
+}  // namespace
+
+void BuildWorldSpots(GameObject* canvas, GameObject* modals, System_World& world, TimeManager_World* clock,
+                     GameObject* unlockInfo) {
+    GameObject* island = GameObject::Find("Island");
+    if (!island) island = GameObject::Create("Island");
+    auto* farm = Vineyard(island);
+    auto* lava = Quarry(island);
+    auto* recycle = Plant(island);
+    // The spot camera's points look at the spots from the front, a little above.
+    if (world.point_spot.size() >= 3) {
+        world.point_spot[0] = kFarmAt + Vec3{0, 8, -10};
+        world.point_spot[1] = kLavaAt + Vec3{0, 8, -10};
+        world.point_spot[2] = kRecycleAt + Vec3{0, 8, -10};
+    }
+    // The modals go under the dimming screen of the second level, which sits over them.
+    BuildFarmModal(modals, world, clock);
+    BuildLavaModal(modals, world, clock);
+    BuildRecycleModal(modals, world, clock);
+    if (auto* depth2 = world.screen_depth2.get()) depth2->SetAsLastSibling();
+    if (auto* dialog = world.modal_cleanUpViaMati.get()) dialog->SetAsLastSibling();
+
+    world.btn_spotUI[0] =
+        &SpotLabel<Button_Farm>(canvas, "Btn_Farm", "Button_Farm::OpenSpot", "WorldMap/Title_GrapeFarm", farm, kFarmOpens, unlockInfo)
+             ->gameObject();
+    world.btn_spotUI[1] =
+        &SpotLabel<Button_Lava>(canvas, "Btn_Lava", "Button_Lava::OpenSpot", "WorldMap/Title_LavaQuarry", lava, kLavaOpens, unlockInfo)
+             ->gameObject();
+    world.btn_spotUI[2] = &SpotLabel<Button_RecycleFacility>(canvas, "Btn_RecycleFacility", "Button_RecycleFacility::OpenSpot",
+                                                             "WorldMap/Title_RecycleCenter", recycle, kRecycleOpens,
+                                                             unlockInfo)
+                               ->gameObject();
+}
+
+}  // namespace scenes
