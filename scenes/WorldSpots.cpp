@@ -316,7 +316,7 @@ void BuildRecycleModal(GameObject* modals, System_World& w, TimeManager_World* c
 // ---- The harbour, the lighthouse and the ruins
 
 constexpr Vec3 kHarborAt{13, 0, -11}, kLighthouseAt{12.5f, 0, 17};
-constexpr Vec3 kRuinAt[3] = {{-16, 0, -3}, {6, 0, -15}, {1.5f, 0, 9}};
+constexpr Vec3 kRuinAt[3] = {{-12.5f, 0, -2}, {6, 0, -15}, {1.5f, 0, 9}};
 constexpr int kHarborOpens = 4, kLighthouseOpens = 6, kRuinsOpen = 13;
 constexpr Color kSea(0.20f, 0.45f, 0.75f), kRuinStone(0.62f, 0.58f, 0.50f);
 // Where each berth's views sit in slot_Lighthouse: locked (none for the first), free, docked.
@@ -375,9 +375,9 @@ void BuildHarborModal(GameObject* modals, System_World& w) {
                        &System_World::DeactiveModalNewHarbor, "System_World::DeactiveModalNewHarbor");
     w.modal_spotNewHarbor = f.modal;
     w.txt_descSpotHarbor = f.desc;
-    auto* body = Block(f.modal, "Content", 60, {840, 1380});
-    w.txt_newHarborLevel = Figure(body, "Txt_Level", {0, 640}, {400, 70}, 44, kAction);
-    auto* picture = MakeImage(body, "Picture", {0.5f, 1}, {0, -340}, {760, 440}, kSea);
+    auto* body = Block(f.modal, "Content", 60, {840, 1280});
+    w.txt_newHarborLevel = Figure(body, "Txt_Level", {0, 590}, {400, 70}, 44, kAction);
+    auto* picture = MakeImage(body, "Picture", {0.5f, 1}, {0, -360}, {760, 440}, kSea);
     MakeImage(&picture->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {200, 200}, Color::White(),
               "atlas_global/Icon_Harbor");
     auto* fx = GameObject::Create("FX_NewHarborUpgrade", &picture->gameObject());
