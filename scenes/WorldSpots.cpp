@@ -480,6 +480,8 @@ void BuildLighthouseModal(GameObject* modals, System_World& w, TimeManager_World
 
 void BuildRuinModal(GameObject* modals, System_World& w, TimeManager_World* clock) {
     auto* modal = MakeModalFrame(modals, "Modal_SpotRuin", {0.5f, 0.5f}, {0, 0}, {900, 1700}, kPanel);
+    // The tallest spot modal: drawn a little smaller so its height over the description fits the screen.
+    modal->transform.localScale = {0.9f, 0.9f, 1};
     w.txt_ruinName = MakeTermLabel(modal, "Txt_RuinName", {0.5f, 1}, {0, -80}, {760, 90}, 54, kInk);
     auto* desc = MakeTermLabel(modal, "Txt_RuinDesc", {0.5f, 1}, {0, -140}, {780, 100}, 34, kSoftInk);
     desc->gameObject().transform.pivot = {0.5f, 1};
@@ -488,11 +490,11 @@ void BuildRuinModal(GameObject* modals, System_World& w, TimeManager_World* cloc
     w.modal_spotRuin = modal;
     w.icon_ruinRewardSet = {"atlas_global/Icon_RuneFire", "atlas_global/Icon_RuneNature", "atlas_global/Icon_RuneWind"};
     auto* body = Block(modal, "Content", 60, {840, 1600});
-    auto* picture = MakeImage(body, "Picture", {0.5f, 1}, {0, -280}, {760, 380}, kRuinStone);
+    auto* picture = MakeImage(body, "Picture", {0.5f, 1}, {0, -300}, {760, 420}, kRuinStone);
     w.icon_ruinReward = MakeImage(&picture->gameObject(), "Icon_RuinReward", {0.5f, 0.5f}, {0, 0}, {180, 180},
                                   Color::White(), "atlas_global/Icon_RuneFire");
     // The open days.
-    auto* day = MakeRect(body, "Day", {0.5f, 0.5f}, {0, 240}, {800, 70});
+    auto* day = MakeRect(body, "Day", {0.5f, 0.5f}, {0, 160}, {800, 70});
     w.icon_avaiableDay = MakeImage(day, "Icon_AvailableDay", {0, 0.5f}, {40, 0}, {44, 44}, Color::White(),
                                    "atlas_global/Image_BigCircle");
     auto* dayText = MakeTermLabel(day, "Txt_AvailableDay", {0, 0.5f}, {80, 0}, {700, 70}, 30, kInk);
@@ -504,7 +506,7 @@ void BuildRuinModal(GameObject* modals, System_World& w, TimeManager_World* cloc
         const auto j = static_cast<size_t>(o - 1);
         const float x = -270.0f + 270.0f * static_cast<float>(j);
         engine::Text* label = nullptr;
-        auto* option = MakeTermButton(body, "Btn_RuinTime" + std::to_string(o), {0.5f, 0.5f}, {x, 110}, {250, 110},
+        auto* option = MakeTermButton(body, "Btn_RuinTime" + std::to_string(o), {0.5f, 0.5f}, {x, 10}, {250, 110},
                                       Color::White(), nullptr, 34, &label);
         auto* img = option->GetComponent<engine::Image>();
         img->sprite = "atlas_global/Frame_Button(Gray)_s";
@@ -515,12 +517,12 @@ void BuildRuinModal(GameObject* modals, System_World& w, TimeManager_World* cloc
             if (auto* s = ref.get()) s->SetRuinExploreTime(o);
         });
     }
-    auto* reward = MakeRect(body, "Reward", {0.5f, 0.5f}, {0, -30}, {400, 110});
+    auto* reward = MakeRect(body, "Reward", {0.5f, 0.5f}, {0, -170}, {400, 110});
     MakeImage(reward, "Icon", {0.5f, 0.5f}, {-80, 0}, {80, 80}, Color::White(), "atlas_global/Icon_Explore");
     w.txt_ruinRewardCount = Figure(reward, "Txt_RuinRewardCount", {60, 0}, {200, 100}, 64, kInk);
     // One button explores and collects; its groups tell which.
     engine::Image* image = nullptr;
-    auto* explore = ActionButton(body, "Btn_Explore", {0, -250}, {560, 150}, nullptr, "atlas_global/Frame_Button(Blue)_l",
+    auto* explore = ActionButton(body, "Btn_Explore", {0, -420}, {560, 150}, nullptr, "atlas_global/Frame_Button(Blue)_l",
                                  &image);
     Bind(explore, "System_World::ExploreRuin", w, &System_World::ExploreRuin);
     w.btnImg_ruinExplore = image;
