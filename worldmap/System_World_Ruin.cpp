@@ -127,11 +127,9 @@ void System_World::DayChecker() {
     isRuinDayEnable = open;
     if (auto* icon = icon_avaiableDay.get()) icon->color = open ? kOpenDay : kClosedDay;
     const std::string which = open ? "Ref_EnableRuinDay" : "Ref_DisableRuinDay";
-    if (auto* t = txt_avaiableDay.get()) {
-        // The attached term is the other group's twin: both hold the same texts.
-        t->SetTerm("Worldmap/" + which + suffix);
-        t->SetText(ScriptLocalization::Get("WorldMap/" + which + suffix));
-    }
+    // Attached under the group "Worldmap", whose twins hold the texts of "WorldMap": the label
+    // shows the "WorldMap" text now and follows a language change while the modal is open.
+    if (auto* t = txt_avaiableDay.get()) t->SetTerm("Worldmap/" + which + suffix);
     if (open) {
         if (ruinStatus == 0) SetSprite(btnImg_ruinExplore, kBlue);
         if (ruinStatus != 9) SetRuinExploreTime(1);
