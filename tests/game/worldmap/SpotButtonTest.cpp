@@ -215,7 +215,10 @@ TEST_F(SpotButtonTest, TheMissionShortcutsOpenTheirSpots) {
     for (const Case& c : {Case{23, &System_World::isSpotFarmActive, &System_World::DeactiveModalFarm},
                           Case{24, &System_World::isSpotLavaActive, &System_World::DeactiveModalLava},
                           Case{25, &System_World::isSpotRecycleActive, &System_World::DeactiveModalRecycle},
-                          Case{29, &System_World::isSpotRecycleActive, &System_World::DeactiveModalRecycle}}) {
+                          Case{29, &System_World::isSpotRecycleActive, &System_World::DeactiveModalRecycle},
+                          Case{26, &System_World::isSpotLighthouseActive, &System_World::DeactiveModalLighthouse},
+                          Case{28, &System_World::isSpotRuinActive, &System_World::DeactiveModalRuin},
+                          Case{30, &System_World::isSpotNewHarborActive, &System_World::DeactiveModalNewHarbor}}) {
         todo->ShortCut(c.kind);
         EXPECT_TRUE(world->*c.open) << c.kind;
         Play(0.2);
