@@ -181,6 +181,14 @@ void PopupManager::Update() {
     Invoke("DeactiveModalAlert", kAlertSeconds);
 }
 
+// The bubbles' own hide timers; the alert banner's stays, or a bubble opened over a banner
+// would leave the banner up for good, over whatever is under it.
+void PopupManager::CancelBubbleTimers() {
+    for (const char* name : {"DeactiveModalGray", "DeactiveModalGrayWorldmap", "DeactiveModalAroundBonus",
+                             "DeactiveModalStarBonus", "DeactiveModalAirportInfo"})
+        CancelInvoke(name);
+}
+
 void PopupManager::DeactiveModalAlert() {
     CancelInvoke();
     Banner().Hide();
@@ -207,7 +215,7 @@ void PopupManager::ActiveModalGray(int index) {
         engine::Log::Error("PopupManager: village tooltip {} has no anchor (of {})", index, pos_targetObject.size());
         return;
     }
-    CancelInvoke();
+    CancelBubbleTimers();
     SetTextSize_modalGray(index);
     const engine::Vec2 anchor = pos_targetObject[static_cast<size_t>(index)];
     modal_gray->SetActive(true);
@@ -219,7 +227,7 @@ void PopupManager::ActiveModalGray(int index) {
 }
 
 void PopupManager::DeactiveModalGray() {
-    CancelInvoke();
+    CancelBubbleTimers();
     Hide(modal_gray);
 }
 
@@ -238,7 +246,7 @@ void PopupManager::ActiveModalGrayWorldmap(int index) {
         engine::Log::Error("PopupManager: world-map tooltip {} has no anchor (of {})", index, rect_menuWorldmap.size());
         return;
     }
-    CancelInvoke();
+    CancelBubbleTimers();
     SetTextSize_menuWorldmap(index);
     modal_grayWorldmap->SetActive(true);
     engine::GameObject& bubble = *modal_grayWorldmap;
@@ -250,7 +258,7 @@ void PopupManager::ActiveModalGrayWorldmap(int index) {
 }
 
 void PopupManager::DeactiveModalGrayWorldmap() {
-    CancelInvoke();
+    CancelBubbleTimers();
     Hide(modal_grayWorldmap);
 }
 
@@ -273,7 +281,7 @@ void PopupManager::SetTextSize_modalAroundBonus(int) {
 }
 
 void PopupManager::ActiveModalAroundBonus(int index) {
-    CancelInvoke();
+    CancelBubbleTimers();
     if (index < 0 || index >= static_cast<int>(rect_arroundBonusTip.size())) {
         engine::Log::Error("PopupManager: near-by bonus anchor {} missing (of {})", index, rect_arroundBonusTip.size());
         return;
@@ -284,7 +292,7 @@ void PopupManager::ActiveModalAroundBonus(int index) {
 }
 
 void PopupManager::DeactiveModalAroundBonus() {
-    CancelInvoke();
+    CancelBubbleTimers();
     Hide(modal_aroundBonus);
 }
 
@@ -293,13 +301,13 @@ void PopupManager::SetTextSize_modalStarBonus() {
 }
 
 void PopupManager::ActiveModalStarBonus() {
-    CancelInvoke();
+    CancelBubbleTimers();
     SetTextSize_modalStarBonus();
     OpenInfoBubble(modal_starBonus.get(), rect_btnStarBonus.get(), kStarBonusOffset, "DeactiveModalStarBonus");
 }
 
 void PopupManager::DeactiveModalStarBonus() {
-    CancelInvoke();
+    CancelBubbleTimers();
     Hide(modal_starBonus);
 }
 
@@ -308,13 +316,13 @@ void PopupManager::SetTextSize_AirportInfo() {
 }
 
 void PopupManager::ActiveModalAirportInfo() {
-    CancelInvoke();
+    CancelBubbleTimers();
     SetTextSize_AirportInfo();
     OpenInfoBubble(modal_airportInfo.get(), rect_btnAirportHelp.get(), kAirportOffset, "DeactiveModalAirportInfo");
 }
 
 void PopupManager::DeactiveModalAirportInfo() {
-    CancelInvoke();
+    CancelBubbleTimers();
     Hide(modal_airportInfo);
 }
 

@@ -97,6 +97,7 @@ public:
     void SetTextSize_AirportInfo();
 
 private:
+    void CancelBubbleTimers();
     AlertBanner Banner() const;
     void ShowStoreResetOnce();
     // Opens an information bubble centred on the screen, rising `offset` pixels from its anchor.

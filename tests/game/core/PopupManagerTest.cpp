@@ -397,3 +397,22 @@ TEST_F(PopupManagerTest, LayerStartsHiddenAndItsButtonsAreBoundByName) {
 }
 
 }  // namespace
+
+// A bubble opened or closed while the banner shows leaves the banner's own hide: the banner never
+// stays over the screen for good.
+TEST_F(PopupManagerTest, ABubbleOverTheBannerLeavesTheBannersHide) {
+    Build(scenes::PopupLayerKind::WorldMap);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        pm_->ActiveModalAlert(45);
+        Seconds(1);
+        if (k == 0) pm_->ActiveModalStarBonus();
+        if (k == 1) pm_->ActiveModalAirportInfo();
+        if (k == 2) pm_->ActiveModalGrayWorldmap(0);
+        Seconds(3.9f);
+        EXPECT_TRUE(Shown(pm_->modal_alertMessage));
+        Seconds(0.2f);
+        EXPECT_FALSE(Shown(pm_->modal_alertMessage));
+        pm_->DeactiveAllModal();
+    }
+}

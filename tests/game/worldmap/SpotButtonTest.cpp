@@ -228,3 +228,31 @@ TEST_F(SpotButtonTest, TheMissionShortcutsOpenTheirSpots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpotButtonTest, HarvestsDisposalsAndUpgradesAdvanceTheirMissions) {
+    gm_->totalLevel = 5;
+    OpenMap();
+    for (int kind : {23, 24, 25, 29}) {
+        todo->pickNumIndex = kind;
+        todo->todo_dataString = kind == 29 ? "0,2,0" : "0,5,0";
+        todo->Add_ToDoList();
+        ASSERT_TRUE(todo->dickList_ToDoData.contains(kind)) << kind;
+    }
+    gm_->totalLava = 0;
+    gm_->totalGarbage = 100;
+    gm_->totalGold = 1e9;
+    world->GainFarmGold();
+    world->GainLavaStone();
+    world->RecycleGarbage();
+    world->UpgradeRecyleFacility();
+    for (int kind : {23, 24, 25}) EXPECT_EQ(todo->dickList_ToDoData.at(kind), "0,5,1") << kind;
+    EXPECT_EQ(todo->dickList_ToDoData.at(29), "0,2,2");  // level 2 reached
+    // A refusal advances nothing.
+    gm_->spotFarm_count = 0;
+    world->GainFarmGold();
+    EXPECT_EQ(todo->dickList_ToDoData.at(23), "0,5,1");
+}
+
+}  // namespace
