@@ -220,7 +220,8 @@ std::vector<std::string> Monkey::ShownPanels() {
         if (!n.group.blocksRaycasts || n.group.alpha <= 0 || !TakesTaps(*n.object)) continue;
         if (n.object->GetComponent<engine::Unmask>()) continue;
         const engine::Rect r = engine::ScreenRect(*n.object);
-        if (r.width * r.height >= least) out.push_back(n.object->name());
+        // By path: two canvases may each have a panel of the same name (a dark screen, say).
+        if (r.width * r.height >= least) out.push_back(n.object->Path());
     }
     return out;
 }
