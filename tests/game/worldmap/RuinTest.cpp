@@ -209,4 +209,20 @@ TEST_F(RuinTest, TheDayTextsTwinsMatchInEveryLanguage) {
     }
 }
 
+// A spot opened before the map's first frame is hidden by the scene start, and its flag goes
+// with it: the next tap opens the modal again instead of "closing" the hidden one.
+TEST_F(RuinTest, TheSceneStartHidesAnEarlyModalAndForgetsItWasOpen) {
+    OpenOn(1);
+    world->ActiveModalRuin(2);
+    ASSERT_TRUE(world->isSpotRuinActive);
+    world->Start();
+    EXPECT_FALSE(world->isSpotRuinActive);
+    EXPECT_FALSE(Showing(world->modal_spotRuin));
+    gm_->_depth1 = false;
+    Play(0.5);
+    world->btn_spotUI[7]->GetComponent<SpotButton>()->OpenSpot();
+    EXPECT_TRUE(Showing(world->modal_spotRuin));
+    EXPECT_EQ(world->indexRuin, 2);
+}
+
 }  // namespace
