@@ -382,6 +382,14 @@ void ToDoListManager::ShortCut(int kind) {
                 opened = true;
             }
             break;
+        case Shortcut::Lighthouse:
+        case Shortcut::Harbor:
+            if (auto* world = System_World::instance.get()) {
+                if (ShortcutFor(kind, CurrentVille()) == Shortcut::Lighthouse) world->ActiveModalLighthouse();
+                else world->ActiveModalNewHarbor();
+                opened = true;
+            }
+            break;
         case Shortcut::Farm:
         case Shortcut::Lava:
         case Shortcut::Recycle:

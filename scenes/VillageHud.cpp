@@ -332,12 +332,14 @@ void BuildVisitorGauges(GameObject* canvas, System_VilleU1& ville) {
         cruise->transform.anchoredPosition = {VisitorGauges::kCruiseX,
                                               VisitorGauges::kCruiseTop + VisitorGauges::kCruiseStep * static_cast<float>(k)};
         gauges->icon_Cruise[at] = MakeImage(cruise, "Icon_Grade", {1, 0.5f}, {-30, 0}, {50, 50}, Color::White(),
-                                            "atlas_global/Icon_Cruise_A(Medium)");
+                                            "atlas_global/Img_Cruise_Grade1");
         gauges->timer_Cruise[at] = Value(cruise, "Timer_Cruise", {0.5f, 0.5f}, {20, 0}, {200, 50}, 32);
         cruise->SetActive(false);
         gauges->obj_CruiseGauge[at] = cruise;
     }
-    for (auto& sprite : gauges->Img_Cruises) sprite = ville::AtlasSprite(ville.atlas_global, "Icon_Cruise_A(Medium)");
+    // One picture a cruise grade, as the lighthouse shows them.
+    for (size_t g = 0; g < gauges->Img_Cruises.size(); ++g)
+        gauges->Img_Cruises[g] = ville::AtlasSprite(ville.atlas_global, "Img_Cruise_Grade" + std::to_string(g + 1));
 }
 
 void BuildVillageHud(GameObject* canvas, System_VilleU1& ville) {

@@ -11,7 +11,10 @@
 #include "scenes/WorldBuild.h"
 #include "worldmap/Button_Farm.h"
 #include "worldmap/Button_Lava.h"
+#include "worldmap/Button_LightHouse.h"
+#include "worldmap/Button_NewHarbor.h"
 #include "worldmap/Button_RecycleFacility.h"
+#include "worldmap/Button_Ruin.h"
 #include "worldmap/SpotPosition.h"
 #include "worldmap/System_World.h"
 #include "worldmap/TimeManager_World.h"
@@ -312,6 +315,240 @@ void BuildRecycleModal(GameObject* modals, System_World& w, TimeManager_World* c
     if (clock) clock->timer_RecycleFacility = row.timer;
 }
 
+// ---- The harbour, the lighthouse and the ruins
+
+constexpr Vec3 kHarborAt{13, 0, -11}, kLighthouseAt{12.5f, 0, 17};
+constexpr Vec3 kRuinAt[3] = {{-12.5f, 0, -2}, {6, 0, -15}, {1.5f, 0, 9}};
+constexpr int kHarborOpens = 4, kLighthouseOpens = 6, kRuinsOpen = 13;
+constexpr Color kSea(0.20f, 0.45f, 0.75f), kRuinStone(0.62f, 0.58f, 0.50f);
+// Where each berth's views sit in slot_Lighthouse: locked (none for the first), free, docked.
+constexpr int kLockedViewAt[3] = {-1, 2, 5}, kFreeViewAt[3] = {0, 3, 6}, kDockedViewAt[3] = {1, 4, 7};
+
+GameObject* Harbour(GameObject* island) {
+    auto* spot = GameObject::Create("Spot_NewHarbor", island);
+    spot->transform.localPosition = kHarborAt;
+    MakeShape(spot, "Pier", "box", {1.5f, 0.1f, 0}, {6, 0.3f, 1.4f}, Color(0.55f, 0.38f, 0.24f));
+    MakeShape(spot, "Quay", "box", {-1.5f, 0.3f, 0}, {3, 0.6f, 4}, Color(0.72f, 0.68f, 0.62f));
+    MakeShape(spot, "Office", "box", {-1.8f, 1.2f, 0.8f}, {2, 1.4f, 1.6f}, Color(0.85f, 0.85f, 0.80f));
+    MakeShape(spot, "OfficeRoof", "pyramid", {-1.8f, 2.3f, 0.8f}, {2.3f, 0.8f, 1.9f}, Color(0.25f, 0.40f, 0.65f));
+    MakeShape(spot, "Boat", "box", {2.5f, 0.4f, -1.4f}, {2.2f, 0.6f, 0.9f}, Color(0.95f, 0.95f, 0.92f));
+    return spot;
+}
+
+GameObject* LighthouseTower(GameObject* island) {
+    auto* spot = GameObject::Create("Spot_LightHouse", island);
+    spot->transform.localPosition = kLighthouseAt;
+    MakeShape(spot, "Rock", "dome", {0, 0, 0}, {3.5f, 1.2f, 3.5f}, Color(0.45f, 0.42f, 0.40f));
+    for (int band = 0; band < 4; ++band)
+        MakeShape(spot, "Band_" + std::to_string(band + 1), "cylinder", {0, 1.5f + 1.2f * static_cast<float>(band), 0},
+                  {1.3f - 0.1f * static_cast<float>(band), 1.2f, 1.3f - 0.1f * static_cast<float>(band)},
+                  band % 2 ? Color(0.85f, 0.20f, 0.20f) : Color(0.96f, 0.96f, 0.93f));
+    MakeShape(spot, "Lamp", "cylinder", {0, 6.5f, 0}, {1.1f, 0.8f, 1.1f}, Color(1.0f, 0.90f, 0.45f));
+    MakeShape(spot, "Cap", "cone", {0, 7.3f, 0}, {1.3f, 0.8f, 1.3f}, Color(0.25f, 0.25f, 0.30f));
+    return spot;
+}
+
+GameObject* RuinSite(GameObject* island, int k) {
+    auto* spot = GameObject::Create("Spot_Ruin" + std::to_string(k), island);
+    spot->transform.localPosition = kRuinAt[k - 1];
+    MakeShape(spot, "Floor", "box", {0, -0.1f, 0}, {4, 0.3f, 3}, kRuinStone);
+    for (int c = 0; c < 4; ++c)
+        MakeShape(spot, "Column_" + std::to_string(c + 1), "cylinder",
+                  {-1.4f + 0.95f * static_cast<float>(c), 0.6f + 0.3f * static_cast<float>((c + k) % 3), 0.9f},
+                  {0.45f, 1.2f + 0.6f * static_cast<float>((c + k) % 3), 0.45f}, kRuinStone);
+    const Color rune[3] = {Color(0.91f, 0.34f, 0.16f), Color(0.25f, 0.68f, 0.35f), Color(0.31f, 0.75f, 0.91f)};
+    MakeShape(spot, "Rune", "cylinder", {0, 0.15f, -0.4f}, {1.0f, 0.1f, 1.0f}, rune[k - 1]);
+    return spot;
+}
+
+template <class B>
+B* RuinLabel(GameObject* canvas, int k, GameObject* spot, GameObject* unlockInfo) {
+    const std::string n = std::to_string(k);
+    const std::string term = "WorldMap/Title_Ruin" + n;
+    auto* b = SpotLabel<B>(canvas, "Btn_Ruin" + n, "Button_Ruin" + n + "::OpenSpot", term.c_str(), spot, kRuinsOpen,
+                           unlockInfo);
+    // The ruin's icon comes with the clock's start; until then the plain one.
+    if (auto* able = b->icon_spotStatusAble.get()) able->SetActive(false);
+    return b;
+}
+
+void BuildHarborModal(GameObject* modals, System_World& w) {
+    auto f = SpotModal(modals, "Modal_SpotNewHarbor", "WorldMap/Title_NewHarbor", "WorldMap/Desc_SpotHarbor", w,
+                       &System_World::DeactiveModalNewHarbor, "System_World::DeactiveModalNewHarbor");
+    w.modal_spotNewHarbor = f.modal;
+    w.txt_descSpotHarbor = f.desc;
+    auto* body = Block(f.modal, "Content", 60, {840, 1280});
+    w.txt_newHarborLevel = Figure(body, "Txt_Level", {0, 590}, {400, 70}, 44, kAction);
+    auto* picture = MakeImage(body, "Picture", {0.5f, 1}, {0, -360}, {760, 440}, kSea);
+    MakeImage(&picture->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {200, 200}, Color::White(),
+              "atlas_global/Icon_Harbor");
+    auto* fx = GameObject::Create("FX_NewHarborUpgrade", &picture->gameObject());
+    fx->AddComponent<engine::ParticleEffect>();
+    w.FX_newHarborUpgrade = fx;
+    // Visitors now and after the next level.
+    auto* visitors = MakeRect(body, "Visitors", {0.5f, 0.5f}, {0, -30}, {800, 160});
+    MakeTermLabel(visitors, "Desc_Before", {0.5f, 0.5f}, {-210, 45}, {340, 44}, 28, kSoftInk, "WorldMap/Text_VisitorsNow");
+    MakeTermLabel(visitors, "Desc_After", {0.5f, 0.5f}, {210, 45}, {340, 44}, 28, kSoftInk, "WorldMap/Text_VisitorsNext");
+    w.txt_newHarborBefore = Figure(visitors, "Txt_Before", {-210, -20}, {340, 70}, 48, kInk);
+    MakeLabel(visitors, "Arrow", {0.5f, 0.5f}, {0, -20}, {60, 70}, 48, kSoftInk)->SetText(">");
+    w.txt_newHarborAfter = Figure(visitors, "Txt_After", {210, -20}, {340, 70}, 48, Color(0.22f, 0.62f, 0.30f));
+    auto* upgradeRow = MakeRect(body, "Upgrade", {0.5f, 0.5f}, {0, -420}, {800, 150});
+    auto* cost = MakeRect(upgradeRow, "Obj_UpgradeCost", {0.5f, 0.5f}, {-200, 0}, {360, 90});
+    MakeImage(cost, "Icon_Gold", {0, 0.5f}, {40, 0}, {64, 64}, Color::White(), "atlas_global/Gold_s");
+    w.txt_newHarborUpgradeCost = Figure(cost, "Txt_UpgradeCost", {40, 0}, {260, 70}, 44, kInk);
+    w.txt_newHarborUpgradeCost->wrap = false;
+    w.obj_newHarborUpgradeCost = cost;
+    auto* max = MakeRect(upgradeRow, "Obj_UpgradeCostMax", {0.5f, 0.5f}, {-200, 0}, {360, 90});
+    MakeTermLabel(max, "Txt_Max", {0.5f, 0.5f}, {0, 0}, {340, 80}, 48, kDanger, "UI/MaxLevel");
+    max->SetActive(false);
+    w.obj_newHarborUpgradeCostMax = max;
+    engine::Image* image = nullptr;
+    auto* upgrade = ActionButton(upgradeRow, "Btn_Upgrade", {190, 0}, {380, 130}, "WorldMap/Btn_Upgrade",
+                                 "atlas_global/Frame_Button(Blue)_l", &image);
+    Bind(upgrade, "System_World::UpgradeNewHarbor", w, &System_World::UpgradeNewHarbor);
+    w.btnImg_newHarborUpgrade = image;
+}
+
+void BuildLighthouseModal(GameObject* modals, System_World& w, TimeManager_World* clock) {
+    auto f = SpotModal(modals, "Modal_SpotLightHouse", "WorldMap/Title_LightHouse", "WorldMap/Desc_SpotLightHouse", w,
+                       &System_World::DeactiveModalLighthouse, "System_World::DeactiveModalLighthouse");
+    w.modal_spotLighthouse = f.modal;
+    w.txt_descSpotLightHouse = f.desc;
+    for (int g = 1; g <= 5; ++g) w.Img_Cruises[static_cast<size_t>(g - 1)] = "atlas_global/Img_Cruise_Grade" + std::to_string(g);
+    auto* body = Block(f.modal, "Content", 60, {840, 1500});
+    auto* picture = MakeImage(body, "Picture", {0.5f, 1}, {0, -300}, {760, 400}, kSea);
+    MakeImage(&picture->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {180, 180}, Color::White(),
+              "atlas_global/Icon_LightHouse");
+    auto* wind = GameObject::Create("FX_WindGroup", &picture->gameObject());
+    wind->AddComponent<engine::ParticleEffect>();
+    wind->SetActive(false);
+    w.FX_WindGroup = wind;
+    // Three berths side by side; each has a locked (but the first), a free and a docked view.
+    const char* opensAt[3] = {nullptr, "WorldMap/Text_SlotOpens100", "WorldMap/Text_SlotOpens300"};
+    for (int k = 1; k <= 3; ++k) {
+        const auto i = static_cast<size_t>(k - 1);
+        const float x = -270.0f + 270.0f * static_cast<float>(i);
+        auto* berth = MakeImage(body, "Slot" + std::to_string(k), {0.5f, 0.5f}, {x, 20}, {250, 330},
+                                Color(0.90f, 0.93f, 0.96f));
+        GameObject* root = &berth->gameObject();
+        if (opensAt[i]) {
+            auto* locked = MakeRect(root, "Locked", {0.5f, 0.5f}, {0, 0}, {250, 330});
+            MakeImage(locked, "Lock", {0.5f, 0.5f}, {0, 40}, {90, 90}, kLock, "atlas_global/Image_BigCircle");
+            MakeTermLabel(locked, "Txt_Opens", {0.5f, 0.5f}, {0, -80}, {230, 90}, 28, kSoftInk, opensAt[i]);
+            w.slot_Lighthouse[static_cast<size_t>(kLockedViewAt[i])] = locked;
+        }
+        auto* free = MakeRect(root, "Free", {0.5f, 0.5f}, {0, 0}, {250, 330});
+        MakeTermLabel(free, "Txt_Free", {0.5f, 0.5f}, {0, 0}, {230, 80}, 30, kSoftInk, "WorldMap/Text_SlotFree");
+        w.slot_Lighthouse[static_cast<size_t>(kFreeViewAt[i])] = free;
+        auto* docked = MakeRect(root, "Docked", {0.5f, 0.5f}, {0, 0}, {250, 330});
+        auto* ship = MakeImage(docked, "Img_CruiseSlot", {0.5f, 0.5f}, {0, 60}, {150, 150}, Color::White(),
+                               "atlas_global/Img_Cruise_Grade1");
+        w.Img_CruiseSlot[i] = ship;
+        w.txt_lightHouse_slot_bonus[i] = Figure(docked, "Txt_Bonus", {0, -50}, {230, 60}, 40, Color(0.22f, 0.62f, 0.30f));
+        auto* timer = Figure(docked, "Txt_Timer", {0, -120}, {230, 56}, 34, kAction);
+        if (clock) clock->timer_Lighthouse[i] = timer;
+        w.slot_Lighthouse[static_cast<size_t>(kDockedViewAt[i])] = docked;
+        free->SetActive(k == 1);
+        docked->SetActive(false);
+    }
+    // The invitation: free, or for a video; the button grey with every berth taken.
+    auto* invite = MakeRect(body, "Invite", {0.5f, 0.5f}, {0, -380}, {800, 260});
+    auto* freeView = MakeRect(invite, "Type_FreeArrival", {0.5f, 0.5f}, {0, 70}, {700, 60});
+    MakeTermLabel(freeView, "Txt", {0.5f, 0.5f}, {0, 0}, {700, 60}, 34, Color(0.22f, 0.62f, 0.30f),
+                  "WorldMap/Text_FreeArrival");
+    w.type_FreeArrival = freeView;
+    auto* adsView = MakeRect(invite, "Type_AdsArrival", {0.5f, 0.5f}, {0, 70}, {700, 60});
+    MakeImage(adsView, "Icon_Ads", {0.5f, 0.5f}, {-300, 0}, {56, 56}, Color::White(), "atlas_global/Icon_Ads");
+    MakeTermLabel(adsView, "Txt", {0.5f, 0.5f}, {30, 0}, {560, 60}, 34, kSoftInk, "WorldMap/Text_AdsArrival");
+    adsView->SetActive(false);
+    w.type_AdsArrival = adsView;
+    engine::Image* image = nullptr;
+    auto* button = ActionButton(invite, "Btn_InviteCruise", {0, -50}, {520, 140}, "WorldMap/Btn_InviteCruise",
+                                "atlas_global/Frame_Button(Green)_l", &image);
+    Bind(button, "System_World::InviteCruise", w, &System_World::InviteCruise);
+    w.btnImg_lighthouseUpgrade = image;
+
+    // The video invitation, a second-level dialog over the modal.
+    auto* dialog = MakeModalFrame(modals, "Modal_CallCruise", {0.5f, 0.5f}, {0, 0}, {820, 640}, kPanel);
+    MakeTermLabel(dialog, "Title", {0.5f, 1}, {0, -80}, {700, 80}, 48, kInk, "WorldMap/Title_CallCruise");
+    MakeTermLabel(dialog, "Txt_Desc", {0.5f, 1}, {0, -200}, {720, 160}, 34, kSoftInk, "WorldMap/Desc_CallCruise");
+    auto* watch = MakeTermButton(dialog, "Btn_WatchAd", {0.5f, 0}, {-195, 110}, {370, 120}, Color(0.85f, 0.28f, 0.23f),
+                                 "ToDo/Btn_WatchAd", 34);
+    Bind(watch, "System_World::CallCruiseViaAd", w, &System_World::CallCruiseViaAd);
+    auto* cancel = MakeTermButton(dialog, "Btn_Cancel", {0.5f, 0}, {195, 110}, {370, 120}, kGrey, "Config/Btn_Close", 34);
+    Bind(cancel, "System_World::DeactiveModalCallCruise", w, &System_World::DeactiveModalCallCruise);
+    w.modal_CallCruise = dialog;
+}
+
+void BuildRuinModal(GameObject* modals, System_World& w, TimeManager_World* clock) {
+    auto* modal = MakeModalFrame(modals, "Modal_SpotRuin", {0.5f, 0.5f}, {0, 0}, {900, 1700}, kPanel);
+    // The tallest spot modal: drawn a little smaller so its height over the description fits the screen.
+    modal->transform.localScale = {0.9f, 0.9f, 1};
+    w.txt_ruinName = MakeTermLabel(modal, "Txt_RuinName", {0.5f, 1}, {0, -80}, {760, 90}, 54, kInk);
+    auto* desc = MakeTermLabel(modal, "Txt_RuinDesc", {0.5f, 1}, {0, -140}, {780, 100}, 34, kSoftInk);
+    desc->gameObject().transform.pivot = {0.5f, 1};
+    w.txt_ruinDesc = desc;
+    Bind(MakeCloseSprite(modal), "System_World::DeactiveModalRuin", w, &System_World::DeactiveModalRuin);
+    w.modal_spotRuin = modal;
+    w.icon_ruinRewardSet = {"atlas_global/Icon_RuneFire", "atlas_global/Icon_RuneNature", "atlas_global/Icon_RuneWind"};
+    auto* body = Block(modal, "Content", 60, {840, 1600});
+    auto* picture = MakeImage(body, "Picture", {0.5f, 1}, {0, -300}, {760, 420}, kRuinStone);
+    w.icon_ruinReward = MakeImage(&picture->gameObject(), "Icon_RuinReward", {0.5f, 0.5f}, {0, 0}, {180, 180},
+                                  Color::White(), "atlas_global/Icon_RuneFire");
+    // The open days.
+    auto* day = MakeRect(body, "Day", {0.5f, 0.5f}, {0, 160}, {800, 70});
+    w.icon_avaiableDay = MakeImage(day, "Icon_AvailableDay", {0, 0.5f}, {40, 0}, {44, 44}, Color::White(),
+                                   "atlas_global/Image_BigCircle");
+    auto* dayText = MakeTermLabel(day, "Txt_AvailableDay", {0, 0.5f}, {80, 0}, {700, 70}, 30, kInk);
+    dayText->gameObject().transform.pivot = {0, 0.5f};
+    dayText->alignment = engine::Text::HAlign::Left;
+    w.txt_avaiableDay = dayText;
+    // The three options, then the runes the chosen one brings.
+    for (int o = 1; o <= 3; ++o) {
+        const auto j = static_cast<size_t>(o - 1);
+        const float x = -270.0f + 270.0f * static_cast<float>(j);
+        engine::Text* label = nullptr;
+        auto* option = MakeTermButton(body, "Btn_RuinTime" + std::to_string(o), {0.5f, 0.5f}, {x, 10}, {250, 110},
+                                      Color::White(), nullptr, 34, &label);
+        auto* img = option->GetComponent<engine::Image>();
+        img->sprite = "atlas_global/Frame_Button(Gray)_s";
+        w.btnImg_ruinTime[j] = img;
+        w.txt_ruinSetTime[j] = label;
+        engine::Ref<System_World> ref(&w);
+        option->onClick.Bind("System_World::SetRuinExploreTime(" + std::to_string(o) + ")", [ref, o] {
+            if (auto* s = ref.get()) s->SetRuinExploreTime(o);
+        });
+    }
+    auto* reward = MakeRect(body, "Reward", {0.5f, 0.5f}, {0, -170}, {400, 110});
+    MakeImage(reward, "Icon", {0.5f, 0.5f}, {-80, 0}, {80, 80}, Color::White(), "atlas_global/Icon_Explore");
+    w.txt_ruinRewardCount = Figure(reward, "Txt_RuinRewardCount", {60, 0}, {200, 100}, 64, kInk);
+    // One button explores and collects; its groups tell which.
+    engine::Image* image = nullptr;
+    auto* explore = ActionButton(body, "Btn_Explore", {0, -420}, {560, 150}, nullptr, "atlas_global/Frame_Button(Blue)_l",
+                                 &image);
+    Bind(explore, "System_World::ExploreRuin", w, &System_World::ExploreRuin);
+    w.btnImg_ruinExplore = image;
+    GameObject* root = &explore->gameObject();
+    auto group = [&](const char* name, const char* term, float y) {
+        auto* g = MakeRect(root, name, {0.5f, 0.5f}, {0, 0}, {560, 150});
+        MakeTermLabel(g, "Txt", {0.5f, 0.5f}, {0, y}, {540, 60}, 40, Color::White(), term);
+        g->SetActive(false);
+        return g;
+    };
+    w.obj_ruinBtnExplore = group("Obj_RuinBtnExplore", "WorldMap/Btn_Explore", 0);
+    w.obj_ruinExploreTimer = group("Obj_RuinExploreTimer", "WorldMap/Text_Exploring", 30);
+    w.obj_ruinExploreReward = group("Obj_RuinExploreReward", "WorldMap/Btn_CollectRunes", 0);
+    for (size_t k = 0; k < 3; ++k) {
+        auto* holder = MakeRect(w.obj_ruinExploreTimer.get(), "Obj_Timer_Ruin" + std::to_string(k + 1), {0.5f, 0.5f},
+                                {0, -30}, {540, 56});
+        auto* timer = MakeTermLabel(holder, "Txt_Timer", {0.5f, 0.5f}, {0, 0}, {540, 56}, 38, Color::White());
+        timer->SetFontTerm(kGlobalFont);
+        holder->SetActive(false);
+        w.obj_timer_Ruin[k] = holder;
+        if (clock) clock->txt_timer_Ruin[k] = timer;
+    }
+}
+
 }  // namespace
 
 void BuildWorldSpots(GameObject* canvas, GameObject* modals, System_World& world, TimeManager_World* clock,
@@ -331,8 +568,20 @@ void BuildWorldSpots(GameObject* canvas, GameObject* modals, System_World& world
     BuildFarmModal(modals, world, clock);
     BuildLavaModal(modals, world, clock);
     BuildRecycleModal(modals, world, clock);
+    auto* harbor = Harbour(island);
+    auto* lighthouse = LighthouseTower(island);
+    GameObject* ruins[3] = {RuinSite(island, 1), RuinSite(island, 2), RuinSite(island, 3)};
+    if (world.point_spot.size() >= 9) {
+        world.point_spot[3] = kHarborAt + Vec3{0, 8, -10};
+        world.point_spot[4] = kLighthouseAt + Vec3{0, 8, -10};
+        for (size_t k = 0; k < 3; ++k) world.point_spot[6 + k] = kRuinAt[k] + Vec3{0, 8, -10};
+    }
+    BuildHarborModal(modals, world);
+    BuildLighthouseModal(modals, world, clock);
+    BuildRuinModal(modals, world, clock);
     if (auto* depth2 = world.screen_depth2.get()) depth2->SetAsLastSibling();
     if (auto* dialog = world.modal_cleanUpViaMati.get()) dialog->SetAsLastSibling();
+    if (auto* dialog = world.modal_CallCruise.get()) dialog->SetAsLastSibling();
 
     world.btn_spotUI[0] =
         &SpotLabel<Button_Farm>(canvas, "Btn_Farm", "Button_Farm::OpenSpot", "WorldMap/Title_GrapeFarm", farm, kFarmOpens, unlockInfo)
@@ -344,6 +593,16 @@ void BuildWorldSpots(GameObject* canvas, GameObject* modals, System_World& world
                                                              "WorldMap/Title_RecycleCenter", recycle, kRecycleOpens,
                                                              unlockInfo)
                                ->gameObject();
+    world.btn_spotUI[3] = &SpotLabel<Button_NewHarbor>(canvas, "Btn_NewHarbor", "Button_NewHarbor::OpenSpot",
+                                                       "WorldMap/Title_NewHarbor", harbor, kHarborOpens, unlockInfo)
+                               ->gameObject();
+    world.btn_spotUI[4] = &SpotLabel<Button_LightHouse>(canvas, "Btn_LightHouse", "Button_LightHouse::OpenSpot",
+                                                        "WorldMap/Title_LightHouse", lighthouse, kLighthouseOpens,
+                                                        unlockInfo)
+                               ->gameObject();
+    world.btn_spotUI[6] = &RuinLabel<Button_Ruin1>(canvas, 1, ruins[0], unlockInfo)->gameObject();
+    world.btn_spotUI[7] = &RuinLabel<Button_Ruin2>(canvas, 2, ruins[1], unlockInfo)->gameObject();
+    world.btn_spotUI[8] = &RuinLabel<Button_Ruin3>(canvas, 3, ruins[2], unlockInfo)->gameObject();
 }
 
 }  // namespace scenes

@@ -1023,7 +1023,7 @@ def borders():
     return {"atlas_global": glob}
 
 
-FRAME_SIZES = (("xs", 20), ("m", 24), ("l", 28))
+FRAME_SIZES = (("xs", 20), ("s", 22), ("m", 24), ("l", 28))
 
 
 def sprites():
@@ -1082,6 +1082,9 @@ def sprites():
     glob["Icon_RatioClean_m"] = sparkle
     glob["Icon_Airport"] = airport
     glob["Icon_LightHouse"] = lighthouse
+    # The cruise grades' ships, deeper blues to gold for the better grades.
+    for k, colour in enumerate(("#7fb0d8", "#3f7fd0", "#2f5fb0", "#8a4fd0", "#e0a030"), start=1):
+        glob[f"Img_Cruise_Grade{k}"] = lambda c=colour: mission_icon(c, "ship")
     for name, (r, colour) in GUIDE_FRAMES.items():
         glob[name] = lambda r=r, c=colour: guide_frame(r, c)
     glob["Image_BigCircle"] = big_circle

@@ -77,6 +77,10 @@ check() refuses to write tables that break a rule. The rules, and why the game n
      level once (the island info bar divides by the difference of two rows).
  W3  Rune: Rune_earth, Rune_fire, Rune_wind integers >= 0, at least 800 rows.
  W4  Flight: 300 rows, grade1..grade5 integers >= 0 adding up to 1000 in every row (a per-mille draw).
+ W6  Harbour: Harbor_upgradeCost rows 0..498 (the prices of levels 1 -> 2 to 499 -> 500) strictly
+     rising, each within two hours of the gold of 20 copies of the median normal gold building a
+     village has opened by level min(40, 1 + L // 12); row 499 is read only by the top level's price
+     text and the spot button's icon.
  W5  Recycling: Recycle_maxGarbage rows 0..99 strictly rising, row 0 the first-play capacity (300;
      the capacity is computed again only on an upgrade, so a new island must agree with row 0).
      Recycle_upgradeCost rows 0..98 (the prices of levels 1 -> 2 to 99 -> 100) strictly rising, each
@@ -128,11 +132,14 @@ WORLD_COLUMNS = ["Lava_rewardLava", "Lava_upgradeCost", "Recycle_upgradeCost", "
                  "Farm_rewardGold", "Farm_upgradeCost", "Airport_upgradeCost", "Harbor_upgradeCost"]
 WORLD_CURVES = {  # value at level k (row k - 1) = a * k^p, rounded
     "Lava_upgradeCost": (50.0, 1.6), "Recycle_upgradeCost": (400.0, 1.9), "Farm_rewardGold": (30.0, 1.5),
-    "Farm_upgradeCost": (600.0, 1.8), "Airport_upgradeCost": (2500.0, 2.0), "Harbor_upgradeCost": (1500.0, 2.0)}
+    "Farm_upgradeCost": (600.0, 1.8), "Airport_upgradeCost": (2500.0, 2.0)}
 LAVA_REWARD = (5, 1)                         # a + b * (k - 1) lava per harvest
 RECYCLE_GARBAGE = (300, 50)                  # capacity a + b * (k - 1)
 FIRST_PLAY_CAPACITY = 300                    # GameManager's spotRecycle_maxGabage of a new island
 RECYCLE_REACH = (3600, 20)                   # seconds of gold, copies of the median gold building
+HARBOR_REACH = (7200, 20)                    # the same for the harbour's 500 levels
+HARBOR_SECONDS = (600, 13)                   # its price at level k: a + b * k seconds of that gold
+HARBOR_LEVELS_PER_VILLE = 12                 # harbour level k goes with village level 1 + k // 12 (to 40)
 ISLAND_LEVELS = 61                           # rows 0..60: "AC_Level60" is row 60
 ISLAND_OPENS_VILLE2, ISLAND_OPENS_VILLE3 = 8, 20  # the island levels whose notices open them
 RUNE_ROWS = 800
@@ -363,14 +370,46 @@ def limited_rows():
     return rows
 
 
-def world_rows():
+def median_earner(buildings, level):
+    """Gold per second of the median normal gold building a village has opened by `level`."""
+    pool = sorted(r["Earn_Gold"] / r["Earn_Gold_Cooltime"] for r in buildings
+                  if r["Type"] in (2, 3, 4) and r["Rank"] == 0 and r["Unlock_Lv"] <= level)
+    if not pool:
+        raise SystemExit(f"no gold building opens by level {level}")
+    n = len(pool)
+    return pool[n // 2] if n % 2 else (pool[n // 2 - 1] + pool[n // 2]) / 2
+
+
+def harbor_ville_level(k):
+    return min(40, 1 + k // HARBOR_LEVELS_PER_VILLE)
+
+
+def world_rows(buildings):
     rows = []
+    harbor = 0
     for k in range(1, WORLD_ROWS + 1):
         r = {c: round(a * k ** p) for c, (a, p) in WORLD_CURVES.items()}
         r["Lava_rewardLava"] = LAVA_REWARD[0] + LAVA_REWARD[1] * (k - 1)
         r["Recycle_maxGarbage"] = RECYCLE_GARBAGE[0] + RECYCLE_GARBAGE[1] * (k - 1)
+        # A growing share of what the island earns by then, never below the last price.
+        seconds = HARBOR_SECONDS[0] + HARBOR_SECONDS[1] * k
+        harbor = max(harbor + 1, round(HARBOR_REACH[1] * median_earner(buildings, harbor_ville_level(k)) * seconds))
+        r["Harbor_upgradeCost"] = harbor
         rows.append(r)
     return rows
+
+
+def check_harbor(world, buildings):
+    def fail(why):
+        raise SystemExit(f"rule W6: {why}")
+
+    prices = [r["Harbor_upgradeCost"] for r in world[:499]]
+    if any(a >= b for a, b in zip(prices, prices[1:])):
+        fail("Harbor_upgradeCost does not rise with the level")
+    seconds, copies = HARBOR_REACH
+    for level in range(1, 500):
+        if prices[level - 1] > seconds * copies * median_earner(buildings, harbor_ville_level(level)):
+            fail(f"the upgrade from level {level} costs {prices[level - 1]}, out of reach")
 
 
 def island_rows(levels):
@@ -629,9 +668,10 @@ def outputs():
     limited = limited_rows()
     named = names(rows)
     check(rows, levels, foods, limited, named)
-    world, island, runes, flights = world_rows(), island_rows(levels), rune_rows(), flight_rows()
+    world, island, runes, flights = world_rows(rows), island_rows(levels), rune_rows(), flight_rows()
     check_world(world, island, runes, flights)
     check_recycling(world, rows)
+    check_harbor(world, rows)
     special = {}
     for name, (currency, gold, base, slope, factor) in SPECIAL_TABLES.items():
         table = special_rows(currency, gold, base, slope, factor)

@@ -212,6 +212,11 @@ void System_World::Start() {
     for (const auto* o : {&screen_depth1, &modal_spotFarm, &modal_spotLava, &modal_spotRecycle, &modal_spotNewHarbor,
                           &modal_spotLighthouse, &modal_spotRuin, &modal_IsleLevelUp, &FX_WindGroup, &screen_IsleLvUP})
         Show(*o, false);
+    // A spot tapped before this first frame opened its modal, just hidden: its flag goes with it,
+    // or the next tap would take it for an open modal and only "close" it.
+    isSpotFarmActive = isSpotLavaActive = isSpotRecycleActive = isSpotNewHarborActive = isSpotLighthouseActive =
+        isSpotRuinActive = false;
+    if (auto* dialog = modal_CallCruise.get()) dialog->SetActive(false);
     static const char* const kTypeTerms[5] = {"UI/Type_Residence", "UI/Type_Hotel", "UI/Type_Restaurant",
                                               "UI/Type_Shopping", "UI/Type_Landmark"};
     for (size_t t = 0; t < 5; ++t) {

@@ -162,17 +162,89 @@ public:
     // screen shows them: residences by the map's own table, the rest as in a village; 0 outside.
     int CalcRewardCount(int bldIndex, int bldLv) const;
 
-    // ---- Spots, in their least form until the spots themselves come.
-    // Docks a random cruise in the first free lighthouse slot (none with no slot free), stamps it,
-    // saves, plays sound 23 and reports mission kind 26.
-    void SetCruise();
-    // Opens ruin 1, 2 or 3's modal (the first level taken) unless a ruin modal is open.
-    void ActiveModalRuin(int ruinIndex);
     // The museum's badge on this hub (System_Museum::SetMuseumIconStatus), after a rune gain.
     void RefreshMuseumIcon();
-    // The ruin the open ruin modal shows; 0 for none.
-    int openRuinIndex = 0;
+
+    // ---- New harbour and lighthouse (System_World_Harbor.cpp).
+    engine::Ref<engine::GameObject> obj_newHarborUpgradeCost, obj_newHarborUpgradeCostMax, FX_newHarborUpgrade;
+    engine::Ref<engine::Image> btnImg_newHarborUpgrade;
+    engine::Ref<engine::Text> txt_descSpotHarbor, txt_newHarborLevel, txt_newHarborBefore, txt_newHarborAfter,
+        txt_newHarborUpgradeCost;
+    static constexpr float kHarborModalExtra = 1510;
+    static constexpr int kHarborMaxLevel = 500;
+    // Toggles the harbour's modal: level, the stored visitors and the next level's, the price.
+    void ActiveModalNewHarbor();
+    void DeactiveModalNewHarbor();
+    // One level for the current level's gold price; alerts 23 (top level) and 1. Levels 100 and
+    // 300 free lighthouse slots 2 and 3.
+    void UpgradeNewHarbor();
+    // Gold price of the upgrade from `level` (row level - 1, the last row past it); unaffordable
+    // without a table.
+    double HarborUpgradePrice(int level) const;
+
+    engine::Ref<engine::GameObject> modal_CallCruise, type_FreeArrival, type_AdsArrival;
+    engine::Ref<engine::Image> btnImg_lighthouseUpgrade;
+    engine::Ref<engine::Text> txt_descSpotLightHouse;
+    std::array<engine::Ref<engine::Text>, 3> txt_lightHouse_slot_bonus{};  // slots 1-3
+    std::array<engine::Ref<engine::Image>, 3> Img_CruiseSlot{};            // slots 1-3
+    std::array<std::string, 5> Img_Cruises{};  // sprite of grade k at k - 1
+    // Slot 1 free, slot 1 docked, slot 2 locked, free, docked, slot 3 locked, free, docked.
+    std::array<engine::Ref<engine::GameObject>, 8> slot_Lighthouse{};
+    bool isfreeCruiseActive = false;
+    float cooltime_freeCruise = 28800;
+    static constexpr float kLighthouseModalExtra = 1630;
     static constexpr const char* kLighthouseStampKey = "TimerCheck_LH_Slot";
+    static constexpr const char* kFreeCruiseKey = "TimerCheck_LH_FreeInviteCruise";
+
+    void ActiveModalLighthouse();
+    void DeactiveModalLighthouse();
+    // Alert 24 with no slot free; the free invitation while it is there; else the ad dialog.
+    void InviteCruise();
+    void ActiveModalCallCruise();
+    void DeactiveModalCallCruise();
+    void CloseModalCallCruise();
+    // The rewarded video for a cruise; the cruise docks when its reward is paid.
+    void CallCruiseViaAd();
+    // Docks a random cruise in the first free slot, stamps it, saves, plays sound 23 and reports
+    // mission kind 26. With no slot free nothing docks, nothing is reported and it is logged.
+    void SetCruise();
+    void ResetSlot(int slotNum);
+    bool HasFreeCruiseSlot() const;
+    // The grade of draw `a` (0-999) at island level `totalLevel`.
+    static int CruiseGrade(int totalLevel, int a);
+    // "+10%" .. "+30%" for grades 1 to 5, "-" for any other state.
+    static std::string CruiseBonusText(int grade);
+    // The lighthouse's modal shows the slots as the game state has them.
+    void PaintLighthouseSlots();
+
+    // ---- Ruins (System_World_Ruin.cpp).
+    int indexRuin = 0;  // the ruin the open modal shows; 0 for none
+    int ruinStatus = 0, ruinRewardType = 0;
+    float ruin_rolltime = 0;
+    bool isRuinDayEnable = false;
+    engine::Ref<engine::GameObject> obj_ruinBtnExplore, obj_ruinExploreTimer, obj_ruinExploreReward;
+    std::array<engine::Ref<engine::GameObject>, 3> obj_timer_Ruin{};
+    engine::Ref<engine::Text> txt_ruinName, txt_ruinDesc, txt_ruinRewardCount, txt_avaiableDay;
+    std::array<engine::Ref<engine::Text>, 3> txt_ruinSetTime{};
+    std::array<engine::Ref<engine::Image>, 3> btnImg_ruinTime{};
+    engine::Ref<engine::Image> icon_ruinReward, btnImg_ruinExplore, icon_avaiableDay;
+    std::array<std::string, 3> icon_ruinRewardSet{};
+    static constexpr float kRuinModalExtra = 1850;
+    static constexpr const char* kRuinStampKey = "TimerCheck_Ruin";
+
+    // Toggles the modal of ruin 1, 2 or 3 (another number is ignored).
+    void ActiveModalRuin(int ruinIndex);
+    void DeactiveModalRuin();
+    void DayChecker();
+    void SetRuinExploreTime(int btnNum);
+    // Starts the chosen exploration on an open day (alert 28 on a closed one) or collects the runes.
+    void ExploreRuin();
+    // D - D x buff in single precision, halves to even.
+    static int RuinDuration(float baseSeconds, float buff);
+    // Ruin 1, 2 or 3 is open on weekday `day` (1 Monday .. 7 Sunday).
+    static bool RuinOpenOn(int ruin, int day);
+    static float RuinOptionSeconds(int option);
+    static int RuinOptionRunes(int option);
 
     // ---- Farm and lava quarry (System_World_Farm.cpp).
     engine::Ref<engine::GameObject> btn_farmHarvest, btn_lavaHarvest;  // parents of the reward effects

@@ -84,6 +84,9 @@ void TimeManager_World::InitSceneTimers() {
     charge_Recycle.TimerReset();
     // A missing mission stamp means there is no mission list yet; an unreadable one would never end.
     MapTimers::RestartUnreadable(kToDoTimerKey, "mission");
+    for (int k = 1; k <= 3; ++k) TimeLoad_LightHouse(k);
+    TimeLoad_FreeInviteCruiseCheck();
+    TimeLoad_Ruin();
     SetAppFocusStamp();
 }
 
@@ -109,6 +112,9 @@ void TimeManager_World::Tick() {
     TimerExcute_Farm();
     TimerExcute_Lava();
     TimerExcute_Recycle();
+    for (int k = 1; k <= 3; ++k) TimerExcute_LightHouse(k);
+    TimerExcute_FreeInviteCruiseCheck();
+    TimerExcute_Ruin(1);
     TimerExcute_ToDoList();
     SetAppFocusStamp();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -66,6 +67,37 @@ public:
     void StampTime_Recycle() { charge_Recycle.StampTime(); }
     // Joins the farm, the lava quarry and the recycling facility to the empty slots.
     void JoinMapSpots();
+
+    // ---- Lighthouse slots 1-3 (index slot - 1) and the free invitation
+    // (TimeManager_World_Spots.cpp).
+    std::array<float, 3> rerollTime_Lighthouse{};
+    std::array<std::string, 3> timeStamp_Lighthouse{};
+    std::array<double, 3> secPassed_Lighthouse{};
+    std::array<float, 3> remainTime_Lighthouse{};
+    std::array<engine::Ref<engine::Text>, 3> timer_Lighthouse{};
+    double secPassed_freeInviteCruise = 0;
+    // A docked cruise counts down; one whose time has run out leaves: the slot freed, the
+    // island's visitors recomputed, the top bar refreshed and saved.
+    void TimerExcute_LightHouse(int slotNum);
+    void TimerExcute_FreeInviteCruiseCheck();
+    // A docked slot's duration and stamp; a missing or unreadable stamp starts from now (logged).
+    void TimeLoad_LightHouse(int slotNum);
+    void TimeLoad_FreeInviteCruiseCheck();
+    void StampTime_LightHouse(int slotNum);
+    void LightHouse_FreeInviteCheck();
+
+    // ---- Ruins 1-3 (index ruin - 1).
+    std::array<float, 3> rerollTime_Ruin{}, remainTime_Ruin{};
+    std::array<std::string, 3> timeStamp_Ruin{};
+    std::array<double, 3> secPassed_Ruin{};
+    std::array<engine::Ref<engine::Text>, 3> txt_timer_Ruin{};
+    // The ruin step of all three ruins (the argument is not used): countdowns, and the reward
+    // ready once an exploration's time has passed.
+    void TimerExcute_Ruin(int ruinIndex);
+    // The ruin step once for each ruin with a stamp; an exploring ruin whose stamp is missing or
+    // unreadable starts again from now (logged). Then the three ruin icons.
+    void TimeLoad_Ruin();
+    void StampTime_Ruin(int ruinIndex);
 
 private:
     void InitTimeStampLogic();

@@ -77,3 +77,13 @@ TEST(MapTablesRulesTest, IslandLevelsRiseFromZeroRunesAndFlightsAreWellFormed) {
         EXPECT_EQ(sum, 1000) << "row " << r.Number();
     }
 }
+
+// The harbour's prices rise level by level to the top (the generator also holds each within reach
+// of the villages' earners at that level).
+TEST(MapTablesRulesTest, TheHarboursPricesRiseToTheTopLevel) {
+    const auto rows = CSV_Reader::Read("CSV/Table_Worldmap_v6.7");
+    ASSERT_EQ(rows.size(), 500u);
+    for (size_t i = 1; i < 499; ++i)
+        EXPECT_GT(rows[i].Float("Harbor_upgradeCost"), rows[i - 1].Float("Harbor_upgradeCost")) << "row " << i;
+    EXPECT_GT(rows[0].Float("Harbor_upgradeCost"), 0.0f);
+}

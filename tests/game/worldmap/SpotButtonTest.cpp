@@ -164,13 +164,15 @@ void Captions(engine::GameObject& obj, std::vector<engine::Text*>& out) {
 }
 
 TEST_F(SpotButtonTest, EveryCaptionOfTheSpotsFitsItsBoxInEveryLanguage) {
-    gm_->totalLevel = 5;
+    gm_->totalLevel = 13;
     OpenMap();
+    world->ActiveModalRuin(1);  // the day text takes its term
     for (const char* canvas : {"Canvas", "Canvas_WorldModals"})
         scenes::FitButtonAndTitleLabels(*engine::GameObject::Find(canvas));
     std::vector<engine::Text*> captions;
     for (auto* modal : {world->modal_spotFarm.get(), world->modal_spotLava.get(), world->modal_spotRecycle.get(),
-                        world->modal_cleanUpViaMati.get()})
+                        world->modal_cleanUpViaMati.get(), world->modal_spotNewHarbor.get(),
+                        world->modal_spotLighthouse.get(), world->modal_CallCruise.get(), world->modal_spotRuin.get()})
         Captions(*modal, captions);
     ASSERT_GT(captions.size(), 20u);
     for (int language = 1; language <= engine::Localization::kLanguageCount; ++language) {
@@ -179,13 +181,15 @@ TEST_F(SpotButtonTest, EveryCaptionOfTheSpotsFitsItsBoxInEveryLanguage) {
             const std::string& name = t->gameObject().name();
             EXPECT_NE(t->text(), t->term()) << name << " " << language;
             // The spot descriptions size their box to themselves when the modal opens.
-            if (name == "Txt_Desc" && t->gameObject().parent() != world->modal_cleanUpViaMati.get()) continue;
+            if (name == "Txt_Desc" && t->gameObject().parent() != world->modal_cleanUpViaMati.get() &&
+                t->gameObject().parent() != world->modal_CallCruise.get())
+                continue;
             const auto box = t->gameObject().transform.sizeDelta;
             EXPECT_LE(t->PreferredWidth(), box.x + (t->wrap ? 1e6f : 0)) << name << " " << language << " " << t->text();
             EXPECT_LE(t->PreferredHeight(), box.y) << name << " " << language << " " << t->text();
         }
         // A name's frame is 130 wider than the name, so the name keeps its size.
-        for (size_t b = 0; b < 3; ++b) {
+        for (size_t b : {0u, 1u, 2u, 3u, 4u, 6u, 7u, 8u}) {
             SpotButton* spot = Button(b);
             spot->SpotStatusCheck();
             Play(0.05);
@@ -211,7 +215,10 @@ TEST_F(SpotButtonTest, TheMissionShortcutsOpenTheirSpots) {
     for (const Case& c : {Case{23, &System_World::isSpotFarmActive, &System_World::DeactiveModalFarm},
                           Case{24, &System_World::isSpotLavaActive, &System_World::DeactiveModalLava},
                           Case{25, &System_World::isSpotRecycleActive, &System_World::DeactiveModalRecycle},
-                          Case{29, &System_World::isSpotRecycleActive, &System_World::DeactiveModalRecycle}}) {
+                          Case{29, &System_World::isSpotRecycleActive, &System_World::DeactiveModalRecycle},
+                          Case{26, &System_World::isSpotLighthouseActive, &System_World::DeactiveModalLighthouse},
+                          Case{28, &System_World::isSpotRuinActive, &System_World::DeactiveModalRuin},
+                          Case{30, &System_World::isSpotNewHarborActive, &System_World::DeactiveModalNewHarbor}}) {
         todo->ShortCut(c.kind);
         EXPECT_TRUE(world->*c.open) << c.kind;
         Play(0.2);

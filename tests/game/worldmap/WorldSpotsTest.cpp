@@ -82,7 +82,7 @@ TEST_F(WorldSpotsTest, ACruiseDocksInTheFirstFreeSlotWithTheGradeOfItsDraw) {
     EXPECT_EQ(prefs_->GetString("TimerCheck_LH_Slot2"), clock_->NowStamp());
 }
 
-TEST_F(WorldSpotsTest, EveryCallReportsTheCruiseMissionAndSavesEvenWithNoSlotFree) {
+TEST_F(WorldSpotsTest, ACruiseWithNoSlotFreeDocksNothingAndReportsNothing) {
     todo->dickList_ToDoData = {{26, "0,3,0"}};
     gm_->spotLighthouse_slot1 = 0;
     gm_->spotLighthouse_slot2 = -1;  // locked
@@ -94,7 +94,7 @@ TEST_F(WorldSpotsTest, EveryCallReportsTheCruiseMissionAndSavesEvenWithNoSlotFre
     EXPECT_EQ(gm_->spotLighthouse_slot1, docked);
     EXPECT_EQ(gm_->spotLighthouse_slot2, -1);
     EXPECT_EQ(gm_->spotLighthouse_slot3, -1);
-    EXPECT_EQ(todo->dickList_ToDoData[26], "0,3,2");
+    EXPECT_EQ(todo->dickList_ToDoData[26], "0,3,1");  // only the docking counts
     gm_->spotLighthouse_slot1 = 0;
     gm_->LoadData();
     EXPECT_EQ(gm_->spotLighthouse_slot1, docked);
@@ -126,7 +126,7 @@ TEST_F(WorldSpotsTest, TheRuinShortcutOpensTheRuinOfTheDay) {
     world->modal_spotRuin = nullptr;
     now_ = At("2026-12-28T09:00:00Z");
     todo->ShortCut(28);
-    EXPECT_EQ(world->openRuinIndex, 1);
+    EXPECT_EQ(world->indexRuin, 1);
     EXPECT_FALSE(world->isSpotRuinActive);
     EXPECT_FALSE(gm_->_depth1);
     world->modal_spotRuin = modal;
@@ -137,11 +137,11 @@ TEST_F(WorldSpotsTest, TheRuinShortcutOpensTheRuinOfTheDay) {
     for (const auto& [day, ruin] : days) {
         now_ = At(day);
         todo->ShortCut(28);
-        EXPECT_EQ(world->openRuinIndex, ruin) << day;
+        EXPECT_EQ(world->indexRuin, ruin) << day;
         EXPECT_TRUE(world->isSpotRuinActive);
         EXPECT_TRUE(gm_->_depth1);
-        world->ActiveModalRuin(ruin % 3 + 1);  // another ruin while one is open: nothing
-        EXPECT_EQ(world->openRuinIndex, ruin);
+        world->ActiveModalRuin(ruin % 3 + 1);  // while one is open: it closes, the ruin kept
+        EXPECT_EQ(world->indexRuin, ruin);
         world->isSpotRuinActive = false;
         gm_->_depth1 = false;
     }
@@ -153,7 +153,7 @@ TEST_F(WorldSpotsTest, TheRuinShortcutOpensTheRuinOfTheDay) {
         }();
         engine::Random::Shared().Seed(seed);
         todo->ShortCut(28);
-        EXPECT_EQ(world->openRuinIndex, draw);
+        EXPECT_EQ(world->indexRuin, draw);
         world->isSpotRuinActive = false;
     }
 }
