@@ -292,10 +292,10 @@ GameObject* BuildTutorial(GameObject* canvas) {
 
 }  // namespace
 
-// The visitors' gauges under the header on the right: the tune count or the festival's
+// The visitors' gauges on the right under the settings button: the tune count or the festival's
 // countdown, and below them the lighthouse cruises still running, longest first.
 void BuildVisitorGauges(GameObject* canvas, System_VilleU1& ville) {
-    GameObject* group = MakeRect(canvas, "VisitorGauges", {1, 1}, {-190, -310}, {360, 100});
+    GameObject* group = MakeRect(canvas, "VisitorGauges", {1, 1}, {-190, -385}, {360, 100});
     auto* gauges = group->AddComponent<VisitorGauges>();
     const auto bar = [&](GameObject* parent, const std::string& name, const char* sprite, Color fill,
                          engine::Ref<engine::Image>& fillImage, engine::Ref<GameObject>* iconObj) {

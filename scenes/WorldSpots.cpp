@@ -419,10 +419,7 @@ void BuildLighthouseModal(GameObject* modals, System_World& w, TimeManager_World
     auto* picture = MakeImage(body, "Picture", {0.5f, 1}, {0, -300}, {760, 400}, kSea);
     MakeImage(&picture->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {180, 180}, Color::White(),
               "atlas_global/Icon_LightHouse");
-    auto* wind = GameObject::Create("FX_WindGroup", &picture->gameObject());
-    wind->AddComponent<engine::ParticleEffect>();
-    wind->SetActive(false);
-    w.FX_WindGroup = wind;
+    // The wind round the tower (the map's gusts, built with the hub) shows while this modal is open.
     // Three berths side by side; each has a locked (but the first), a free and a docked view.
     const char* opensAt[3] = {nullptr, "WorldMap/Text_SlotOpens100", "WorldMap/Text_SlotOpens300"};
     for (int k = 1; k <= 3; ++k) {
