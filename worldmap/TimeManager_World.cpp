@@ -77,6 +77,7 @@ void TimeManager_World::OnClockReady() {
 
 void TimeManager_World::InitSceneTimers() {
     CalcUnplayedTime();
+    generateDeparturePrefSlot();
     // Every spot's interval is read here once; a later change counts from the next entry.
     JoinMapSpots();
     charge_Farm.TimerReset();
@@ -84,6 +85,8 @@ void TimeManager_World::InitSceneTimers() {
     charge_Recycle.TimerReset();
     // A missing mission stamp means there is no mission list yet; an unreadable one would never end.
     MapTimers::RestartUnreadable(kToDoTimerKey, "mission");
+    TimeLoad_AirportArrival();
+    TimeLoad_AirportDeparture();
     SetAppFocusStamp();
 }
 
@@ -109,6 +112,8 @@ void TimeManager_World::Tick() {
     TimerExcute_Farm();
     TimerExcute_Lava();
     TimerExcute_Recycle();
+    TimerExcute_AirportArrival();
+    TimerExcute_AirportDeparture();
     TimerExcute_ToDoList();
     SetAppFocusStamp();
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "worldmap/ChargeTimer.h"
 
@@ -66,6 +68,29 @@ public:
     void StampTime_Recycle() { charge_Recycle.StampTime(); }
     // Joins the farm, the lava quarry and the recycling facility to the empty slots.
     void JoinMapSpots();
+
+    // ---- The airport's arrival timer and its 50 departure timers (TimeManager_World_Airport.cpp).
+    static constexpr const char* kArrivalKey = "TimerCheck_AirportArrival";
+    engine::Ref<engine::GameObject> obj_Airport;  // carries System_Airport
+    float rerollTime_airportArrival = 0, remainTime_airportArrival = 0;
+    std::string timeStamp_airportArrival;
+    double secPassed_airportArrival = 0;
+    int airportArrival_shareCount = 0;  // whole intervals at the last tick
+    bool arrivalCycleN = false;         // more than one interval passed at once
+    std::array<std::string, 50> _timeDeparture{}, timeStamp_airportDeparture{};
+    std::array<double, 50> secPassed_airportDeparture{};
+    std::array<float, 50> remainTime_airportDeparture{};
+    float timeLimitDeparture = 86400;
+    // The countdown texts that the departures rows registered, by list index.
+    std::array<engine::Ref<engine::Text>, 50> txt_departureTime{};
+
+    void generateDeparturePrefSlot();
+    void TimerExcute_AirportArrival();
+    void TimerExcute_AirportDeparture();
+    void TimeLoad_AirportArrival();
+    void TimeLoad_AirportDeparture();
+    void StampTime_AirportArrival();
+    void StampTime_AirportDeparture(int listNum);
 
 private:
     void InitTimeStampLogic();
