@@ -1023,7 +1023,7 @@ def borders():
     return {"atlas_global": glob}
 
 
-FRAME_SIZES = (("xs", 20), ("m", 24), ("l", 28))
+FRAME_SIZES = (("xs", 20), ("s", 22), ("m", 24), ("l", 28))
 
 
 def sprites():
