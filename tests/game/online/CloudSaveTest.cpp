@@ -169,6 +169,11 @@ protected:
                 EXPECT_FALSE(prefs_->HasKey(key)) << key;
                 continue;
             }
+            // The restored game has no accepted flight: an arrival stamp without one is dropped.
+            if (key == "TimerCheck_AirportArrival") {
+                EXPECT_FALSE(prefs_->HasKey(key)) << key;
+                continue;
+            }
             EXPECT_EQ(prefs_->GetString(key), key == "Stamp_AppFocus" ? clock_->NowStamp() : value) << key;
         }
         EXPECT_EQ(prefs_->GetInt("Allow_Push"), 2);
