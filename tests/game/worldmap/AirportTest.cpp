@@ -325,3 +325,23 @@ TEST_F(AirportTest, StateOutOfStepIsSettledAtTheClocksStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AirportTest, AFlightsFileWithBadEntriesKeepsTheSoundOnesAndCountsTheirVisitors) {
+    gm_->DATAS_ListFlights = {"0,0,AB100,30", "1,9,AB101,50", "broken", "2,1,CD200,20", "2,1,CD201,70"};
+    gm_->bonus_Airport_SumFlightsVisitor = 170;
+    gm_->SaveFlights();
+    gm_->DATAS_ListFlights.clear();
+    gm_->LoadFlights();
+    EXPECT_EQ(gm_->DATAS_ListFlights, (std::vector<std::string>{"0,0,AB100,30", "2,1,CD200,20"}));
+    EXPECT_EQ(gm_->bonus_Airport_SumFlightsVisitor, 50);
+    // A sound file leaves the stored sum alone.
+    gm_->bonus_Airport_SumFlightsVisitor = 50;
+    gm_->SaveFlights();
+    gm_->LoadFlights();
+    EXPECT_EQ(gm_->DATAS_ListFlights.size(), 2u);
+    EXPECT_EQ(gm_->bonus_Airport_SumFlightsVisitor, 50);
+}
+
+}  // namespace
