@@ -345,3 +345,19 @@ TEST_F(AirportTest, AFlightsFileWithBadEntriesKeepsTheSoundOnesAndCountsTheirVis
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AirportTest, OnlyAWaitingFlightIsAccepted) {
+    OpenAirport();
+    airport->Check_NewArrival();
+    airport->Set_ArrivalFlight(1);
+    const int sum = gm_->bonus_Airport_SumFlightsVisitor;
+    // Again on the accepted slot, on a locked one and outside 1..5: nothing is listed twice.
+    for (int slot : {1, 2, 0, 6}) airport->Set_ArrivalFlight(slot);
+    EXPECT_EQ(gm_->DATAS_ListFlights.size(), 1u);
+    EXPECT_EQ(gm_->bonus_Airport_SumFlightsVisitor, sum);
+    EXPECT_EQ(State(), (Slots{2, -1, -1, -1, -1}));
+}
+
+}  // namespace
