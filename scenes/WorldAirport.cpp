@@ -136,7 +136,7 @@ void ArrivalRows(GameObject* group, System_Airport& a) {
         auto* locked = MakeRect(row, "Locked", {0.5f, 0.5f}, {0, 0}, {800, kRowHeight - 14});
         MakeImage(locked, "Icon_Lock", {0, 0.5f}, {70, 0}, {70, 70}, Color(0.30f, 0.30f, 0.34f),
                   "atlas_global/Image_BigCircle");
-        MakeTermLabel(locked, "Txt_Locked", {0.5f, 0.5f}, {-40, 0}, {440, 70}, 34, kSoftInk, "Airport/Text_SlotLocked");
+        MakeTermLabel(locked, "Txt_Locked", {0.5f, 0.5f}, {-40, 0}, {440, 110}, 34, kSoftInk, "Airport/Text_SlotLocked");
         auto* gm = GameManager::instance.get();
         const int opens = System_Airport::kSlotOpens[i];
         Figure(locked, "Txt_OpensAt", {260, 0}, {220, 70}, 38, kDanger)
@@ -188,7 +188,7 @@ void FlightInfo(GameObject* group, System_Airport& a) {
             auto* notice = MakeRect(row, "Locked", {0.5f, 0.5f}, {0, 0}, {800, 136});
             a.icon_flightInfoHidden[h] = MakeImage(notice, "Icon_Hidden", {0, 0.5f}, {70, 0}, {80, 80},
                                                    Color(0.3f, 0.3f, 0.34f), "atlas_global/Image_BigCircle");
-            MakeTermLabel(notice, "Txt_Locked", {0.5f, 0.5f}, {-40, 0}, {440, 70}, 32, kSoftInk, "Airport/Text_GradeLocked");
+            MakeTermLabel(notice, "Txt_Locked", {0.5f, 0.5f}, {-40, 0}, {440, 110}, 32, kSoftInk, "Airport/Text_GradeLocked");
             auto* gm = GameManager::instance.get();
             const int at = System_Airport::kGradeReveal[h];
             Figure(notice, "Txt_RevealAt", {260, 0}, {220, 70}, 36, kDanger)

@@ -361,3 +361,33 @@ TEST_F(AirportTest, OnlyAWaitingFlightIsAccepted) {
 }
 
 }  // namespace
+
+namespace {
+
+void Captions(engine::GameObject& obj, std::vector<engine::Text*>& out) {
+    if (auto* t = obj.GetComponent<engine::Text>(); t && t->HasTerm()) out.push_back(t);
+    for (int i = 0; i < obj.ChildCount(); ++i) Captions(*obj.GetChild(i), out);
+}
+
+TEST_F(AirportTest, EveryCaptionOfTheAirportFitsItsBoxInEveryLanguage) {
+    gm_->totalLevel = 10;
+    OpenAirport();
+    for (const char* canvas : {"Canvas", "Canvas_WorldModals"})
+        scenes::FitButtonAndTitleLabels(*engine::GameObject::Find(canvas));
+    std::vector<engine::Text*> captions;
+    Captions(*airport->modal_spotAirport, captions);
+    Captions(*world->btn_spotUI[5], captions);
+    ASSERT_GT(captions.size(), 15u);
+    for (int language = 1; language <= engine::Localization::kLanguageCount; ++language) {
+        ASSERT_TRUE(localization_.SetLanguage(language));
+        for (auto* t : captions) {
+            const std::string& name = t->gameObject().name();
+            EXPECT_NE(t->text(), t->term()) << name << " " << language;
+            const auto box = t->gameObject().transform.sizeDelta;
+            EXPECT_LE(t->PreferredWidth(), box.x + (t->wrap ? 1e6f : 0)) << name << " " << language << " " << t->text();
+            EXPECT_LE(t->PreferredHeight(), box.y) << name << " " << language << " " << t->text();
+        }
+    }
+}
+
+}  // namespace
