@@ -12,6 +12,7 @@
 #include "scenes/WorldAirport.h"
 #include "worldmap/FlightEntry.h"
 #include "worldmap/FlightsList.h"
+#include "worldmap/SpotButton.h"
 #include "worldmap/System_Airport.h"
 
 namespace {
@@ -388,6 +389,55 @@ TEST_F(AirportTest, EveryCaptionOfTheAirportFitsItsBoxInEveryLanguage) {
             EXPECT_LE(t->PreferredHeight(), box.y) << name << " " << language << " " << t->text();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AirportTest, MissionsOpenTheAirportAndAcceptanceAndUpgradeAdvanceThem) {
+    gm_->totalLevel = 10;
+    OpenAirport();
+    for (int kind : {27, 31}) {
+        todo->ShortCut(kind);
+        EXPECT_TRUE(airport->isSpotAirportActive) << kind;
+        gm_->_tempMultiSwitch = false;
+        airport->DeactiveModalAirport();
+        EXPECT_FALSE(airport->isSpotAirportActive) << kind;
+        EXPECT_FALSE(gm_->_depth1) << kind;
+    }
+    todo->pickNumIndex = 27;
+    todo->todo_dataString = "0,5,0";
+    todo->Add_ToDoList();
+    ASSERT_TRUE(todo->dickList_ToDoData.contains(27));
+    airport->Set_ArrivalFlight(1);
+    EXPECT_EQ(todo->dickList_ToDoData.at(27), "0,5,1");
+}
+
+TEST_F(AirportTest, TheButtonIsAbleWhileAFlightWaitsOrTheGoldCoversTheLevel) {
+    struct Case {
+        Slots slots;
+        double gold;
+        bool able;
+    };
+    gm_->totalLevel = 10;
+    OpenAirport();
+    const double price = airport->UpgradePrice(1);
+    const Case cases[] = {{{1, -1, -1, -1, -1}, 0, true},         {{2, 1, -1, -1, -1}, 0, true},
+                          {{2, -1, -1, -1, -1}, price - 1, false}, {{2, -1, -1, -1, -1}, price, true},
+                          {{0, -1, -1, -1, -1}, 0, false}};
+    auto* button = world->btn_spotUI[5]->GetComponent<SpotButton>();
+    for (const Case& c : cases) {
+        gm_->spotAirport_arrivalSlot = c.slots;
+        gm_->totalGold = c.gold;
+        button->IconStatus();
+        EXPECT_EQ(button->icon_spotStatusAble->activeSelf(), c.able) << c.gold;
+        EXPECT_EQ(button->icon_spotStatus->activeSelf(), !c.able) << c.gold;
+    }
+    // Locked below island level 10.
+    gm_->totalLevel = 9;
+    button->SpotStatusCheck();
+    EXPECT_TRUE(button->icon_spotLocker->activeSelf());
 }
 
 }  // namespace
