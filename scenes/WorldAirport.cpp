@@ -29,7 +29,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Vec3 kAirportAt{9.5f, 0, 7.5f};
+constexpr Vec3 kAirportAt{6.5f, 0, 10.5f};
 constexpr int kAirportOpens = 10;
 constexpr float kNameBox = 640;
 constexpr float kRowHeight = 150;
