@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include <array>
 #include <cctype>
 
 #include "core/DataManager.h"
@@ -13,6 +14,7 @@
 #include "engine/save/SaveLibrary.h"
 #include "engine/services/Localization.h"
 #include "missions/ToDoListManager.h"
+#include "worldmap/FlightEntry.h"
 #include "platform/Platform.h"
 
 engine::Ref<GameManager> GameManager::instance;
@@ -234,7 +236,27 @@ void GameManager::SaveFlights() {
 }
 
 void GameManager::LoadFlights() {
-    if (auto* data = Data()) data->ES3_DATAS_Flights("load");
+    auto* data = Data();
+    if (!data) return;
+    data->ES3_DATAS_Flights("load");
+    // Entries become list and array indexes: an unreadable one, a slot listed twice or one past
+    // the fiftieth is dropped, and the visitors are counted again from what is left.
+    std::vector<std::string> kept;
+    std::array<bool, FlightEntry::kSlots> used{};
+    int sum = 0;
+    for (const auto& text : DATAS_ListFlights) {
+        auto entry = FlightEntry::Parse(text);
+        if (!entry || used[static_cast<size_t>(entry->listIndex)] || kept.size() >= used.size()) {
+            engine::Log::Error("flights: entry \"{}\" dropped at load", text);
+            continue;
+        }
+        used[static_cast<size_t>(entry->listIndex)] = true;
+        sum += entry->visitors;
+        kept.push_back(text);
+    }
+    if (kept.size() == DATAS_ListFlights.size()) return;
+    DATAS_ListFlights = std::move(kept);
+    bonus_Airport_SumFlightsVisitor = sum;
 }
 
 // ---- Rows

@@ -21,6 +21,7 @@
 #include "village_features/V1_SpecialBldManager.h"
 #include "village_features/V2_SpecialBldManager.h"
 #include "village_features/V3_SpecialBldManager.h"
+#include "worldmap/System_Airport.h"
 #include "worldmap/System_World.h"
 
 namespace {
@@ -400,6 +401,13 @@ void ToDoListManager::ShortCut(int kind) {
                 else world->ActiveModalRecycle();
                 opened = true;
             }
+            break;
+        case Shortcut::Airport:
+            if (auto* world = System_World::instance.get())
+                if (auto* airport = world->GetComponent<System_Airport>()) {
+                    airport->ActiveModalAirport();
+                    opened = true;
+                }
             break;
         case Shortcut::PickBox:
             if (auto* village = System_VilleU1::instance.get()) {

@@ -1,14 +1,17 @@
 #include "online/CloudSnapshotCheck.h"
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 #include "core/GameDataRows.h"
 #include "core/GameManager.h"
 #include "core/JsonGameData.h"
+#include "engine/services/ClockService.h"
 #include "platform/NameEntryRule.h"
 #include "village/CopyRecord.h"
 #include "village/TileEntry.h"
+#include "worldmap/FlightEntry.h"
 
 namespace {
 
@@ -112,6 +115,25 @@ std::optional<std::string> CloudSnapshotCheck::Problem(const JsonGameData& s) {
     if (Pieces(departures) != JsonGameData::kDepartureCount) return "time_DepartureList: not 50 stamps";
     if (departures.size() > JsonGameData::kDepartureCount * (kMaxStampLength + 1))
         return "time_DepartureList: too long";
+    // The departure stamps and entries become array and list indexes once restored.
+    for (size_t start = 0;;) {
+        const size_t comma = departures.find(',', start);
+        const auto piece = std::string_view(departures).substr(start, comma == std::string::npos ? std::string::npos
+                                                                                                 : comma - start);
+        if (!piece.empty() && !engine::ClockService::TryParse(piece))
+            return "time_DepartureList: \"" + std::string(piece) + "\" is not a time stamp";
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (s.FlightsList.size() > static_cast<size_t>(FlightEntry::kSlots)) return "FlightsList: more than 50 flights";
+    std::array<bool, FlightEntry::kSlots> usedSlot{};
+    for (const auto& text : s.FlightsList) {
+        auto entry = FlightEntry::Parse(text);
+        if (!entry) return "FlightsList: \"" + text + "\" is not a departure entry";
+        if (usedSlot[static_cast<size_t>(entry->listIndex)])
+            return "FlightsList: departure slot " + std::to_string(entry->listIndex) + " listed twice";
+        usedSlot[static_cast<size_t>(entry->listIndex)] = true;
+    }
     const std::string& gifts = TextOrEmpty(s.time_friendGiftTimer);
     if (Pieces(gifts) > kMaxFriends + 1 || gifts.size() > (kMaxFriends + 1) * (kMaxStampLength + 1))
         return "time_friendGiftTimer: too many stamps";

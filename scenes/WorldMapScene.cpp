@@ -37,6 +37,7 @@
 #include "scenes/WorldBuild.h"
 #include "scenes/WorldMapIsland.h"
 #include "scenes/WorldSpots.h"
+#include "scenes/WorldAirport.h"
 #include "shop/Menu_Shop.h"
 #include "shop/ShopManager.h"
 #include "worldmap/System_Museum.h"
@@ -496,6 +497,7 @@ void BuildWorldMapScene(engine::Scene&) {
         entry = BuildVilleEntryModal(modals);
         // The farm, the lava quarry and the recycling facility with their buttons and modals.
         BuildWorldSpots(canvas, modals, *hub, clock, unlockInfo);
+        BuildWorldAirport(canvas, modals, *hub, clock, unlockInfo);
     }
     VilleEntrance* first = nullptr;
     // Each entrance stands over its village on the island, placed once the camera is.

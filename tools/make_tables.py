@@ -147,6 +147,7 @@ RUNE_CURVES = {"Rune_earth": (1, 0.5), "Rune_fire": (1, 0.45), "Rune_wind": (1, 
 FLIGHT_ROWS = 300
 FLIGHT_START = [700, 200, 70, 25, 5]         # per mille at airport level 1; the top grades grow with the level
 FLIGHT_END = [300, 300, 220, 130, 50]
+FLIGHT_REVEAL = {2: 30, 3: 75, 4: 150}          # grade index -> airport level the flight-info tab shows it from
 
 # ---------------------------------------------------------------- fixed buildings
 BLOCKS = [(1, 1, 35), (2, 36, 60), (3, 96, 45), (4, 141, 30), (5, 171, 28)]
@@ -437,6 +438,10 @@ def flight_rows():
     for k in range(FLIGHT_ROWS):
         t = k / (FLIGHT_ROWS - 1)
         grades = [round(s + (e - s) * t) for s, e in zip(FLIGHT_START, FLIGHT_END)]
+        # A grade the flight-info tab still hides never arrives.
+        for g, level in FLIGHT_REVEAL.items():
+            if k + 1 < level:
+                grades[g] = 0
         grades[0] += 1000 - sum(grades)      # the commonest grade takes the rounding
         rows.append({f"grade{g + 1}": v for g, v in enumerate(grades)})
     return rows
@@ -491,6 +496,9 @@ def check_world(world, island, runes, flights):
     for i, r in enumerate(flights):
         if any(not isinstance(v, int) or v < 0 for v in r.values()) or sum(r.values()) != 1000:
             fail("W4", f"row {i} does not add up to 1000")
+        for g, level in FLIGHT_REVEAL.items():
+            if (i + 1 < level) != (r[f"grade{g + 1}"] == 0):
+                fail("W4", f"row {i}: grade {g + 1} is hidden below level {level} and only there")
 
 
 # ---------------------------------------------------------------- names

@@ -77,6 +77,7 @@ void TimeManager_World::OnClockReady() {
 
 void TimeManager_World::InitSceneTimers() {
     CalcUnplayedTime();
+    generateDeparturePrefSlot();
     // Every spot's interval is read here once; a later change counts from the next entry.
     JoinMapSpots();
     charge_Farm.TimerReset();
@@ -87,6 +88,8 @@ void TimeManager_World::InitSceneTimers() {
     for (int k = 1; k <= 3; ++k) TimeLoad_LightHouse(k);
     TimeLoad_FreeInviteCruiseCheck();
     TimeLoad_Ruin();
+    TimeLoad_AirportArrival();
+    TimeLoad_AirportDeparture();
     SetAppFocusStamp();
 }
 
@@ -115,6 +118,8 @@ void TimeManager_World::Tick() {
     for (int k = 1; k <= 3; ++k) TimerExcute_LightHouse(k);
     TimerExcute_FreeInviteCruiseCheck();
     TimerExcute_Ruin(1);
+    TimerExcute_AirportArrival();
+    TimerExcute_AirportDeparture();
     TimerExcute_ToDoList();
     SetAppFocusStamp();
 }

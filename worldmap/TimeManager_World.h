@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "worldmap/ChargeTimer.h"
 
@@ -98,6 +99,28 @@ public:
     // unreadable starts again from now (logged). Then the three ruin icons.
     void TimeLoad_Ruin();
     void StampTime_Ruin(int ruinIndex);
+    // ---- The airport's arrival timer and its 50 departure timers (TimeManager_World_Airport.cpp).
+    static constexpr const char* kArrivalKey = "TimerCheck_AirportArrival";
+    engine::Ref<engine::GameObject> obj_Airport;  // carries System_Airport
+    float rerollTime_airportArrival = 0, remainTime_airportArrival = 0;
+    std::string timeStamp_airportArrival;
+    double secPassed_airportArrival = 0;
+    int airportArrival_shareCount = 0;  // whole intervals at the last tick
+    bool arrivalCycleN = false;         // more than one interval passed at once
+    std::array<std::string, 50> _timeDeparture{}, timeStamp_airportDeparture{};
+    std::array<double, 50> secPassed_airportDeparture{};
+    std::array<float, 50> remainTime_airportDeparture{};
+    float timeLimitDeparture = 86400;
+    // The countdown texts that the departures rows registered, by list index.
+    std::array<engine::Ref<engine::Text>, 50> txt_departureTime{};
+
+    void generateDeparturePrefSlot();
+    void TimerExcute_AirportArrival();
+    void TimerExcute_AirportDeparture();
+    void TimeLoad_AirportArrival();
+    void TimeLoad_AirportDeparture();
+    void StampTime_AirportArrival();
+    void StampTime_AirportDeparture(int listNum);
 
 private:
     void InitTimeStampLogic();

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(DataManagerTest, OpWordsAreComparedExactly) {
     for (const char* word : {"Save", "SAVE", "save ", "", "Delete", "Load"}) {
-        gm_->DATAS_ListFlights = {"a,b,c,10"};
+        gm_->DATAS_ListFlights = {"3,1,AB123,10"};
         data_->ES3_DATAS_Flights(word);
         EXPECT_FALSE(FileThere(DataManager::kFlightsFile)) << word;
     }
@@ -57,7 +57,7 @@ TEST_F(DataManagerTest, OpWordsAreComparedExactly) {
     EXPECT_TRUE(gm_->DATAS_ListFlights.empty());
     EXPECT_TRUE(FileThere(DataManager::kFlightsFile));
     gm_->LoadFlights();
-    EXPECT_EQ(gm_->DATAS_ListFlights, std::vector<std::string>{"a,b,c,10"});
+    EXPECT_EQ(gm_->DATAS_ListFlights, std::vector<std::string>{"3,1,AB123,10"});
 }
 
 TEST_F(DataManagerTest, LoadOfMissingFileOrKeyLeavesTheFieldAlone) {
@@ -111,9 +111,9 @@ TEST_F(DataManagerTest, UnreadableStoreValueIsKeptAsideAndItsBackupTried) {
          [&] { world->DATAS_Inventory = {{9, {"held"}}}; data_->ES3_DATAS_Inventory("load"); }, nullptr,
          [&] { return world->DATAS_Inventory.size() == 1 && world->DATAS_Inventory.contains(9); }},
         {"flights, good backup", DataManager::kFlightsKey, DataManager::kFlightsFile, true,
-         [&] { gm_->DATAS_ListFlights = {"a", "b"}; gm_->SaveFlights(); },
-         [&] { gm_->DATAS_ListFlights = {"held"}; gm_->LoadFlights(); },
-         [&] { return gm_->DATAS_ListFlights == std::vector<std::string>{"a", "b"}; }, nullptr},
+         [&] { gm_->DATAS_ListFlights = {"0,0,AB100,1", "1,0,AB101,2"}; gm_->SaveFlights(); },
+         [&] { gm_->DATAS_ListFlights = {"5,0,CD500,3"}; gm_->LoadFlights(); },
+         [&] { return gm_->DATAS_ListFlights == std::vector<std::string>{"0,0,AB100,1", "1,0,AB101,2"}; }, nullptr},
         {"scratch tiles, good backup", DataManager::kTileSaveKey, "SaveData/data_tileSave_Ville002.es3", true,
          [&] {
              data_->_TempDATAS_TileSave = std::make_shared<TileSaveMap>(kTiles);

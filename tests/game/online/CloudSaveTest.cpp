@@ -71,7 +71,7 @@ protected:
         gm_->totalLava = 33;
         gm_->vipLevel = 3;
         gm_->stepTutorial = 100;
-        gm_->DATAS_ListFlights = {"2,1,40,F120", "4,3,75,F310"};
+        gm_->DATAS_ListFlights = {"2,1,FA120,40", "3,3,FB310,75"};
         gm_->SaveFlights();
         gm_->todoList_KeyAddOrder = {3, 1002};  // the missions below, in their add order
         gm_->todoAddedOrder = "3,1002";
@@ -150,7 +150,7 @@ protected:
         EXPECT_DOUBLE_EQ(gm_->totalGold, 98765.25);
         EXPECT_EQ(Stored<std::vector<std::string>>(DataManager::kGamedataKey, DataManager::kGamedataFile), rows_);
         EXPECT_EQ(Stored<std::vector<std::string>>(DataManager::kFlightsKey, DataManager::kFlightsFile),
-                  (std::vector<std::string>{"2,1,40,F120", "4,3,75,F310"}));
+                  (std::vector<std::string>{"2,1,FA120,40", "3,3,FB310,75"}));
         EXPECT_EQ(Stored<InventoryMap>(DataManager::kInventoryKey, DataManager::kInventoryFile), inventory_);
         EXPECT_EQ(Stored<BuildingCountMap>(DataManager::kBuildingCountKey, DataManager::kBuildingCountFile), counts_);
         EXPECT_EQ(Stored<FriendListMap>(DataManager::kFriendsListKey, DataManager::kFriendsListFile), friends_);
@@ -166,6 +166,11 @@ protected:
             // The shop's clock ends a free pack's cool-down that is over: its stamp goes.
             const bool freePack = key == ShopManager::kFreeGoldKey || key == ShopManager::kFreeLavaKey;
             if (freePack && clock_->SecondsSince(value) >= 420) {
+                EXPECT_FALSE(prefs_->HasKey(key)) << key;
+                continue;
+            }
+            // The restored game has no accepted flight: an arrival stamp without one is dropped.
+            if (key == "TimerCheck_AirportArrival") {
                 EXPECT_FALSE(prefs_->HasKey(key)) << key;
                 continue;
             }
@@ -263,6 +268,15 @@ TEST_F(CloudSaveTest, SnapshotWithOneBadRecordIsRefusedAndNothingChanges) {
         {"nine rows", [](Json& j) { j["GameData"].erase(9); }},
         {"49 departures", [](Json& j) { j["time_DepartureList"] = std::string(48, ','); }},
         {"member missing", [](Json& j) { j.erase("FlightsList"); }},
+        // Listed flights and their stamps become list and array indexes.
+        {"flight of another form", [](Json& j) { j["FlightsList"].push_back("5,2,40,F120"); }},
+        {"flight grade 5", [](Json& j) { j["FlightsList"].push_back("5,5,FA120,40"); }},
+        {"flight slot listed twice", [](Json& j) { j["FlightsList"].push_back("2,0,FC120,40"); }},
+        {"51 flights", [](Json& j) {
+             j["FlightsList"] = Json::array();
+             for (int k = 0; k < 51; ++k) j["FlightsList"].push_back(std::to_string(k % 50) + ",0,AB100,1");
+         }},
+        {"unreadable departure stamp", [](Json& j) { j["time_DepartureList"] = "soon" + std::string(49, ','); }},
         // Village names reach other players: the one check of typed names holds for restored ones.
         {"a village name with a space", [](Json& j) { RenameVillage2(j, "Coral Rest"); }},
         {"a village name of 13 letters", [](Json& j) { RenameVillage2(j, "Abcdefghijklm"); }},
