@@ -67,7 +67,10 @@ void System_Airport::Awake() {
 void System_Airport::Start() {
     mItemDataList.clear();
     DoRefreshDataSource();
+    // A tap before this first frame opened the modal, now hidden: its flag goes with it, or the
+    // next tap would only "close" it and leave the first level held with nothing shown.
     Show(modal_spotAirport, false);
+    isSpotAirportActive = false;
 }
 
 double System_Airport::UpgradePrice(int level) const {

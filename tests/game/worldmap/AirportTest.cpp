@@ -441,3 +441,24 @@ TEST_F(AirportTest, TheButtonIsAbleWhileAFlightWaitsOrTheGoldCoversTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The airport opened before the map's first frame is hidden by its start, and its flag goes with
+// it: the next tap opens the modal instead of "closing" the hidden one and leaving the first level
+// held with nothing shown (found by the monkey).
+TEST_F(AirportTest, TheStartHidesAnEarlyModalAndForgetsItWasOpen) {
+    OpenAirport();
+    gm_->totalLevel = 10;
+    airport->ActiveModalAirport();
+    ASSERT_TRUE(airport->isSpotAirportActive);
+    airport->Start();
+    EXPECT_FALSE(airport->isSpotAirportActive);
+    EXPECT_FALSE(airport->modal_spotAirport->activeSelf());
+    gm_->_depth1 = false;
+    airport->ActiveModalAirport();
+    EXPECT_TRUE(airport->modal_spotAirport->activeSelf());
+    EXPECT_TRUE(gm_->_depth1);
+}
+
+}  // namespace
