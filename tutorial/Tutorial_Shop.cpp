@@ -82,3 +82,10 @@ void Tutorial_Shop::ShopClosed() {
     if (auto* village = Tutorial_Ville::instance.get()) village->Tutorial_Step22();
     else engine::Log::Warn("shop tutorial: closed with no village tutorial to go on with");
 }
+
+void Tutorial_Shop::InitShopUI() {
+    Show(obj_rareBoxPrice, true);
+    Show(obj_rareBoxPriceFree, false);
+    Show(obj_rareBoxModalPrice, true);
+    Show(obj_rareBoxModalPriceFree, false);
+}

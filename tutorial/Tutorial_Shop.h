@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::GameObject> obj_unmaskArea;   // the hole over what to tap
     engine::Ref<engine::GameObject> obj_hand;
     engine::Ref<engine::GameObject> target_close;     // the shop's close button
+    // The rare box's price and free labels, on its card and in its purchase modal.
+    engine::Ref<engine::GameObject> obj_rareBoxPrice, obj_rareBoxPriceFree;
+    engine::Ref<engine::GameObject> obj_rareBoxModalPrice, obj_rareBoxModalPriceFree;
 
     void Start() override;
 
@@ -29,6 +32,8 @@ public:
     void Flow_Action(int num);
     // The shop closed: at step 15 the village tutorial goes on to its last line.
     void ShopClosed();
+    // The rare box shows its prices again (the free labels hidden).
+    void InitShopUI();
 
 private:
     void PointAtClose();
