@@ -32,7 +32,7 @@ engine::Image* Picture(GameObject* parent, const std::string& name, Vec2 anchor,
 // The skip button and its question, over the dialogue (so they can be tapped while she talks).
 void BuildSkip(GameObject* root, Tutorial_Worldmap& t) {
     engine::Ref<Tutorial_Worldmap> ref(&t);
-    auto* skip = MakeTermButton(root, "Btn_SkipTutorial", {1, 0}, {-150, 230}, {240, 90}, palette::kGrey,
+    auto* skip = MakeTermButton(root, "Btn_SkipTutorial", {1, 0}, {-150, 520}, {240, 90}, palette::kGrey,
                                 "Tutorial/Btn_Skip", 36);
     skip->onClick.Bind("Tutorial_Worldmap::ActiveSkipModal", [ref] {
         if (auto* w = ref.get()) w->ActiveSkipModal();

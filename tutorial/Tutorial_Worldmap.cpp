@@ -36,6 +36,10 @@ constexpr float kArrowGap = 65;      // from a target's top edge to the arrow's 
 void Tutorial_Worldmap::Awake() {
     RegisterInvokable("ShowUI_W001", [this] { ShowUI_W001(); });
     RegisterInvokable("ShowUI_W002", [this] { ShowUI_W002(); });
+    // Scene changes wait for the next frame: a tap's handler (the dialogue's, the skip button's)
+    // must not see its own scene taken down under it.
+    RegisterInvokable("LoadFirstVille", [] { SceneMover::MoveThroughLoading(3); });
+    RegisterInvokable("ReloadMap", [] { SceneMover::MoveThroughLoading(2); });
 }
 
 void Tutorial_Worldmap::Start() {
@@ -138,7 +142,7 @@ void Tutorial_Worldmap::ControlObject(const std::string& id) {
         Invoke("ShowUI_W001", 0.1f);
     } else if (id == "W_002") {
         Set(screen_black, false);
-        SceneMover::MoveThroughLoading(3);
+        Invoke("LoadFirstVille", 0);
     }
 }
 
@@ -224,7 +228,6 @@ void Tutorial_Worldmap::SkipTutorial() {
         todo->SetStartTodo();
         todo->CheckNewIconStatus();
     }
-    // The map reloads last: a load asked for outside a frame replaces the scene at once, and the
-    // calls above must still reach this map's objects.
-    SceneMover::MoveThroughLoading(2);
+    // The map reloads once this handler is done; the calls above reach this map's objects.
+    Invoke("ReloadMap", 0);
 }
