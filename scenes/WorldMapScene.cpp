@@ -544,10 +544,15 @@ void BuildWorldMapScene(engine::Scene&) {
 
     layout->PlaceButtons();
     if (auto* t = guide.get()) {
-        auto* menu = canvas->FindChild("Menu");
+        // The guide points at a frame over the first village's button (the button itself stays as
+        // it is); nothing else of the map needs hiding under her dark screen.
+        GameObject* marker = nullptr;
+        if (auto* ville = layout->buttons[0].get()) {
+            marker = MakeRect(ville, "Tutorial_Target", {0.5f, 0.5f}, {0, 0}, ville->transform.sizeDelta);
+            marker->SetActive(false);
+        }
         BuildWorldMapTutorial(canvas, &camera->gameObject(), *t,
-                              {layout->buttons[0].get(), canvas->FindChild("Btn_Farm"), canvas->FindChild("Btn_Lava"),
-                               canvas->FindChild("Btn_RecycleFacility"), menu, nullptr, nullptr, entry.mover});
+                              {marker, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, entry.mover});
         // The cloud question's answers: a restore puts the shop's prices back first; keeping the
         // device's game lets the guide begin.
         auto* backend = GameObject::Find("PlayVorelManager");

@@ -131,3 +131,6 @@ T("Tutorial/S002_03", "Now close the shop, and let's get back to the village.",
   "Şimdi mağazayı kapat ve köye dönelim.")
 T("Shop/Txt_Free", "FREE",
   "무료", "GRATIS", "GRÁTIS", "GRATUIT", "БЕСПЛАТНО", "無料", "GRATIS", "免费", "免費", "ÜCRETSİZ")
+T("Shop/Title_RareBox", "Rare box",
+  "레어 상자", "Caja rara", "Caixa rara", "Boîte rare", "Редкая коробка", "レアボックス", "Seltene Box", "稀有箱", "稀有箱",
+  "Nadir kutu")

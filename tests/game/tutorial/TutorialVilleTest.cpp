@@ -367,24 +367,61 @@ TEST_F(TutorialVilleTest, TheShopButtonAtStepFourteenOpensTheShopAndClosingItLea
     ASSERT_TRUE(shop);
     EXPECT_TRUE(shop->isShopActive);
     EXPECT_EQ(gm_->stepTutorial, 15);
-    EXPECT_EQ(SavedStep(), 15);
+    EXPECT_EQ(SavedStep(), 14);  // 15 is never saved: a restart opens the shop's guide again
     auto* guide = shop->obj_tutorialShop->GetComponent<Tutorial_Shop>();
     EXPECT_TRUE(On(guide->obj_tutorial));
+    EXPECT_TRUE(On(guide->obj_rareBoxPriceFree));
+    EXPECT_FALSE(On(guide->obj_rareBoxPrice));
     Play(6);
     guide->DialogManager->Tap();
     EXPECT_FALSE(guide->DialogManager->IsOpen());
-    EXPECT_EQ(guide->obj_unmaskArea->GetComponent<engine::Unmask>()->target(), guide->target_close.get());
-    EXPECT_TRUE(On(guide->obj_hand));
+    Play(0.5);
+    // The free gift: the hole over the rare box's lit face.
+    EXPECT_EQ(guide->obj_unmaskArea->GetComponent<engine::Unmask>()->target(), guide->target_object[1].get());
+    EXPECT_TRUE(On(guide->target_object[1]));
+    EXPECT_FALSE(On(guide->target_object[0]));
+    EXPECT_TRUE(On(guide->obj_arrowPointer));
+    EXPECT_EQ(guide->txt_missionText->term(), "Tutorial/Mission_FreeGift");
     // The dimmer refuses.
     guide->obj_screenBlack->GetComponent<engine::Button>()->Click();
     auto* toasts = shop->obj_alertManager->GetComponent<Shop_PopupManager>();
     EXPECT_EQ(toasts->toast.text->term(), "Alert/StepTutorialLimit");
     EXPECT_TRUE(toasts->toast.modal->activeSelf());
 
+    // The card: its modal (code 1), the hole over its window; the box opened there (code 3).
     gm_->_tempMultiSwitch = false;
-    guide->target_close->GetComponent<engine::Button>()->Click();
+    shop->card_rareBox->GetComponent<engine::Button>()->Click();
+    Play(0.5);
+    EXPECT_TRUE(On(shop->modal_rareBox));
+    EXPECT_EQ(guide->obj_unmaskArea->GetComponent<engine::Unmask>()->target(), guide->target_object[2].get());
+    EXPECT_TRUE(On(guide->obj_rareBoxModalPriceFree));
+    const size_t before = v->DATAS_Inventory.size();
+    gm_->_tempMultiSwitch = false;
+    shop->modal_rareBox->FindChild("Btn_Open")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(gm_->stepTutorial, 16);
+    EXPECT_EQ(SavedStep(), 16);
+    EXPECT_TRUE(On(shop->screen_randomBox));
+    for (int pick : ShopManager::kTutorialRarePicks) EXPECT_TRUE(v->DATAS_Inventory.contains(pick + 1)) << pick;
+    EXPECT_GE(v->DATAS_Inventory.size(), before);
+    // The box screen closed (code 4): three lines, then the close button.
+    gm_->_tempMultiSwitch = false;
+    shop->screen_randomBox->FindChild("Btn_Close")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(guide->DialogManager->CurrentLineText(), Text("Tutorial/S002_01"));
+    for (int i = 0; i < 3; ++i) {
+        Play(6);
+        guide->DialogManager->Tap();
+    }
+    EXPECT_FALSE(guide->DialogManager->IsOpen());
+    EXPECT_EQ(guide->obj_unmaskArea->GetComponent<engine::Unmask>()->target(), guide->target_object[4].get());
+    EXPECT_TRUE(On(guide->FX_closeBtnFocus));
+    EXPECT_TRUE(On(guide->obj_arrowPointer_hori));
+
+    gm_->_tempMultiSwitch = false;
+    guide->target_object[4]->GetComponent<engine::Button>()->Click();
     EXPECT_FALSE(shop->isShopActive);
     EXPECT_FALSE(On(guide->obj_tutorial));
+    EXPECT_TRUE(On(guide->obj_rareBoxPrice));  // prices back, the step being 30
+    EXPECT_FALSE(On(guide->obj_rareBoxPriceFree));
     EXPECT_EQ(gm_->stepTutorial, 30);
     EXPECT_EQ(SavedStep(), 30);
     ASSERT_EQ(Line(), Text("Tutorial/V022_03"));

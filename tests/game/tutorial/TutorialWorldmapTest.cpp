@@ -93,7 +93,7 @@ TEST_F(TutorialWorldmapTest, StepOneGuidesToTheFirstVillageAndItsEntryModal) {
     EXPECT_TRUE(On(t->obj_circlePointer));
     EXPECT_TRUE(On(t->obj_arrowPointer));
     // The entry modal: the arrow goes to its enter button, above it; closing brings it back.
-    village->GetComponent<engine::Button>()->Click();
+    village->parent()->GetComponent<engine::Button>()->Click();
     Play(0.5);
     EXPECT_FALSE(On(t->obj_circlePointer));
     ASSERT_TRUE(On(t->obj_arrowPointer));
