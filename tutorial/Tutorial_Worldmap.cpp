@@ -36,6 +36,7 @@ constexpr float kArrowGap = 65;      // from a target's top edge to the arrow's 
 void Tutorial_Worldmap::Awake() {
     RegisterInvokable("ShowUI_W001", [this] { ShowUI_W001(); });
     RegisterInvokable("ShowUI_W002", [this] { ShowUI_W002(); });
+    RegisterInvokable("Tutorial_Step00", [this] { Tutorial_Step00(); });
     // Scene changes wait for the next frame: a tap's handler (the dialogue's, the skip button's)
     // must not see its own scene taken down under it.
     RegisterInvokable("LoadFirstVille", [] { SceneMover::MoveThroughLoading(3); });
@@ -62,6 +63,16 @@ void Tutorial_Worldmap::Start() {
     }
 }
 
+void Tutorial_Worldmap::Update() {
+    auto* gm = GameManager::instance.get();
+    if (!gm || gm->stepTutorial <= 99 || !(obj_tutorial && obj_tutorial->activeSelf())) return;
+    CancelInvoke();
+    if (auto* box = DialogManager.get()) box->Close();
+    Set(obj_tutorial, false);
+    Set(obj_tutorialUnder, false);
+    if (!target_object.empty()) Set(target_object[0], false);
+}
+
 void Tutorial_Worldmap::Say(std::vector<std::pair<std::string, std::function<void()>>> lines) {
     auto* box = DialogManager.get();
     if (!box) return;
@@ -79,6 +90,11 @@ void Tutorial_Worldmap::Tutorial_Step00() {
     // The player first chooses between the device's and the cloud's game; keeping the device's
     // calls this again.
     if (!gm || gm->_dataConflict) return;
+    // A panel opened in the map's first second is closed first: her dialogue never covers it.
+    if (gm->_depth1) {
+        Invoke("Tutorial_Step00", 0.5f);
+        return;
+    }
     ++startRequests;
     Set(obj_tutorial, true);
     Set(obj_tutorialUnder, true);

@@ -51,6 +51,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The tutorial ended while the map is up (the skip's reload aside: a restored game, say): the
+    // overlay goes with it.
+    void Update() override;
 
     void Tutorial_Step00();
     void Tutorial_Step01();
