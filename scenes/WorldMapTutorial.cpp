@@ -70,7 +70,7 @@ void BuildWorldMapTutorial(GameObject* canvas, GameObject* camera, Tutorial_Worl
     // Under the modals: the dark screen, its hole and the circle, and the banner.
     GameObject* under = MakeRect(canvas, "Tutorial", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     t.obj_tutorialUnder = under;
-    GameObject* dark = MakeRect(under, "Screen_Black", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    GameObject* dark = MakeRect(under, "Screen_BlackTutorial", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     dark->AddComponent<engine::Image>()->color = Color(0, 0, 0, 0.6f);
     dark->SetActive(false);
     t.obj_screenBlack = dark;
@@ -104,7 +104,7 @@ void BuildWorldMapTutorial(GameObject* canvas, GameObject* camera, Tutorial_Worl
     t.obj_hand = &Picture(root, "Hand", {0.5f, 0}, {360, 480}, {150, 150}, "Icon_Hand")->gameObject();
     t.obj_hand->SetActive(false);
     // Behind the dialogue, and the question's backdrop.
-    t.screen_black = MakeBackdrop(root, "Screen_Black", Color(0, 0, 0, 0.5f));
+    t.screen_black = MakeBackdrop(root, "Screen_BlackDialog", Color(0, 0, 0, 0.5f));
     auto* box = engine::DialogueBox::Build(root, "DialogBox");
     box->portraitSprites[t.character_guide] = "atlas_global/Portrait_Vera";
     if (auto* text = box->textArea.get()) {
