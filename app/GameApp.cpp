@@ -200,6 +200,19 @@ void GameApp::Away(double seconds) {
     Frame(kFrame);
 }
 
+void GameApp::Background() {
+    if (!run_) throw std::logic_error("the game is not running");
+    run_->engine->SetFocus(false);
+    run_->engine->SetPaused(true);
+}
+
+void GameApp::Foreground() {
+    if (!run_) throw std::logic_error("the game is not running");
+    run_->engine->SetPaused(false);
+    run_->engine->SetFocus(true);
+    Frame(kFrame);
+}
+
 void GameApp::Kill() {
     if (!run_) return;
     run_->engine->Shutdown();

@@ -54,6 +54,10 @@ public:
     void RunUntilIdle(double maxSeconds);
     // Focus lost, paused, the clock moves `seconds`, resumed, focus back, then one frame.
     void Away(double seconds);
+    // Away in two halves: the game loses focus and pauses (a frame runs while it is away), then it
+    // comes back; the clock does not move between them unless the script waits.
+    void Background();
+    void Foreground();
     void Kill();
     void Restart();
 

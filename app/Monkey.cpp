@@ -85,6 +85,7 @@ bool IsCloser(const engine::GameObject& obj) {
         for (const auto& binding : b->onClick.Bindings()) {
             const auto sep = binding.handler.find("::");
             const std::string method = sep == std::string::npos ? binding.handler : binding.handler.substr(sep + 2);
+            if (method.rfind("Active", 0) == 0) continue;  // an opener ("ActiveSkipModal"), not a closer
             for (const char* word : {"Close", "Deactiv", "Cancel", "Skip"})
                 if (method.find(word) != std::string::npos) return true;
         }

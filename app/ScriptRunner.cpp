@@ -1,4 +1,5 @@
 #include "app/ScriptRunner.h"
+#include "platform/LocalNotifications.h"
 
 #include <cctype>
 #include <charconv>
@@ -151,6 +152,11 @@ void ScriptRunner::Execute(const std::string& rawLine) {
         need(1, 1, "away S");
         RequireStarted(cmd);
         app_.Away(ParseNumber(w[1], "away"));
+    } else if (cmd == "background" || cmd == "foreground") {
+        need(0, 0, cmd.c_str());
+        RequireStarted(cmd);
+        if (cmd == "background") app_.Background();
+        else app_.Foreground();
     } else if (cmd == "restart") {
         need(0, 0, "restart");
         RequireStarted(cmd);
@@ -253,6 +259,10 @@ void ScriptRunner::Execute(const std::string& rawLine) {
     } else if (cmd == "print" && w.size() >= 2 && w[1] == "visitors") {
         need(1, 1, "print visitors");
         PrintVisitors();
+        out_.flush();
+    } else if (cmd == "print" && w.size() >= 2 && w[1] == "notifications") {
+        need(1, 1, "print notifications");
+        PrintNotifications();
         out_.flush();
     } else if (cmd == "print" && w.size() >= 2 && w[1] == "sounds") {
         need(1, 1, "print sounds");
@@ -506,6 +516,24 @@ void ScriptRunner::PrintSounds() {
         out_ << j.dump() << '\n';
     }
     soundsSeen_ = entries.size();
+}
+
+void ScriptRunner::PrintNotifications() {
+    // The stand-in's pending schedule, one line: what the phone would show, and when.
+    auto* any = platform::Platform::HasCurrent() ? platform::Platform::Current().notifications.get() : nullptr;
+    auto* local = dynamic_cast<platform::LocalNotifications*>(any);
+    if (!local) throw ScriptError("print notifications: the notifications are not the local stand-in's");
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& n : local->ReadBack()) {
+        nlohmann::ordered_json j;
+        j["title"] = n.title;
+        j["text"] = n.text;
+        j["smallIcon"] = n.smallIcon;
+        j["largeIcon"] = n.largeIcon;
+        j["inSeconds"] = n.fireAt - n.scheduledAt;
+        list.push_back(j);
+    }
+    out_ << nlohmann::ordered_json{{"notifications", list}}.dump() << '\n';
 }
 
 void ScriptRunner::Zone(const std::string& text) {

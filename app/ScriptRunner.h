@@ -62,6 +62,7 @@ private:
     void PrintVisitors();
     // The engine's audio record since the last look, one JSON line per entry.
     void PrintSounds();
+    void PrintNotifications();
     // `zone +HH:MM`: the clock's offset of local time from UTC.
     void Zone(const std::string& offset);
     // `print postbox`: the player's own postbox on the backend, as one JSON line.

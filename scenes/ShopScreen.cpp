@@ -16,6 +16,7 @@
 #include "shop/Shop_PopupManager.h"
 #include "shop/TimeManager_Shop.h"
 #include "tutorial/Tutorial_Shop.h"
+#include "buildings/UI_ArrowPosition.h"
 #include "worldmap/System_World.h"
 
 namespace scenes {
@@ -193,7 +194,73 @@ GameObject* BuildResult(GameObject* canvas, const std::string& name, const char*
     return modal;
 }
 
-void BuildTutorial(GameObject* canvas, ShopManager& shop, GameObject* closeButton) {
+// The rare box: its card in the catalogue, its purchase modal and the box screen with its three
+// cards. Its price (Mati) and free labels are swapped by the guided start.
+struct RareBox {
+    GameObject *face = nullptr, *focus = nullptr, *window = nullptr;
+    GameObject *price = nullptr, *free = nullptr, *modalPrice = nullptr, *modalFree = nullptr;
+};
+
+RareBox BuildRareBoxCard(GameObject* body, GameObject* canvas, ShopManager& shop) {
+    RareBox r;
+    auto* card = MakeButton(body, "Card_RareBox", {0.5f, 1}, {0, -1590}, {1000, 160}, Color(0.42f, 0.55f, 0.85f));
+    if (auto* label = card->gameObject().FindChild("Label")) label->SetActive(false);
+    Bind(card, "ShopManager::ActiveRareBoxModal", [](ShopManager& s) { s.ActiveRareBoxModal(); });
+    GameObject* cardObj = &card->gameObject();
+    shop.card_rareBox = cardObj;
+    r.face = &Icon(cardObj, "Image_Box", {0, 0.5f}, {100, 0}, {130, 130}, "Image_DailyPack")->gameObject();
+    r.focus = MakeRect(cardObj, "Image_BoxFocus", {0.5f, 0.5f}, {0, 0}, {1000, 160});
+    Icon(r.focus, "Image_Box", {0, 0.5f}, {100, 0}, {150, 150}, "Image_DailyPack");
+    MakeTermLabel(cardObj, "Title", {0, 0.5f}, {430, 0}, {440, 70}, 42, Color::White(), "Shop/Title_RareBox");
+    // The card's labels on its right.
+    r.price = MakeRect(cardObj, "Price", {1, 0.5f}, {-140, 0}, {220, 70});
+    Icon(r.price, "Icon_Mati", {0, 0.5f}, {30, 0}, {44, 44}, "Mati_s");
+    Value(r.price, "Txt_Price", {0.5f, 0.5f}, {25, 0}, {150, 60}, 36, Color::White())
+        ->SetText(std::to_string(ShopManager::kRareBoxMati));
+    r.free = &MakeTermLabel(cardObj, "Txt_Free", {1, 0.5f}, {-140, 0}, {220, 70}, 40, Color(1, 0.92f, 0.35f),
+                            "Shop/Txt_Free")->gameObject();
+    r.free->SetActive(false);
+
+    auto* modal = MakeModalFrame(canvas, "Modal_RareBox", {0.5f, 0.5f}, {0, 0}, {800, 700}, kPanel);
+    shop.modal_rareBox = modal;
+    r.window = modal;
+    MakeTermLabel(modal, "Title", {0.5f, 1}, {0, -80}, {700, 80}, 48, kInk, "Shop/Title_RareBox");
+    Icon(modal, "Image_Box", {0.5f, 0.5f}, {0, 60}, {200, 200}, "Image_DailyPack");
+    auto* open = MakeButton(modal, "Btn_Open", {0.5f, 0}, {0, 110}, {380, 120}, kAction);
+    if (auto* label = open->gameObject().FindChild("Label")) label->SetActive(false);
+    open->onClick.Bind("ShopManager::ActiveRandomBoxScreen", [] {
+        if (auto* s = ShopManager::instance.get()) s->ActiveRandomBoxScreen("Rare");
+    });
+    r.modalPrice = MakeRect(&open->gameObject(), "Price", {0.5f, 0.5f}, {0, 0}, {300, 90});
+    Icon(r.modalPrice, "Icon_Mati", {0, 0.5f}, {40, 0}, {50, 50}, "Mati_s");
+    Value(r.modalPrice, "Txt_Price", {0.5f, 0.5f}, {30, 0}, {200, 70}, 40, Color::White())
+        ->SetText(std::to_string(ShopManager::kRareBoxMati));
+    r.modalFree = &MakeTermLabel(&open->gameObject(), "Txt_Free", {0.5f, 0.5f}, {0, 0}, {300, 90}, 44, Color::White(),
+                                 "Shop/Txt_Free")->gameObject();
+    r.modalFree->SetActive(false);
+    return r;
+}
+
+void BuildRandomBoxScreen(GameObject* canvas, ShopManager& shop) {
+    auto* screen = MakeBackdrop(canvas, "Screen_RandomBox", Color(0.05f, 0.08f, 0.16f, 0.92f));
+    shop.screen_randomBox = screen;
+    MakeTermLabel(screen, "Title", {0.5f, 1}, {0, -400}, {900, 90}, 56, Color::White(), "Shop/Title_RareBox");
+    for (int i = 0; i < 3; ++i) {
+        auto* card = MakeRect(screen, "Card_" + std::to_string(i + 1), {0.5f, 0.5f},
+                              {-320.0f + 320.0f * static_cast<float>(i), 60}, {290, 420});
+        auto* image = card->AddComponent<engine::Image>();
+        image->sprite = "atlas_global/Frame_Popup";
+        image->type = engine::Image::Type::Sliced;
+        image->color = i == 0 ? Color(0.80f, 0.70f, 1.0f) : kPanel;
+        Icon(card, "Image_Building", {0.5f, 0.5f}, {0, 50}, {200, 200}, "Icon_BldType_2");
+        shop.txt_randomBoxCards[static_cast<size_t>(i)] =
+            Value(card, "Txt_Name", {0.5f, 0}, {0, 80}, {260, 90}, 30, kInk);
+    }
+    auto* close = MakeTermButton(screen, "Btn_Close", {0.5f, 0}, {0, 300}, {420, 130}, kAction, "Config/Btn_Close", 44);
+    Bind(close, "ShopManager::DeactiveRandomBoxScreen", [](ShopManager& s) { s.DeactiveRandomBoxScreen(); });
+}
+
+void BuildTutorial(GameObject* canvas, ShopManager& shop, GameObject* closeButton, const RareBox& rare) {
     auto* holder = GameObject::Create("Tutorial_Shop", canvas);
     auto* tutorial = holder->AddComponent<Tutorial_Shop>();
     shop.obj_tutorialShop = holder;
@@ -211,15 +278,41 @@ void BuildTutorial(GameObject* canvas, ShopManager& shop, GameObject* closeButto
     hole->AddComponent<engine::Image>()->sprite = "atlas_global/Frame_Round40";
     hole->AddComponent<engine::Unmask>();
     tutorial->obj_unmaskArea = hole;
-    tutorial->target_close = closeButton;
-    auto* hand = &Icon(root, "Hand", {1, 1}, {-60, -200}, {90, 90}, "Icon_ArrowDown")->gameObject();
+    tutorial->obj_circlePointer = &Icon(hole, "CirclePointer", {0.5f, 0.5f}, {0, 0}, {600, 600}, "Image_BigCircle")->gameObject();
+    tutorial->obj_circlePointer->GetComponent<engine::Image>()->color = Color(1, 1, 1, 0.25f);
+    auto* arrow = &Icon(root, "ArrowPointer", {0.5f, 0.5f}, {0, 0}, {110, 110}, "Icon_ArrowDown")->gameObject();
+    arrow->AddComponent<UI_ArrowPosition>()->unmaskPosition = hole;
+    arrow->AddComponent<engine::DumpPosition>();
+    tutorial->obj_arrowPointer = arrow;
+    // Pointing right, at the close button in the header's top-right corner.
+    auto* hori = &Icon(root, "ArrowPointer_Hori", {1, 1}, {-220, -60}, {110, 110}, "Icon_ArrowDown")->gameObject();
+    hori->transform.localEulerAngles = {0, 0, 90};
+    hori->AddComponent<engine::DumpPosition>();
+    tutorial->obj_arrowPointer_hori = hori;
+    auto* fx = &Icon(root, "FX_CloseBtnFocus", {1, 1}, {-60, -60}, {160, 160}, "Image_BigCircle")->gameObject();
+    fx->GetComponent<engine::Image>()->color = Color(1, 0.9f, 0.4f, 0.35f);
+    tutorial->FX_closeBtnFocus = fx;
+    auto* hand = &Icon(root, "Hand", {1, 1}, {-60, -200}, {90, 90}, "Icon_Hand")->gameObject();
     hand->AddComponent<engine::DumpPosition>();
     tutorial->obj_hand = hand;
+    auto* bannerAnchor = MakeRect(root, "MissionAnchor", {0.5f, 1}, {0, -330}, {920, 140});
+    auto* banner = &Icon(bannerAnchor, "Modal_Mission", {0.5f, 0.5f}, {0, 0}, {920, 140}, "Frame_SubBox(Sky)")->gameObject();
+    auto* mission = MakeTermLabel(banner, "Txt_Mission", {0.5f, 0.5f}, {0, 0}, {820, 110}, 40, kInk);
+    mission->raycastTarget = false;
+    tutorial->modal_mission = banner;
+    tutorial->txt_missionText = mission;
+    banner->SetActive(false);
+    tutorial->target_object = {rare.face, rare.focus, rare.window, nullptr, closeButton};
+    tutorial->obj_rareBoxPrice = rare.price;
+    tutorial->obj_rareBoxPriceFree = rare.free;
+    tutorial->obj_rareBoxModalPrice = rare.modalPrice;
+    tutorial->obj_rareBoxModalPriceFree = rare.modalFree;
     auto* box = engine::DialogueBox::Build(root, "DialogBox");
     box->portraitSprites["Vera"] = "atlas_global/Portrait_Vera";
     box->characterDelay = 0.025f;
     box->textArea->SetFontTerm(kGlobalFont);
     tutorial->DialogManager = box;
+    tutorial->obj_dialogAsset = box->window;
     root->SetActive(false);
 }
 
@@ -297,6 +390,7 @@ void BuildShopScene(engine::Scene&) {
         if (auto* s = ShopManager::instance.get()) s->OpenOfferWall();
     });
     shop->obj_TapjoyBox = wallBox;
+    const RareBox rare = BuildRareBoxCard(body, canvasObj, *shop);
 
     // The modals over the catalogue.
     shop->screen_black = MakeBackdrop(canvasObj, "Screen_Black", kBackdrop);
@@ -317,7 +411,10 @@ void BuildShopScene(engine::Scene&) {
     }
 
     // The guide's overlay, then the toast and tip over everything.
-    BuildTutorial(canvasObj, *shop, &close->gameObject());
+    // The guide's overlay over the modals (its hole shows the one to tap), the box screen over it.
+    rare.window->SetAsLastSibling();
+    BuildTutorial(canvasObj, *shop, &close->gameObject(), rare);
+    BuildRandomBoxScreen(canvasObj, *shop);
     auto* toastsObj = GameObject::Create("Shop_PopupManager", canvasObj);
     auto* toasts = toastsObj->AddComponent<Shop_PopupManager>();
     shop->obj_alertManager = toastsObj;

@@ -36,6 +36,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/WorldBuild.h"
 #include "scenes/WorldMapIsland.h"
+#include "scenes/WorldMapTutorial.h"
 #include "scenes/WorldSpots.h"
 #include "scenes/WorldAirport.h"
 #include "shop/Menu_Shop.h"
@@ -43,7 +44,7 @@
 #include "worldmap/System_Museum.h"
 #include "worldmap/System_World.h"
 #include "worldmap/TimeManager_World.h"
-#include "worldmap/Tutorial_Worldmap.h"
+#include "tutorial/Tutorial_Worldmap.h"
 
 namespace scenes {
 
@@ -500,6 +501,8 @@ void BuildWorldMapScene(engine::Scene&) {
         BuildWorldAirport(canvas, modals, *hub, clock, unlockInfo);
     }
     VilleEntrance* first = nullptr;
+    engine::Ref<Tutorial_Worldmap> guide(hub->obj_TutorialManager ? hub->obj_TutorialManager->GetComponent<Tutorial_Worldmap>()
+                                                                  : nullptr);
     // Each entrance stands over its village on the island, placed once the camera is.
     for (size_t i = 0; i < std::size(spots); ++i) {
         const Spot& spot = spots[i];
@@ -525,18 +528,47 @@ void BuildWorldMapScene(engine::Scene&) {
         entry.Wire(*entrance);
         if (!first) first = entrance;
         engine::Ref<VilleEntrance> gate(entrance);
-        button->onClick.Bind("VilleEntrance::ActiveVilleEntryModal", static_cast<int>(i) + 1, [gate] {
-            if (auto* g = gate.get()) g->ActiveVilleEntryModal();
+        const bool firstVille = i == 0;
+        button->onClick.Bind("VilleEntrance::ActiveVilleEntryModal", static_cast<int>(i) + 1, [gate, guide, firstVille] {
+            auto* g = gate.get();
+            if (!g) return;
+            g->ActiveVilleEntryModal();
+            // The map's guide moves its arrow to the enter button once the first village's modal is up.
+            if (auto* t = guide.get(); t && firstVille && g->modal_VilleEnter && g->modal_VilleEnter->activeSelf())
+                t->Flow_Action(1);
         });
     }
     if (entry.close && first) {
         engine::Ref<VilleEntrance> ref(first);
-        entry.close->onClick.Bind("VilleEntrance::DeactiveVilleEntryModal", [ref] {
+        entry.close->onClick.Bind("VilleEntrance::DeactiveVilleEntryModal", [ref, guide] {
             if (auto* e = ref.get()) e->DeactiveVilleEntryModal();
+            if (auto* t = guide.get()) t->Flow_Action(2);
         });
     }
 
     layout->PlaceButtons();
+    if (auto* t = guide.get()) {
+        // The guide points at a frame over the first village's button (the button itself stays as
+        // it is); nothing else of the map needs hiding under her dark screen.
+        GameObject* marker = nullptr;
+        if (auto* ville = layout->buttons[0].get()) {
+            marker = MakeRect(ville, "Tutorial_Target", {0.5f, 0.5f}, {0, 0}, ville->transform.sizeDelta);
+            marker->SetActive(false);
+        }
+        BuildWorldMapTutorial(canvas, &camera->gameObject(), *t,
+                              {marker, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, entry.mover});
+        // The cloud question's answers: a restore puts the shop's prices back first; keeping the
+        // device's game lets the guide begin.
+        auto* backend = GameObject::Find("PlayVorelManager");
+        auto* manager = backend ? backend->GetComponent<PlayVorelManager>() : nullptr;
+        auto* modal = manager ? manager->modal_DataConflict.get() : nullptr;
+        if (auto* answer = modal ? modal->GetComponent<Button_DataConflict>() : nullptr) {
+            answer->initShopTutorial = t->resetShopLabels;
+            answer->resumeWorldmapTutorial = [guide] {
+                if (auto* g = guide.get()) g->Tutorial_Step00();
+            };
+        }
+    }
 
     auto* popups = BuildPopupLayer(PopupLayerKind::WorldMap);
     if (popups) hub->obj_popupManager = &popups->gameObject();

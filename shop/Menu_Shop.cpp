@@ -32,6 +32,12 @@ void Menu_Shop::OpenShop() {
     if (auto* prefs = engine::Preferences::Current()) prefs->SetInt(ShopManager::kNewItemKey, 0);
     shop->isShopActive = true;
     shop->SetShopData();
+    // The rare box is sold here only as the guided start's free gift, so far.
+    // The shop is kept for the run, so its scene start may predate the loaded game: the labels
+    // follow the step at each opening.
+    if (auto* card = shop->card_rareBox.get()) card->SetActive(gm->stepTutorial <= 98);
+    if (auto* holder = shop->obj_tutorialShop.get())
+        if (auto* tutorial = holder->GetComponent<Tutorial_Shop>()) tutorial->FreeLabels(gm->stepTutorial <= 98);
     EnableCanvas(shop->Canvas_Shop.get(), true);
     gm->_currentMainCanvas = currentMainCanvas;
     EnableCanvas(currentMainCanvas.get(), false);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,20 @@ public:
     // The daily pack's result lines.
     engine::Ref<engine::Text> txt_resultFreeGold, txt_resultFreeLava;
     bool isFirstOpen = true;
+
+    // ---- The rare box, as far as the guided start opens it (free while the step is 98 or less,
+    // with its fixed three buildings).
+    static constexpr int kTutorialRarePicks[3] = {57, 41, 12};
+    static constexpr int kRareBoxMati = 300;  // the card's price label; sales come with the boxes
+    engine::Ref<engine::GameObject> card_rareBox, modal_rareBox, screen_randomBox;
+    std::array<engine::Ref<engine::Text>, 3> txt_randomBoxCards{};
+    // The card: its purchase modal (code 1 to the shop's guide).
+    void ActiveRareBoxModal();
+    // "Rare" while the step is 98 or less: no charge, the fixed picks added through the loaded
+    // scene's adder and shown on the box screen. Anything else is not sold here yet.
+    void ActiveRandomBoxScreen(const std::string& boxType);
+    // Closes the box screen (code 4 to the shop's guide while the step is 98 or less).
+    void DeactiveRandomBoxScreen();
 
     // ---- Gold and lava packs.
     int _goldPackNum = 0;  // the pack in hand: 0 none, 1 free, 2 "A", 3 "B"

@@ -24,7 +24,7 @@
 #include "platform/PlayVORELNotification.h"
 #include "village/System_VilleU1.h"
 #include "worldmap/SpotButton.h"
-#include "worldmap/Tutorial_Worldmap.h"
+#include "tutorial/Tutorial_Worldmap.h"
 
 engine::Ref<System_World> System_World::instance;
 

@@ -53,7 +53,8 @@ TEST_F(FrontEndTap, AClickAtAButtonsCentreLandsOnTheButtonTheRunnerTaps) {
         const char* after;  // what the runner plays before looking for the next button
     };
     const Step steps[] = {
-        {"Canvas/StartButton", "wait 8\n"},
+        // Past the guided start: the map's guide would cover its buttons.
+        {"Canvas/StartButton", "wait 8\nset stepTutorial 100\nwait 0.1\n"},
         {"Canvas/Ville001", ""},
         {"Canvas/Ville002", ""},
         {"Canvas/Ville003", ""},

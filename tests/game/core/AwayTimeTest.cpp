@@ -227,6 +227,10 @@ TEST_F(AwayTimeTest, ComebackGiftRanges) {
         {40 * kDay, false, "30-Day"}, {15 * kDay - 1, false, "7-Day"}, {200, true, "7-Day"},
         {119, true, ""},              {120, true, "3-Day"},           {239, true, "7-Day"},
         {299, true, "15-Day"},        {300, true, "30-Day"},          {300, false, ""},
+        // Each band's edge to the second (the village's and the world's clocks share this rule).
+        {259199, false, ""},          {259200, false, "3-Day"},       {604799, false, "3-Day"},
+        {604800, false, "7-Day"},     {1295999, false, "7-Day"},      {1296000, false, "15-Day"},
+        {2591999, false, "15-Day"},   {2592000, false, "30-Day"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimeManager::ComebackGift(c.away, c.testMode), c.gift) << c.away << (c.testMode ? " test" : "");

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShopScreen.h"
+#include "shop/Menu_Shop.h"
 #include "shop/ShopManager.h"
 #include "shop/Shop_PopupManager.h"
 #include "tutorial/Tutorial_Shop.h"
@@ -367,24 +368,61 @@ TEST_F(TutorialVilleTest, TheShopButtonAtStepFourteenOpensTheShopAndClosingItLea
     ASSERT_TRUE(shop);
     EXPECT_TRUE(shop->isShopActive);
     EXPECT_EQ(gm_->stepTutorial, 15);
-    EXPECT_EQ(SavedStep(), 15);
+    EXPECT_EQ(SavedStep(), 14);  // 15 is never saved: a restart opens the shop's guide again
     auto* guide = shop->obj_tutorialShop->GetComponent<Tutorial_Shop>();
     EXPECT_TRUE(On(guide->obj_tutorial));
+    EXPECT_TRUE(On(guide->obj_rareBoxPriceFree));
+    EXPECT_FALSE(On(guide->obj_rareBoxPrice));
     Play(6);
     guide->DialogManager->Tap();
     EXPECT_FALSE(guide->DialogManager->IsOpen());
-    EXPECT_EQ(guide->obj_unmaskArea->GetComponent<engine::Unmask>()->target(), guide->target_close.get());
-    EXPECT_TRUE(On(guide->obj_hand));
+    Play(0.5);
+    // The free gift: the hole over the rare box's lit face.
+    EXPECT_EQ(guide->obj_unmaskArea->GetComponent<engine::Unmask>()->target(), guide->target_object[1].get());
+    EXPECT_TRUE(On(guide->target_object[1]));
+    EXPECT_FALSE(On(guide->target_object[0]));
+    EXPECT_TRUE(On(guide->obj_arrowPointer));
+    EXPECT_EQ(guide->txt_missionText->term(), "Tutorial/Mission_FreeGift");
     // The dimmer refuses.
     guide->obj_screenBlack->GetComponent<engine::Button>()->Click();
     auto* toasts = shop->obj_alertManager->GetComponent<Shop_PopupManager>();
     EXPECT_EQ(toasts->toast.text->term(), "Alert/StepTutorialLimit");
     EXPECT_TRUE(toasts->toast.modal->activeSelf());
 
+    // The card: its modal (code 1), the hole over its window; the box opened there (code 3).
     gm_->_tempMultiSwitch = false;
-    guide->target_close->GetComponent<engine::Button>()->Click();
+    shop->card_rareBox->GetComponent<engine::Button>()->Click();
+    Play(0.5);
+    EXPECT_TRUE(On(shop->modal_rareBox));
+    EXPECT_EQ(guide->obj_unmaskArea->GetComponent<engine::Unmask>()->target(), guide->target_object[2].get());
+    EXPECT_TRUE(On(guide->obj_rareBoxModalPriceFree));
+    const size_t before = v->DATAS_Inventory.size();
+    gm_->_tempMultiSwitch = false;
+    shop->modal_rareBox->FindChild("Btn_Open")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(gm_->stepTutorial, 16);
+    EXPECT_EQ(SavedStep(), 16);
+    EXPECT_TRUE(On(shop->screen_randomBox));
+    for (int pick : ShopManager::kTutorialRarePicks) EXPECT_TRUE(v->DATAS_Inventory.contains(pick + 1)) << pick;
+    EXPECT_GE(v->DATAS_Inventory.size(), before);
+    // The box screen closed (code 4): three lines, then the close button.
+    gm_->_tempMultiSwitch = false;
+    shop->screen_randomBox->FindChild("Btn_Close")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(guide->DialogManager->CurrentLineText(), Text("Tutorial/S002_01"));
+    for (int i = 0; i < 3; ++i) {
+        Play(6);
+        guide->DialogManager->Tap();
+    }
+    EXPECT_FALSE(guide->DialogManager->IsOpen());
+    EXPECT_EQ(guide->obj_unmaskArea->GetComponent<engine::Unmask>()->target(), guide->target_object[4].get());
+    EXPECT_TRUE(On(guide->FX_closeBtnFocus));
+    EXPECT_TRUE(On(guide->obj_arrowPointer_hori));
+
+    gm_->_tempMultiSwitch = false;
+    guide->target_object[4]->GetComponent<engine::Button>()->Click();
     EXPECT_FALSE(shop->isShopActive);
     EXPECT_FALSE(On(guide->obj_tutorial));
+    EXPECT_TRUE(On(guide->obj_rareBoxPrice));  // prices back, the step being 30
+    EXPECT_FALSE(On(guide->obj_rareBoxPriceFree));
     EXPECT_EQ(gm_->stepTutorial, 30);
     EXPECT_EQ(SavedStep(), 30);
     ASSERT_EQ(Line(), Text("Tutorial/V022_03"));
@@ -471,4 +509,78 @@ TEST_F(TutorialVilleTest, TheLessonsRunFromStepSixteenToTheEnd) {
     }
     EXPECT_DOUBLE_EQ(gm_->totalGold, gold + 200);
     EXPECT_FALSE(On(t->obj_tutorial));
+}
+
+// Only a shop opened at exactly step 14 starts the shop's guide; no code does anything after the
+// tutorial (no toast either); the cloud restore's hook puts the prices back.
+TEST_F(TutorialVilleTest, TheShopGuideStartsOnlyAtStepFourteenAndItsCodesStopAfterTheTutorial) {
+    engine_->RegisterScene("Scene_Multi", 6, [](engine::Scene& s) {
+        scenes::BuildShopScene(s);
+        scenes::KeepForTheRun(s);
+    });
+    engine_->LoadScene("Scene_Multi", engine::LoadMode::Additive);
+    Frames(2);
+    Start(100);
+    auto* shop = ShopManager::instance.get();
+    ASSERT_TRUE(shop);
+    auto* guide = shop->obj_tutorialShop->GetComponent<Tutorial_Shop>();
+    auto* menu = engine::GameObject::Find("Canvas/Btn_MenuShop")->GetComponent<Menu_Shop>();
+    ASSERT_TRUE(menu);
+    struct Case {
+        int step;
+        bool guided, cardShown;
+        int afterClose;  // 15 is the shop guide's own step: its close hands back to the village guide
+    };
+    for (const Case c : {Case{13, false, true, 13}, Case{15, false, true, 30}, Case{100, false, false, 100},
+                         Case{14, true, true, 15}}) {
+        SCOPED_TRACE(c.step);
+        gm_->stepTutorial = c.step;
+        gm_->_tempMultiSwitch = gm_->_depth1 = false;
+        menu->OpenShop();
+        EXPECT_TRUE(shop->isShopActive);
+        EXPECT_EQ(On(guide->obj_tutorial), c.guided);
+        EXPECT_EQ(gm_->stepTutorial, c.guided ? 15 : c.step);
+        EXPECT_EQ(On(shop->card_rareBox), c.cardShown);
+        EXPECT_EQ(On(guide->obj_rareBoxPriceFree), c.step <= 98);
+        gm_->_tempMultiSwitch = false;
+        if (!c.guided) shop->CloseShop();
+        EXPECT_EQ(gm_->stepTutorial, c.afterClose);
+    }
+    // The cloud copy taken mid-guide: the prices come back first.
+    guide->InitShopUI();
+    EXPECT_TRUE(On(guide->obj_rareBoxPrice));
+    EXPECT_FALSE(On(guide->obj_rareBoxPriceFree));
+    // After the tutorial every code is nothing, the refusal's toast included.
+    gm_->stepTutorial = 100;
+    auto* toasts = shop->obj_alertManager->GetComponent<Shop_PopupManager>();
+    toasts->toast.modal->SetActive(false);
+    for (int code = 0; code <= 5; ++code) guide->Flow_Action(code);
+    EXPECT_FALSE(toasts->toast.modal->activeSelf());
+    EXPECT_EQ(gm_->stepTutorial, 100);
+}
+
+TEST_F(TutorialVilleTest, TheShopAndMapGuidesLinesFitTheirBoxInEveryLanguage) {
+    Start(1);
+    auto* box = t->DialogManager.get();
+    const char* lines[] = {"S001_04", "S002_01", "S002_02", "S002_03", "W001_01", "W001_07", "W002_01", "W002_02"};
+    auto* banner = t->txt_missionText.get();
+    const engine::Vec2 bannerBox = banner->gameObject().transform.sizeDelta;
+    for (int lang = 1; lang <= engine::Localization::kLanguageCount; ++lang) {
+        ASSERT_TRUE(localization_.SetLanguage(lang));
+        for (const char* line : lines) {
+            const std::string term = std::string("Tutorial/") + line;
+            SCOPED_TRACE(term + " in language " + std::to_string(lang));
+            ASSERT_FALSE(localization_.GetIn(term, lang).empty());
+            box->Show({{localization_.Translate(term), "Vera", nullptr, true}});
+            box->SetTextAreaSize({900, 0});
+            EXPECT_LE(box->PreferredTextHeight(), 300.0f);
+        }
+        for (const char* name : {"Tutorial/Mission_GoVille", "Tutorial/Mission_FreeGift"}) {
+            SCOPED_TRACE(std::string(name) + " in language " + std::to_string(lang));
+            ASSERT_FALSE(localization_.GetIn(name, lang).empty());
+            banner->SetTerm(name);
+            EXPECT_TRUE(engine::LayoutFits(banner->Layout(), bannerBox.x, bannerBox.y));
+        }
+    }
+    localization_.SetLanguage(1);
 }

@@ -19,7 +19,7 @@
 #include "shop/RandomBoxPools.h"
 #include "village/CopyRecord.h"
 #include "worldmap/System_World.h"
-#include "worldmap/Tutorial_Worldmap.h"
+#include "tutorial/Tutorial_Worldmap.h"
 
 using engine::GameObject;
 
