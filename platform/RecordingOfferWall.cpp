@@ -46,6 +46,7 @@ bool RecordingOfferWall::IsContentReady(const std::string& placement) const {
 bool RecordingOfferWall::ShowContent(const std::string& placement) {
     if (!ready_.erase(placement)) return false;
     shown_.push_back(placement);
+    if (onShown_) onShown_(placement);
     return true;
 }
 
@@ -99,6 +100,7 @@ std::string RecordingOfferWall::Credit(const std::string& currency, int amount) 
 }
 
 void RecordingOfferWall::Dismiss(const std::string& placement) {
+    if (onDismissed_) onDismissed_();
     Notify([placement](const Listener& l) {
         if (l.onContentDismissed) l.onContentDismissed(placement);
     });

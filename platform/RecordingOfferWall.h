@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -39,6 +40,12 @@ public:
     // A balance answer that answers no request of the game (number 0), carrying the pending credits.
     void SendUnaskedBalance();
     void Dismiss(const std::string& placement);
+    // What stands for the wall's own screen while it shows: told of each shown placement and of
+    // its dismissal (a player's close goes through Dismiss, as the wall's own close would).
+    void SetViewHooks(std::function<void(const std::string&)> shown, std::function<void()> dismissed) {
+        onShown_ = std::move(shown);
+        onDismissed_ = std::move(dismissed);
+    }
     void RaiseRewardRequest(const std::string& placement, const std::string& itemId,
                             int quantity);
 
@@ -59,6 +66,8 @@ private:
 
     engine::Dispatcher& dispatcher_;
     Listener listener_;
+    std::function<void(const std::string&)> onShown_;
+    std::function<void()> onDismissed_;
     bool connected_ = false;
     bool connectFails_ = false;
     bool contentAvailable_ = true;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Platform.h"
+#include "platform/RecordingOfferWall.h"
 #include "platform/backend/PlayVORELPlugin.h"
 #include "scenes/UiBuild.h"
 
@@ -13,6 +14,7 @@ namespace scenes {
 namespace {
 
 const char* TitleTerm(const std::string& screen) {
+    if (screen == "OfferWall") return "Service/Title_OfferWall";
     if (screen == "Forum") return "Service/Title_Forum";
     if (screen == "HelpDesk") return "Service/Title_HelpDesk";
     if (screen == "Banner") return "Service/Title_Banner";
@@ -21,12 +23,17 @@ const char* TitleTerm(const std::string& screen) {
 
 }  // namespace
 
-void ShowServiceView(const std::string& screen, const std::vector<std::string>& args,
-                     const std::vector<std::pair<std::string, std::string>>& helpDeskFields) {
+void CloseServiceView() {
     if (auto* old = engine::GameObject::Find(kServiceViewCanvas)) {
         old->SetName("Canvas_ServiceView_Closed");
         engine::GameObject::Destroy(old);
     }
+}
+
+void ShowServiceView(const std::string& screen, const std::vector<std::string>& args,
+                     const std::vector<std::pair<std::string, std::string>>& helpDeskFields,
+                     std::function<void()> onClose) {
+    CloseServiceView();
     auto* canvas = MakeCanvas(kServiceViewCanvas, 80);
     MakeBackdrop(canvas, "Screen_Black", palette::kBackdrop)->SetActive(true);
     auto* view = MakeRect(canvas, "View_" + screen, {0.5f, 0.5f}, {0, 0}, {960, 1300});
@@ -48,17 +55,27 @@ void ShowServiceView(const std::string& screen, const std::vector<std::string>& 
     auto* close = MakeTermButton(view, "Btn_Close", {0.5f, 0}, {0, 100}, {380, 120}, palette::kAction,
                                  "Config/Btn_Close", 40);
     engine::Ref<engine::GameObject> self(canvas);
-    close->onClick.Bind("ServiceView::Close", [self] {
+    close->onClick.Bind("ServiceView::Close", [self, onClose = std::move(onClose)] {
         if (auto* c = self.get()) {
             c->SetName("Canvas_ServiceView_Closed");
             engine::GameObject::Destroy(c);
         }
+        if (onClose) onClose();
     });
     FitButtonAndTitleLabels(*canvas);
 }
 
 void ShowServiceViewsInGame() {
     if (!platform::Platform::HasCurrent()) return;
+    // The stand-in offer wall shows as such a view; its close is the wall's own close, which the
+    // game answers (the balance asked for, the first level freed), so a player is never left under
+    // a held level with nothing shown.
+    if (auto* wall = dynamic_cast<platform::RecordingOfferWall*>(platform::Platform::Current().offerWall.get()))
+        wall->SetViewHooks(
+            [wall](const std::string& placement) {
+                ShowServiceView("OfferWall", {}, {}, [wall, placement] { wall->Dismiss(placement); });
+            },
+            [] { CloseServiceView(); });
     auto* plugin = dynamic_cast<platform::PlayVOREL::Plugin*>(platform::Platform::Current().backend.get());
     if (!plugin) return;
     plugin->SetScreenShower([](const platform::PlayVOREL::Plugin::ScreenCall& call,
