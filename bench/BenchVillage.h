@@ -24,8 +24,9 @@
 namespace bench {
 
 // A headless game in a fresh data folder under the temporary folder (a real disk here, so the
-// saves' flushes cost what they cost a player).
-inline std::unique_ptr<app::GameApp> FullVillage(const char* folderName) {
+// saves' flushes cost what they cost a player), past the guided start with every section of
+// village 1 open, `sets` (runner lines) played, and then in village 1.
+inline std::unique_ptr<app::GameApp> InVillage(const char* folderName, const std::string& sets = "") {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / folderName;
     fs::remove_all(dir);
@@ -36,14 +37,18 @@ inline std::unique_ptr<app::GameApp> FullVillage(const char* folderName) {
     o.seed = 1;
     o.now = "2026-12-26T09:00:00Z";
     auto g = std::make_unique<app::GameApp>(o);
-    std::istringstream script(
-        // Every section open, so every tile can be built.
-        "start\nwait 2\ntap Canvas/StartButton\nwait 8\nset stepTutorial 100\nset reachedLevel_VilleU1 30\n"
-        "press VilleEntrance::ActiveVilleEntryModal 1\npress SceneMover::SceneMoveByRef\nwait 5\n");
+    std::istringstream script("start\nwait 2\ntap Canvas/StartButton\nwait 8\nset stepTutorial 100\n"
+                              "set reachedLevel_VilleU1 30\n" + sets +
+                              "press VilleEntrance::ActiveVilleEntryModal 1\npress SceneMover::SceneMoveByRef\nwait 5\n");
     std::ostringstream out, err;
     app::ScriptRunner runner(*g, out, err);
     if (runner.Run(script) != 0) throw std::runtime_error("cannot reach the village: " + err.str());
+    return g;
+}
 
+// The same village with a building model on every tile.
+inline std::unique_ptr<app::GameApp> FullVillage(const char* folderName) {
+    auto g = InVillage(folderName);
     auto* tiles = List_TilesVilleU1::instance.get();
     auto* canvas = engine::GameObject::Find("Canvas");
     auto* camera = engine::Camera::main();

@@ -2,40 +2,18 @@
 // running; beside it the same frame's draw list (the combined mesh drawn in one pass).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
-#include "app/GameApp.h"
-#include "app/ScriptRunner.h"
+#include "BenchVillage.h"
 #include "village_features/AI_Move.h"
 #include "village_features/VisitorManager.h"
-
-#ifndef VEL_DATA_DIR
-#define VEL_DATA_DIR "data"
-#endif
 
 namespace {
 
 app::GameApp& Crowd() {
     static std::unique_ptr<app::GameApp> game = [] {
-        namespace fs = std::filesystem;
-        const fs::path dir = fs::temp_directory_path() / "vel_visitor_bench";
-        fs::remove_all(dir);
-        app::AppOptions o;
-        o.headless = true;
-        o.dataDir = (dir / "data").string();
-        o.resourcesDir = VEL_DATA_DIR;
-        o.seed = 1;
-        o.now = "2026-12-26T09:00:00Z";
-        auto g = std::make_unique<app::GameApp>(o);
-        std::istringstream script(
-            "start\nwait 2\ntap Canvas/StartButton\nwait 8\nset stepTutorial 100\nset reachedLevel_VilleU1 30\n"
-            "set currentLevel_VilleU1 20\npress VilleEntrance::ActiveVilleEntryModal 1\npress SceneMover::SceneMoveByRef\nwait 5\n");
-        std::ostringstream out, err;
-        app::ScriptRunner runner(*g, out, err);
-        if (runner.Run(script) != 0) throw std::runtime_error("cannot reach the village: " + err.str());
+        auto g = bench::InVillage("vel_visitor_bench", "set currentLevel_VilleU1 20\n");
         auto* crowd = VisitorManager::instance.get();
         if (!crowd) throw std::runtime_error("the village has no visitors");
         crowd->VisitorAddLogic(20);  // all 40, whatever the level worked out to

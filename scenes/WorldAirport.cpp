@@ -10,6 +10,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "scenes/SpotLabel.h"
 #include "scenes/UiBuild.h"
 #include "scenes/WorldBuild.h"
 #include "worldmap/Button_Airport.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr Vec3 kAirportAt{6.5f, 0, 10.5f};
 constexpr int kAirportOpens = 10;
-constexpr float kNameBox = 640;
 constexpr float kRowHeight = 150;
 const std::array<std::string, 5> kGradePictures{"atlas_global/Icon_LevelStarPlain", "atlas_global/Icon_LevelStar",
                                                 "atlas_global/Icon_Airport", "atlas_global/Icon_GradeRare",
@@ -64,40 +64,9 @@ GameObject* Runway(GameObject* island) {
 }
 
 Button_Airport* AirportButton(GameObject* canvas, GameObject* spot, GameObject* unlockInfo, GameObject* hub) {
-    auto* button = MakeButton(canvas, "Btn_Airport", {0, 0}, {0, 0},
-                              {SpotButton::kLockedFrameWidth, SpotButton::kFrameHeight}, Color(0.08f, 0.18f, 0.28f, 0.85f));
-    GameObject& root = button->gameObject();
-    root.transform.pivot = {0.5f, 0};
-    if (auto* old = root.FindChild("Label")) GameObject::Destroy(old);
-    auto* b = root.AddComponent<Button_Airport>();
-    b->unlockLevel = kAirportOpens;
-    b->modal_unlockInfo = unlockInfo;
-    b->image_frame = &root;
+    auto* b = SpotLabel<Button_Airport>(canvas, "Btn_Airport", "Button_Airport::OpenSpot", "WorldMap/Title_Airport", spot,
+                                        kAirportOpens, unlockInfo);
     b->obj_airportManager = hub;
-    auto icon = [&](const char* n, Color c) {
-        return &MakeImage(&root, n, {0, 0.5f}, {42, 0}, {52, 52}, c, "atlas_global/Image_BigCircle")->gameObject();
-    };
-    b->icon_spotStatus = icon("Icon_SpotStatus", Color(0.80f, 0.80f, 0.80f));
-    b->icon_spotStatusAble = icon("Icon_SpotStatusAble", Color(0.25f, 0.75f, 0.35f));
-    auto* lock = MakeImage(&root, "Icon_SpotLocker", {0.5f, 0.5f}, {0, 0}, {56, 56}, Color(0.30f, 0.30f, 0.34f),
-                           "atlas_global/Image_BigCircle");
-    MakeLabel(&lock->gameObject(), "Keyhole", {0.5f, 0.5f}, {0, 0}, {56, 56}, 34, Color::White())->SetText("?");
-    b->icon_spotLocker = &lock->gameObject();
-    auto* holder = MakeRect(&root, "Obj_TextSpotName", {0, 0.5f}, {80, 0}, {kNameBox, 60});
-    holder->transform.pivot = {0, 0.5f};
-    b->obj_textSpotName = holder;
-    auto* label =
-        MakeTermLabel(holder, "Txt_SpotName", {0, 0.5f}, {0, 0}, {kNameBox, 60}, 34, Color::White(), "WorldMap/Title_Airport");
-    label->gameObject().transform.pivot = {0, 0.5f};
-    label->alignment = engine::Text::HAlign::Left;
-    b->txt_spotName = label;
-    auto* follow = root.AddComponent<SpotPosition>();
-    follow->spotObject = spot;
-    follow->yPos = 24;
-    engine::Ref<Button_Airport> ref(b);
-    button->onClick.Bind("Button_Airport::OpenSpot", [ref] {
-        if (auto* s = ref.get()) s->OpenSpot();
-    });
     return b;
 }
 

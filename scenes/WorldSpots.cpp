@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/SpotLabel.h"
 #include "scenes/UiBuild.h"
 #include "scenes/WorldBuild.h"
 #include "worldmap/Button_Farm.h"
@@ -34,12 +35,9 @@ namespace {
 constexpr Vec3 kFarmAt{-11.5f, 0, 5.5f}, kLavaAt{2.5f, 0, -3}, kRecycleAt{-10.5f, 0, -13};
 constexpr int kFarmOpens = 2, kLavaOpens = 1, kRecycleOpens = 3;
 
-constexpr Color kGold(0.95f, 0.75f, 0.20f), kLavaRed(0.85f, 0.30f, 0.15f), kPlain(0.80f, 0.80f, 0.80f),
-    kAble(0.25f, 0.75f, 0.35f), kLock(0.30f, 0.30f, 0.34f);
+constexpr Color kGold(0.95f, 0.75f, 0.20f), kLavaRed(0.85f, 0.30f, 0.15f), kLock(0.30f, 0.30f, 0.34f);
 
 using WorldHandler = void (System_World::*)();
-
-constexpr float kNameBox = 640;
 
 void Bind(engine::Button* button, const std::string& handler, System_World& world, WorldHandler fn) {
     engine::Ref<System_World> ref(&world);
@@ -87,49 +85,6 @@ GameObject* Plant(GameObject* island) {
 }
 
 // ---- The floating buttons
-
-// A spot's button: a frame standing over `spot` with the status icons (or the lock) on its left
-// and the name after them.
-template <class B>
-B* SpotLabel(GameObject* canvas, const std::string& name, const std::string& handler, const char* term, GameObject* spot,
-             int unlockLevel, GameObject* unlockInfo) {
-    auto* button = MakeButton(canvas, name, {0, 0}, {0, 0}, {SpotButton::kLockedFrameWidth, SpotButton::kFrameHeight},
-                              Color(0.08f, 0.18f, 0.28f, 0.85f));
-    GameObject& root = button->gameObject();
-    root.transform.pivot = {0.5f, 0};
-    if (auto* old = root.FindChild("Label")) GameObject::Destroy(old);
-    auto* b = root.AddComponent<B>();
-    b->unlockLevel = unlockLevel;
-    b->modal_unlockInfo = unlockInfo;
-    b->image_frame = &root;
-    auto icon = [&](const char* n, Color c) {
-        auto* i = MakeImage(&root, n, {0, 0.5f}, {42, 0}, {52, 52}, c, "atlas_global/Image_BigCircle");
-        return &i->gameObject();
-    };
-    b->icon_spotStatus = icon("Icon_SpotStatus", kPlain);
-    b->icon_spotStatusAble = icon("Icon_SpotStatusAble", kAble);
-    auto* lock = MakeImage(&root, "Icon_SpotLocker", {0.5f, 0.5f}, {0, 0}, {56, 56}, kLock,
-                           "atlas_global/Image_BigCircle");
-    MakeLabel(&lock->gameObject(), "Keyhole", {0.5f, 0.5f}, {0, 0}, {56, 56}, 34, Color::White())->SetText("?");
-    b->icon_spotLocker = &lock->gameObject();
-    // The name starts after the icons; its box is wider than any name, and the frame is sized to
-    // the name itself (130 more than its width), so the box never decides the name's size.
-    auto* holder = MakeRect(&root, "Obj_TextSpotName", {0, 0.5f}, {80, 0}, {kNameBox, 60});
-    holder->transform.pivot = {0, 0.5f};
-    b->obj_textSpotName = holder;
-    auto* label = MakeTermLabel(holder, "Txt_SpotName", {0, 0.5f}, {0, 0}, {kNameBox, 60}, 34, Color::White(), term);
-    label->gameObject().transform.pivot = {0, 0.5f};
-    label->alignment = engine::Text::HAlign::Left;
-    b->txt_spotName = label;
-    auto* follow = root.AddComponent<SpotPosition>();
-    follow->spotObject = spot;
-    follow->yPos = 24;
-    engine::Ref<B> ref(b);
-    button->onClick.Bind(handler, [ref] {
-        if (auto* s = ref.get()) s->OpenSpot();
-    });
-    return b;
-}
 
 // ---- The modals
 

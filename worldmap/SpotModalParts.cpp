@@ -78,4 +78,21 @@ void Mission(int kind) {
     if (auto* todo = ToDoListManager::instance.get()) todo->Update_ToDoProgress(kind);
 }
 
+bool UpgradeAllowed(const System_World& world, double gold, int level, int maxLevel, double price,
+                    const engine::Ref<engine::GameObject>& costGroup,
+                    const engine::Ref<engine::GameObject>& maxGroup) {
+    if (level >= maxLevel) {
+        Show(costGroup, false);
+        Show(maxGroup, true);
+        Alert(world, 23);
+    } else if (!(gold >= price)) {
+        Alert(world, 1);
+    } else {
+        return true;
+    }
+    Sound(14);
+    Haptic();
+    return false;
+}
+
 }  // namespace spot_parts

@@ -35,5 +35,11 @@ void SpawnReward(System_World& world, const engine::Ref<engine::GameObject>& par
 // Repaints the status icon of btn_spotUI[index].
 void RefreshIcon(const System_World& world, size_t index);
 void Mission(int kind);
+// The gold upgrade's refusals, shared by the spots that level up for gold: at the top level the
+// max group shows and alert 23, short of gold alert 1, each with sound 14 and a haptic. True when
+// the price may be paid.
+bool UpgradeAllowed(const System_World& world, double gold, int level, int maxLevel, double price,
+                    const engine::Ref<engine::GameObject>& costGroup,
+                    const engine::Ref<engine::GameObject>& maxGroup);
 
 }  // namespace spot_parts

@@ -102,20 +102,7 @@ void System_World::UpgradeNewHarbor() {
     if (!gm) return;
     const int level = gm->spotNewHarbor_level;
     const double price = HarborUpgradePrice(level);
-    if (level >= kHarborMaxLevel) {
-        Show(obj_newHarborUpgradeCost, false);
-        Show(obj_newHarborUpgradeCostMax, true);
-        Alert(*this, 23);
-        Sound(14);
-        Haptic();
-        return;
-    }
-    if (!(gm->totalGold >= price)) {
-        Alert(*this, 1);
-        Sound(14);
-        Haptic();
-        return;
-    }
+    if (!UpgradeAllowed(*this, gm->totalGold, level, kHarborMaxLevel, price, obj_newHarborUpgradeCost, obj_newHarborUpgradeCostMax)) return;
     gm->totalGold -= price;
     gm->spotNewHarbor_level = level + 1;
     gm->CalcTotalVisitor();

@@ -261,20 +261,7 @@ void System_World::UpgradeRecyleFacility() {
     const int level = gm->spotRecycle_level;
     const double price = RecycleUpgradePrice(level);
     SetText(txt_recycleUpgradeCost, PriceText(price));
-    if (level >= kRecycleMaxLevel) {
-        Show(obj_recycleUpgradeCost, false);
-        Show(obj_recycleUpgradeCostMax, true);
-        Alert(*this, 23);
-        Sound(14);
-        Haptic();
-        return;
-    }
-    if (!(gm->totalGold >= price)) {
-        Alert(*this, 1);
-        Sound(14);
-        Haptic();
-        return;
-    }
+    if (!UpgradeAllowed(*this, gm->totalGold, level, kRecycleMaxLevel, price, obj_recycleUpgradeCost, obj_recycleUpgradeCostMax)) return;
     gm->totalGold -= price;
     gm->spotRecycle_level = level + 1;
     const auto row = static_cast<size_t>(level);  // the new level's row
