@@ -207,23 +207,32 @@ TEST_F(SpotButtonTest, EveryCaptionOfTheSpotsFitsItsBoxInEveryLanguage) {
 TEST_F(SpotButtonTest, TheMissionShortcutsOpenTheirSpots) {
     gm_->totalLevel = 1;  // the quarry's mission is made at any level, and its shortcut opens it
     OpenMap();
+    // Each kind's flag and closer, read through the hub in hand.
     struct Case {
         int kind;
-        bool System_World::*open;
-        void (System_World::*close)();
+        bool& (*open)(System_World&);
+        void (*close)(System_World&);
     };
-    for (const Case& c : {Case{23, &System_World::isSpotFarmActive, &System_World::DeactiveModalFarm},
-                          Case{24, &System_World::isSpotLavaActive, &System_World::DeactiveModalLava},
-                          Case{25, &System_World::isSpotRecycleActive, &System_World::DeactiveModalRecycle},
-                          Case{29, &System_World::isSpotRecycleActive, &System_World::DeactiveModalRecycle},
-                          Case{26, &System_World::isSpotLighthouseActive, &System_World::DeactiveModalLighthouse},
-                          Case{28, &System_World::isSpotRuinActive, &System_World::DeactiveModalRuin},
-                          Case{30, &System_World::isSpotNewHarborActive, &System_World::DeactiveModalNewHarbor}}) {
+    const Case cases[] = {
+        {23, [](System_World& w) -> bool& { return w.isSpotFarmActive; }, [](System_World& w) { w.DeactiveModalFarm(); }},
+        {24, [](System_World& w) -> bool& { return w.isSpotLavaActive; }, [](System_World& w) { w.DeactiveModalLava(); }},
+        {25, [](System_World& w) -> bool& { return w.isSpotRecycleActive; },
+         [](System_World& w) { w.DeactiveModalRecycle(); }},
+        {29, [](System_World& w) -> bool& { return w.isSpotRecycleActive; },
+         [](System_World& w) { w.DeactiveModalRecycle(); }},
+        {26, [](System_World& w) -> bool& { return w.isSpotLighthouseActive; },
+         [](System_World& w) { w.DeactiveModalLighthouse(); }},
+        {28, [](System_World& w) -> bool& { return w.isSpotRuinActive; }, [](System_World& w) { w.DeactiveModalRuin(); }},
+        {30, [](System_World& w) -> bool& { return w.isSpotNewHarborActive; },
+         [](System_World& w) { w.DeactiveModalNewHarbor(); }},
+    };
+    for (const Case& c : cases) {
         todo->ShortCut(c.kind);
-        EXPECT_TRUE(world->*c.open) << c.kind;
+        ASSERT_TRUE(world) << c.kind;
+        EXPECT_TRUE(c.open(*world)) << c.kind;
         Play(0.2);
-        (world->*c.close)();
-        EXPECT_FALSE(world->*c.open) << c.kind;
+        c.close(*world);
+        EXPECT_FALSE(c.open(*world)) << c.kind;
     }
 }
 
