@@ -566,6 +566,10 @@ void ScriptRunner::PrintPostbox() {
     AwaitServiceAnswers();
     app_.Frame(0);  // the answer arrives through the dispatcher
     if (!*answer) throw ScriptError("print postbox: the backend gave no answer");
+    // Each item's id is drawn at random by the service; a script reads what the item is.
+    if (auto items = (*answer)->find("item"); items != (*answer)->end() && items->is_array())
+        for (auto& item : *items)
+            if (item.is_object()) item.erase("uid");
     out_ << (*answer)->dump() << '\n';
 }
 

@@ -283,6 +283,9 @@ void TimeManager::CalcUnplayedTime() {
     if (!engine::ClockService::Current()) return;
     secUnplayed = AwayTime::SecondsSince(timeLastFocus, maxWaittime);
     if (secUnplayed >= 4) RenewBuildingStamp();
+    // One gift a return: a second measurement within the second replaces the pending check, which
+    // reads the absence when it runs (two checks would both read the later, longer one).
+    CancelInvoke("SetComebackReward");
     Invoke("SetComebackReward", 1);
 }
 

@@ -140,6 +140,9 @@ void TimeManager_World::CalcUnplayedTime() {
     }
     secUnplayed = AwayTime::SecondsSince(timeLastFocus, maxWaittime);
     if (secUnplayed >= 4) RenewBuildingStamp();
+    // One gift a return: a second measurement within the second replaces the pending check, which
+    // reads the absence when it runs (two checks would both read the later, longer one).
+    CancelInvoke("SetComebackReward");
     Invoke("SetComebackReward", 1);
 }
 
