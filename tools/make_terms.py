@@ -609,11 +609,16 @@ T("Alert/UnableGetReward", "This reward cannot be claimed.", "이 보상은 받�
   "No se puede reclamar esta recompensa.", "Esta recompensa não pode ser resgatada.",
   "Cette récompense ne peut pas être obtenue.", "Эту награду нельзя получить.", "この報酬は受け取れません。",
   "Diese Belohnung kann nicht abgeholt werden.", "无法领取该奖励。", "無法領取該獎勵。", "Bu ödül alınamaz.")
-T("Alert/UnableGetLavaStone", "No lava stone to collect yet.", "아직 캘 용암석이 없습니다.",
-  "Aún no hay piedra de lava que recoger.", "Ainda não há pedra de lava para coletar.",
-  "Pas encore de pierre de lave à récolter.", "Пока нечего добывать в лавовом карьере.",
-  "まだ採れる溶岩石がありません。", "Noch kein Lavastein zum Abbauen.", "暂无可采集的熔岩石。", "暫無可採集的熔岩石。",
-  "Henüz toplanacak lav taşı yok.")
+T("Alert/UnableGetLavaStone", "You hold 170 lava or more. Spend some to collect again.",
+  "용암을 170개 이상 보유 중입니다. 사용한 뒤 다시 채집하세요.",
+  "Tienes 170 de lava o más. Gasta algo para volver a recoger.",
+  "Você tem 170 de lava ou mais. Gaste um pouco para coletar de novo.",
+  "Vous avez 170 de lave ou plus. Dépensez-en pour récolter à nouveau.",
+  "У вас 170 лавы или больше. Потратьте часть, чтобы добывать снова.",
+  "溶岩が170以上あります。使ってから採りに来てください。",
+  "Du hast 170 Lava oder mehr. Gib etwas aus, um wieder abzubauen.",
+  "熔岩已达170或以上。用掉一些后再来采集。", "熔岩已達170或以上。用掉一些後再來採集。",
+  "170 veya daha fazla lavın var. Tekrar toplamak için biraz harca.")
 T("Alert/FriendDeleteUnableByHomestay", "This friend is staying in your village and cannot be removed.",
   "마을에 머무는 친구는 삭제할 수 없습니다.",
   "Este amigo se aloja en tu pueblo y no se puede eliminar.",
